@@ -1,0 +1,584 @@
+#include "frmMain.h"
+
+#include "app/messages.h"
+#include "app/twips.h"
+#include "documents/linefile.h"
+#include "editor/editortext.h"
+#include "statements/vocabulary.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <new>
+
+namespace {
+
+constexpr int DesignWidthTwips = 9495;
+constexpr int DesignHeightTwips = 6975;
+constexpr int FirstStartWidthTwips = 9510;
+constexpr int FirstStartHeightTwips = 7650;
+constexpr int DefaultWidthTwips = 9615;
+constexpr int DefaultHeightTwips = 7665;
+
+const char CaptionProperty[] = "brvnCaption";
+
+// A hidden menu-bar item would keep its access key in Qt and steal it from
+// the visible item with the same letter, so a hidden item carries its caption
+// without the marker.
+void setTopLevelVisible(QAction *action, bool visible)
+{
+    QString caption = action->property(CaptionProperty).toString();
+    if (!visible)
+        caption.remove(QLatin1Char('&'));
+    action->setText(caption);
+    action->setVisible(visible);
+}
+
+QString escapeAmpersands(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QFont designFont(double points)
+{
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QRect screenRect(const QWidget *w)
+{
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+frmMain::frmMain(const Services &services, QWidget *parent)
+    : QMainWindow(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Brisvane Shortcut Editor"));
+    setGeometry(Twips::rect(60, 630, DesignWidthTwips, DesignHeightTwips));
+    setMinimumSize(Twips::toPixels(MinWidthTwips), Twips::toPixels(MinHeightTwips));
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setMinimumHeight(Twips::toPixels(360));
+    Toolbar1->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    Text1 = new EditorText(this);
+    Text1->setFont(designFont(11.25));
+    Text1->setDocumentText(Vocabulary::StartText);
+    setCentralWidget(Text1);
+
+    createMenus();
+    createStatusBar();
+    updateByteCount();
+    connect(Text1, &QPlainTextEdit::textChanged, this, &frmMain::onTextChanged);
+
+    // The start-up examination of the command line runs here, once the
+    // window and its document exist and before any saved setting is applied.
+}
+
+void frmMain::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    auto menu = [&](const char *name, const QString &caption) {
+        QMenu *m = bar->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        m->menuAction()->setProperty(CaptionProperty, caption);
+        return m;
+    };
+    auto item = [&](QMenu *m, const QString &name, const QString &caption,
+                    const QKeySequence &shortcut = {}) {
+        QAction *a = m->addAction(caption);
+        a->setObjectName(name);
+        if (!shortcut.isEmpty())
+            a->setShortcut(shortcut);
+        return a;
+    };
+    auto separator = [&](QMenu *m, const char *name) {
+        QAction *a = m->addSeparator();
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    auto check = [&](QAction *a, bool checked) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+        return a;
+    };
+
+    mnuFile = menu("mnuFile", QStringLiteral("ファイル(&F)"));
+    mnuFileNew = item(mnuFile, QStringLiteral("mnuFileNew"), QStringLiteral("新規ショートカットの作成(&N)..."),
+                      QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen = item(mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("ショートカットファイルを開く(&O)..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave = item(mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("上書き保存(&S)"),
+                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSave->setEnabled(false);
+    mnuFileSaveAs = item(mnuFile, QStringLiteral("mnuFileSaveAs"), QStringLiteral("名前を付けて保存(&A)..."));
+    mnuFileSep1 = separator(mnuFile, "mnuFileSep1");
+    for (int k = 1; k <= 4; ++k) {
+        QAction *a = item(mnuFile, QStringLiteral("mnuFileRecent(%1)").arg(k), QString());
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, k] { openRecent(k); });
+        mnuFileRecent[k - 1] = a;
+    }
+    mnuFileSep2 = separator(mnuFile, "mnuFileSep2");
+    mnuFileSep2->setVisible(false);
+    mnuFileEnd = item(mnuFile, QStringLiteral("mnuFileEnd"), QStringLiteral("Brisvane Shortcut Editorの終了(&E)"));
+
+    mnuEdit = menu("mnuEdit", QStringLiteral("編集(&E)"));
+    mnuEditUndo = item(mnuEdit, QStringLiteral("mnuEditUndo"), QStringLiteral("元に戻す(&U)"));
+    mnuEditsep4 = separator(mnuEdit, "mnuEditsep4");
+    mnuEditCut = item(mnuEdit, QStringLiteral("mnuEditCut"), QStringLiteral("切り取り(&T)"));
+    mnuEditCopy = item(mnuEdit, QStringLiteral("mnuEditCopy"), QStringLiteral("コピー(&C)"));
+    mnuEditPaste = item(mnuEdit, QStringLiteral("mnuEditPaste"), QStringLiteral("貼り付け(&P)"));
+    mnuEditDelete = item(mnuEdit, QStringLiteral("mnuEditDelete"), QStringLiteral("削除(&D)"));
+    mnuEditsep1 = separator(mnuEdit, "mnuEditsep1");
+    mnuEditAllSelect = item(mnuEdit, QStringLiteral("mnuEditAllSelect"), QStringLiteral("すべて選択(&A)"),
+                            QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuEditsep2 = separator(mnuEdit, "mnuEditsep2");
+    mnuEditHomeJump = item(mnuEdit, QStringLiteral("mnuEditHomeJump"), QStringLiteral("先頭に移動(&H)"),
+                           QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuEditEndJump = item(mnuEdit, QStringLiteral("mnuEditEndJump"), QStringLiteral("最後に移動(&E)"),
+                          QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuEditsep3 = separator(mnuEdit, "mnuEditsep3");
+    mnuEditCommentsCut = item(mnuEdit, QStringLiteral("mnuEditCommentsCut"), QStringLiteral("'関数付きで切り取り(&O)"));
+    mnuEdittextinCut = item(mnuEdit, QStringLiteral("mnuEdittextinCut"), QStringLiteral("textin関数付きで切り取り(&N)"));
+    mnuEditCommentsCopy = item(mnuEdit, QStringLiteral("mnuEditCommentsCopy"), QStringLiteral("'関数付きでコピー(&M)"));
+    mnuEdittextinCopy = item(mnuEdit, QStringLiteral("mnuEdittextinCopy"), QStringLiteral("textin関数付きでコピー(&I)"));
+    mnuEditCommentsPaste = item(mnuEdit, QStringLiteral("mnuEditCommentsPaste"), QStringLiteral("'関数付きで貼り付け(&')"));
+    mnuEdittextinPaste = item(mnuEdit, QStringLiteral("mnuEdittextinPaste"), QStringLiteral("textin関数付きで貼り付け(&X)"));
+    mnuEditsep5 = separator(mnuEdit, "mnuEditsep5");
+    mnuEditJapan = check(item(mnuEdit, QStringLiteral("mnuEditJapan"), QStringLiteral("日本語入力を可能にする(&J)")), false);
+    mnuEditBigSize = check(item(mnuEdit, QStringLiteral("mnuEditBigSize"), QStringLiteral("大文字入力を可能にする(&B)")), false);
+
+    mnuStatement = menu("mnuStatement", QStringLiteral("関数(&S)"));
+    mnuStatementDialog = item(mnuStatement, QStringLiteral("mnuStatementDialog"), QStringLiteral("Dialog関数(&D)..."));
+    mnuStatementEnter = item(mnuStatement, QStringLiteral("mnuStatementEnter"), QStringLiteral("enter関数(&E)"));
+    mnuStatementnowpc = item(mnuStatement, QStringLiteral("mnuStatementnowpc"), QStringLiteral("nowpc関数(&N)"));
+    mnuStatementnowpt = item(mnuStatement, QStringLiteral("mnuStatementnowpt"), QStringLiteral("nowpt関数(&O)"));
+    mnuStatementnowpk = item(mnuStatement, QStringLiteral("mnuStatementnowpk"), QStringLiteral("nowpk関数(&W)"));
+    mnuStatementnowpa = item(mnuStatement, QStringLiteral("mnuStatementnowpa"), QStringLiteral("nowpa関数(&P)"));
+    mnuStatementnowpb = item(mnuStatement, QStringLiteral("mnuStatementnowpb"), QStringLiteral("nowpb関数(&B)"));
+    mnuStatementseltext = item(mnuStatement, QStringLiteral("mnuStatementseltext"), QStringLiteral("seltext関数(&S)"));
+    mnuStatementseltextline = item(mnuStatement, QStringLiteral("mnuStatementseltextline"), QStringLiteral("seltextline関数(&L)"));
+    mnuStatementmenubmp = item(mnuStatement, QStringLiteral("mnuStatementmenubmp"), QStringLiteral("menubmp関数(&M)..."));
+    mnuStatementtextin = item(mnuStatement, QStringLiteral("mnuStatementtextin"), QStringLiteral("textin関数(&T)..."));
+    mnuStatementword = item(mnuStatement, QStringLiteral("mnuStatementword"), QStringLiteral("word関数(&R)..."));
+    mnuStatementComments = item(mnuStatement, QStringLiteral("mnuStatementComments"), QStringLiteral("’関数(&')..."));
+    mnuStatementsep1 = separator(mnuStatement, "mnuStatementsep1(0)");
+    mnuStatementEditInsert = item(mnuStatement, QStringLiteral("mnuStatementEditInsert"), QStringLiteral("挿入場所の追加(&I)..."));
+    mnuStatementsep2 = separator(mnuStatement, "mnuStatementsep2");
+    mnuStatementsep2->setVisible(false);
+    mnuStatementOK = item(mnuStatement, QStringLiteral("mnuStatementOK"), QStringLiteral("OK(&O)"));
+    mnuStatementOK->setVisible(false);
+    mnuStatementCancel = item(mnuStatement, QStringLiteral("mnuStatementCancel"), QStringLiteral("キャンセル(&C)"));
+    mnuStatementCancel->setVisible(false);
+
+    // A menu-bar command of its own, without items: shown in command mode only.
+    mnuFileSelect = bar->addAction(QStringLiteral("ファイル指定(&S)"));
+    mnuFileSelect->setObjectName(QStringLiteral("mnuFileSelect"));
+    mnuFileSelect->setProperty(CaptionProperty, QStringLiteral("ファイル指定(&S)"));
+    setTopLevelVisible(mnuFileSelect, false);
+
+    mnuSetting = menu("mnuSetting", QStringLiteral("設定(&E)"));
+    mnuSettingFont = item(mnuSetting, QStringLiteral("mnuSettingFont"), QStringLiteral("フォントの設定(&F)..."));
+    mnuSettingSplash = check(item(mnuSetting, QStringLiteral("mnuSettingSplash"), QStringLiteral("スプラッシュウィンドウの表示(&S)")), true);
+
+    mnuHelp = menu("mnuHelp", QStringLiteral("ヘルプ(&H)"));
+    mnuHelpHelp = item(mnuHelp, QStringLiteral("mnuHelpHelp"), QStringLiteral("ヘルプの表示(&H)"), QKeySequence(Qt::Key_F1));
+    mnuHelpVersion = item(mnuHelp, QStringLiteral("mnuHelpVersion"), QStringLiteral("バージョン情報(&V)..."));
+    mnuHelpsep = separator(mnuHelp, "mnuHelpsep");
+    mnuHelpWindowDefoult = item(mnuHelp, QStringLiteral("mnuHelpWindowDefoult"),
+                                QStringLiteral("ウィンドウの位置・サイズをデフォルトにする(&W)"));
+
+    connect(mnuFileOpen, &QAction::triggered, this, &frmMain::FileOpen);
+    connect(mnuFileSave, &QAction::triggered, this, [this] { FileSave(); });
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { FileSaveAs(); });
+    connect(mnuFileEnd, &QAction::triggered, this, &QWidget::close);
+    connect(mnuHelpHelp, &QAction::triggered, this, &frmMain::showHelp);
+    connect(mnuHelpWindowDefoult, &QAction::triggered, this, &frmMain::showDefaultPlacement);
+}
+
+void frmMain::createStatusBar()
+{
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPointSizeF(9);
+    StatusBar1->setFont(font);
+    const int widths[3] = {2520, 900, 1710};
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("Panels(%1)").arg(i + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setMinimumWidth(Twips::toPixels(widths[i]));
+        panel->setContentsMargins(2, 0, 2, 0);
+        StatusBar1->addWidget(panel);
+        Panels[i] = panel;
+    }
+    Panels[0]->setText(Messages::ProgramPanel);
+    Panels[1]->setText(Messages::NotModified);
+    setStatusBar(StatusBar1);
+}
+
+// ---- document state ------------------------------------------------------
+
+bool frmMain::isModified() const
+{
+    return Panels[1]->text() == Messages::Modified;
+}
+
+void frmMain::setModifiedIndicator(bool modified)
+{
+    Panels[1]->setText(modified ? Messages::Modified : Messages::NotModified);
+}
+
+bool frmMain::saveEnabled() const
+{
+    return mnuFileSave->isEnabled();
+}
+
+bool frmMain::commandMode() const
+{
+    return mnuFileSelect->isVisible();
+}
+
+void frmMain::enterCommandMode()
+{
+    setTopLevelVisible(mnuStatement->menuAction(), false);
+    for (QAction *a : {mnuEditCommentsCut, mnuEdittextinCut, mnuEditCommentsCopy, mnuEdittextinCopy,
+                       mnuEditCommentsPaste, mnuEdittextinPaste, mnuEditsep5})
+        a->setVisible(false);
+    setTopLevelVisible(mnuFileSelect, true);
+}
+
+void frmMain::leaveCommandMode()
+{
+    setTopLevelVisible(mnuFileSelect, false);
+    for (QAction *a : {mnuEditCommentsCut, mnuEdittextinCut, mnuEditCommentsCopy, mnuEdittextinCopy,
+                       mnuEditCommentsPaste, mnuEdittextinPaste, mnuEditsep5})
+        a->setVisible(true);
+    setTopLevelVisible(mnuStatement->menuAction(), true);
+}
+
+void frmMain::onTextChanged()
+{
+    setModifiedIndicator(true);
+    updateByteCount();
+}
+
+void frmMain::updateByteCount()
+{
+    Panels[2]->setText(Messages::byteCountText(Text1->byteCount()));
+}
+
+// ---- files -----------------------------------------------------------------
+
+FileDialogRequest frmMain::shortcutDialog(const QString &title, bool overwritePrompt) const
+{
+    FileDialogRequest r;
+    r.title = title;
+    r.filter = Messages::ShortcutFilter;
+    r.initialFolder = m_initialFolder;
+    r.overwritePrompt = overwritePrompt;
+    return r;
+}
+
+bool frmMain::askSaveBeforeDiscard()
+{
+    if (!isModified())
+        return true;
+    const auto answer = m_services.prompter->message(Messages::DiscardQuestion, Messages::SaveConfirmTitle,
+                                                     Prompter::Icon::Question,
+                                                     Prompter::Buttons::YesNoCancel);
+    if (answer == Prompter::Answer::Yes) {
+        // A cancelled save-as dialog goes on to the replacement, as the
+        // question has always done; a save that failed must not lead to the
+        // edits being thrown away.
+        if (saveEnabled())
+            return FileSave();
+        const auto path = m_services.fileDialogs->saveAs(shortcutDialog(Messages::SaveTitle, true));
+        if (!path)
+            return true;
+        return saveAsPath(*path);
+    }
+    return answer == Prompter::Answer::No;
+}
+
+bool frmMain::loadWithCommandScan(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    file.close();
+    const LineFile::Content content = LineFile::parse(bytes);
+    if (content.hasCommand)
+        enterCommandMode();
+    Text1->setDocumentContent(content);
+    mnuFileSave->setEnabled(true);
+    FilePass = path;
+    setModifiedIndicator(false);
+    return true;
+}
+
+void frmMain::FileOpen()
+{
+    if (!askSaveBeforeDiscard())
+        return;
+    leaveCommandMode();
+    const auto path = m_services.fileDialogs->open(shortcutDialog(Messages::OpenTitle, false));
+    if (!path)
+        return;
+    QString reason;
+    bool loaded = false;
+    try {
+        loaded = loadWithCommandScan(*path, &reason);
+    } catch (const std::bad_alloc &) {
+        m_services.prompter->message(Messages::OutOfMemory, Messages::ErrorTitle,
+                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return;
+    }
+    if (!loaded) {
+        const QString text = QFileInfo::exists(*path) ? Messages::openFailed(*path, reason)
+                                                       : Messages::FileNotFound;
+        m_services.prompter->message(text, Messages::ErrorTitle, Prompter::Icon::Critical,
+                                     Prompter::Buttons::Ok);
+        return;
+    }
+    m_recent.update(*path);
+    refreshRecentMenu();
+}
+
+void frmMain::openRecent(int k)
+{
+    const QString path = m_recent.path(k);
+    if (!askSaveBeforeDiscard())
+        return;
+    leaveCommandMode();
+    bool loaded = false;
+    try {
+        loaded = loadWithCommandScan(path);
+    } catch (const std::bad_alloc &) {
+        m_services.prompter->message(Messages::OutOfMemory, Messages::ErrorTitle,
+                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return;
+    }
+    if (!loaded) {
+        if (!QFileInfo::exists(path))
+            m_services.prompter->message(Messages::FileNotFound, Messages::ErrorTitle,
+                                         Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return;
+    }
+    m_recent.update(path);
+    refreshRecentMenu();
+}
+
+bool frmMain::writeDocument(const QString &path)
+{
+    QByteArray bytes;
+    qsizetype badLine = 0;
+    char32_t badChar = 0;
+    if (!Text1->encodeDocument(bytes, &badLine, &badChar)) {
+        m_services.prompter->message(Messages::unsavableCharacter(badChar, badLine), Messages::ErrorTitle,
+                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return false;
+    }
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        m_services.prompter->message(Messages::saveFailed(path, file.errorString()), Messages::ErrorTitle,
+                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool frmMain::FileSave()
+{
+    if (!writeDocument(FilePass))
+        return false;
+    setModifiedIndicator(false);
+    return true;
+}
+
+bool frmMain::saveAsPath(const QString &path)
+{
+    if (!writeDocument(path))
+        return false;
+    mnuFileSave->setEnabled(true);
+    FilePass = path;
+    setModifiedIndicator(false);
+    m_recent.update(path);
+    refreshRecentMenu();
+    return true;
+}
+
+bool frmMain::FileSaveAs()
+{
+    const auto path = m_services.fileDialogs->saveAs(shortcutDialog(Messages::SaveTitle, true));
+    return path && saveAsPath(*path);
+}
+
+void frmMain::refreshRecentMenu()
+{
+    for (int k = 1; k <= 4; ++k) {
+        QAction *a = mnuFileRecent[k - 1];
+        a->setText(RecentFiles::prefix(k) + escapeAmpersands(m_recent.path(k)));
+        a->setVisible(k <= m_recent.count());
+    }
+    mnuFileSep2->setVisible(m_recent.count() >= 1);
+}
+
+// ---- start-up, settings and closing -----------------------------------------
+
+void frmMain::applyFirstStartPlacement()
+{
+    const QRect screen = screenRect(this);
+    const int left = (screen.width() - Twips::toPixels(DesignWidthTwips)) / 2;
+    const int top = (screen.height() - Twips::toPixels(DesignHeightTwips)) / 2;
+    setGeometry(screen.x() + left, screen.y() + top, Twips::toPixels(FirstStartWidthTwips),
+                Twips::toPixels(FirstStartHeightTwips));
+}
+
+void frmMain::applySettings(const Settings &s)
+{
+    bool placed = false;
+    if (s.hasPlacement()) {
+        const QRect r = Twips::rect(*s.left, *s.top, *s.width, *s.height);
+        // A placement that lies on no screen would lose the window.
+        const QRect titleStrip(r.topLeft(), QSize(r.width(), 30));
+        for (const QScreen *screen : QGuiApplication::screens())
+            placed = placed || screen->geometry().intersects(titleStrip);
+        if (placed)
+            setGeometry(r);
+    }
+    if (!placed)
+        applyFirstStartPlacement();
+
+    QFont font = Text1->font();
+    font.setFamily(s.fontName);
+    font.setPointSizeF(s.fontSize);
+    font.setBold(s.bold);
+    font.setItalic(s.italic);
+    font.setUnderline(s.underline);
+    Text1->setFont(font);
+
+    if (s.windowState == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (s.windowState == 1)
+        setWindowState(Qt::WindowMinimized);
+
+    mnuSettingSplash->setChecked(s.splash);
+    m_recent = RecentFiles::fromStored(s.recent, s.recentCount);
+    refreshRecentMenu();
+    m_initialFolder = s.initialFolder;
+}
+
+Settings frmMain::currentSettings() const
+{
+    Settings s;
+    const Qt::WindowStates state = windowState();
+    s.windowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
+    const QRect r = s.windowState == 0 ? geometry() : normalGeometry();
+    auto clampTwips = [](int pixels) {
+        return std::clamp(Twips::fromPixels(pixels), -32768, 32767);
+    };
+    s.left = clampTwips(r.x());
+    s.top = clampTwips(r.y());
+    s.height = clampTwips(r.height());
+    s.width = clampTwips(r.width());
+    const QFont font = Text1->font();
+    s.fontName = font.family();
+    s.fontSize = font.pointSizeF();
+    s.bold = font.bold();
+    s.italic = font.italic();
+    s.underline = font.underline();
+    s.splash = mnuSettingSplash->isChecked();
+    s.recent = m_recent.captions();
+    s.recentCount = m_recent.count();
+    s.initialFolder = m_initialFolder;
+    return s;
+}
+
+bool frmMain::writeSettingsFile()
+{
+    QSaveFile file(m_services.dataDir + QLatin1Char('/') + SettingsFile::FileName);
+    const QByteArray bytes = SettingsFile::serialize(currentSettings());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning("BRVN.ini could not be written: %s", qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (isModified()) {
+        const auto answer = m_services.prompter->message(Messages::CloseQuestion, Messages::SaveConfirmTitle,
+                                                         Prompter::Icon::Question,
+                                                         Prompter::Buttons::YesNoCancel);
+        if (answer == Prompter::Answer::Cancel) {
+            event->ignore();
+            return;
+        }
+        // Closing never throws edits away by accident: a save that did not
+        // happen keeps the program open with the document.
+        if (answer == Prompter::Answer::Yes && !(saveEnabled() ? FileSave() : FileSaveAs())) {
+            event->ignore();
+            return;
+        }
+    }
+    writeSettingsFile();
+    event->accept();
+    emit programEnded();
+}
+
+void frmMain::showHelp()
+{
+    m_services.launcher->openHelp(m_services.programDir + QStringLiteral("/BRVN.hlp"));
+}
+
+void frmMain::showDefaultPlacement()
+{
+    const auto answer = m_services.prompter->message(Messages::DefaultPlacementQuestion,
+                                                     Messages::DefaultPlacementTitle,
+                                                     Prompter::Icon::Question, Prompter::Buttons::YesNo);
+    if (answer != Prompter::Answer::Yes)
+        return;
+    // A maximised window is brought back to normal first: the author asked
+    // for the default place and size.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        setWindowState(Qt::WindowNoState);
+    const QRect screen = screenRect(this);
+    const int left = (screen.width() - width()) / 2;
+    const int top = (screen.height() - height()) / 2;
+    setGeometry(screen.x() + left, screen.y() + top, Twips::toPixels(DefaultWidthTwips),
+                Twips::toPixels(DefaultHeightTwips));
+}

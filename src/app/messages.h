@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// Texts that the program shows in message boxes and dialogs, written once.
+namespace Messages {
+
+inline const QString ErrorTitle = QStringLiteral("エラー");
+inline const QString SaveConfirmTitle = QStringLiteral("保存確認");
+inline const QString CloseQuestion = QStringLiteral("変更されています。保存しますか？");
+inline const QString DiscardQuestion = QStringLiteral("内容が変更されています。保存しますか？");
+
+inline const QString DefaultPlacementQuestion =
+    QStringLiteral("位置・サイズをデフォルトに戻してもいいですか？");
+inline const QString DefaultPlacementTitle =
+    QStringLiteral("ウィンドウの位置・サイズをデフォルトにする");
+
+inline const QString FileNotFound =
+    QStringLiteral("ファイルが見つかりません。\r\n"
+                   "ファイルが移動・削除されていないか、ドライブが使用可能か調べてみてください。");
+inline const QString OutOfMemory =
+    QStringLiteral("メモリが足りなくなっています。\r\n"
+                   "いくつかのアプリケーションを終了させて、メモリを確保してください。");
+
+inline const QString Modified = QStringLiteral("変更あり");
+inline const QString NotModified = QStringLiteral("変更なし");
+inline const QString ProgramPanel = QStringLiteral("BrisvaneShortCutEditor");
+inline QString byteCountText(qint64 bytes)
+{
+    return QStringLiteral("バイト数：") + QString::number(bytes) + QStringLiteral(" Byte");
+}
+
+inline const QString OpenTitle = QStringLiteral("Brisvane拡張ショートカットファイルを開く");
+inline const QString SaveTitle = QStringLiteral("Brisvane拡張ショートカットファイルの保存");
+inline const QString ShortcutFilter =
+    QStringLiteral("Brisvane拡張ショートカットファイル(*.exs)|*.exs");
+
+// A save that writing refused: the file and the system's reason.
+inline QString saveFailed(const QString &path, const QString &reason)
+{
+    return QStringLiteral("ファイル「%1」を保存できませんでした。\r\n%2").arg(path, reason);
+}
+
+inline QString openFailed(const QString &path, const QString &reason)
+{
+    return QStringLiteral("ファイル「%1」を開けませんでした。\r\n%2").arg(path, reason);
+}
+
+// A save refused because a character cannot be written in the code page.
+QString unsavableCharacter(char32_t ch, qsizetype line);
+
+}  // namespace Messages

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The line level of a shortcut file: lines end at CR LF or at a lone CR; a
+// lone LF belongs to its line. Reading joins the lines with CR LF and adds no
+// break after the last one; writing puts CR LF after every line, the last
+// included.
+namespace LineFile {
+
+// A line whose bytes would not come back unchanged from its text (a code with
+// a twin, such as ED40 and FA5C) keeps them, so an unedited line is written
+// back as it was read.
+struct KeptLine {
+    qsizetype line = 0;
+    QByteArray bytes;
+};
+
+struct Content {
+    QStringList lines;         // decoded lines; empty for an empty file
+    QList<KeptLine> kept;      // original bytes of the lines that need them
+    bool hasCommand = false;   // some line holds "edit=command"
+    QString text() const;      // lines joined with CR LF
+};
+
+Content parse(const QByteArray &bytes);
+
+// The bytes of one line as saved: its kept bytes while its text is still what
+// they decode to, otherwise its fresh encoding. Fails on an unsavable
+// character; badIndex then holds its UTF-16 index within the line.
+bool encodeLine(QStringView text, const QByteArray *kept, QByteArray &out,
+                qsizetype *badIndex = nullptr, char32_t *badChar = nullptr);
+
+}  // namespace LineFile

@@ -1,0 +1,144 @@
+#include "editortext.h"
+
+#include "platform/cp932.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextBlockUserData>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// Per-line state: the bytes a line adds to its length when counted in the
+// code page, and the bytes it was read with when those must be kept. The
+// running total is lowered when Qt deletes a block with its data.
+class LineData : public QTextBlockUserData
+{
+public:
+    explicit LineData(std::shared_ptr<qint64> total) : m_total(std::move(total)) {}
+    ~LineData() override { *m_total -= extra; }
+
+    void setExtra(int value)
+    {
+        *m_total += value - extra;
+        extra = value;
+    }
+
+    int extra = 0;
+    QByteArray kept;
+
+private:
+    std::shared_ptr<qint64> m_total;
+};
+
+}  // namespace
+
+EditorText::EditorText(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Text1"));
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(document(), &QTextDocument::contentsChange, this, &EditorText::onContentsChange);
+}
+
+QString EditorText::documentText() const
+{
+    QString text;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        if (b != document()->begin())
+            text += QStringLiteral("\r\n");
+        text += b.text();
+    }
+    return text;
+}
+
+void EditorText::setDocumentText(const QString &text)
+{
+    setPlainText(text);
+}
+
+void EditorText::setDocumentContent(const LineFile::Content &content)
+{
+    setPlainText(content.text());
+    QTextDocument *doc = document();
+    for (const LineFile::KeptLine &k : content.kept) {
+        QTextBlock b = doc->findBlockByNumber(int(k.line));
+        if (!b.isValid())
+            continue;
+        auto *data = static_cast<LineData *>(b.userData());
+        if (!data) {
+            data = new LineData(m_extraBytes);
+            b.setUserData(data);
+        }
+        data->kept = k.bytes;
+    }
+}
+
+qint64 EditorText::byteCount() const
+{
+    // Every character counts one unit, a block separator stands for CR LF
+    // (two bytes), and the per-line extras add the second byte of each
+    // double-byte character.
+    const QTextDocument *doc = document();
+    return qint64(doc->characterCount() - 1) + (doc->blockCount() - 1) + *m_extraBytes;
+}
+
+bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *badChar) const
+{
+    const QTextDocument *doc = document();
+    out.reserve(byteCount() + 2);
+    qsizetype line = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        ++line;
+        const auto *data = static_cast<const LineData *>(b.userData());
+        const QByteArray *kept = data && !data->kept.isNull() ? &data->kept : nullptr;
+        if (!LineFile::encodeLine(b.text(), kept, out, nullptr, badChar)) {
+            if (badLine)
+                *badLine = line;
+            return false;
+        }
+        out.append("\r\n");
+    }
+    return true;
+}
+
+void EditorText::updateBlock(const QTextBlock &block)
+{
+    const int extra = int(Cp932::extraBytes(block.text()));
+    auto *data = static_cast<LineData *>(block.userData());
+    if (!data) {
+        if (extra == 0)
+            return;
+        data = new LineData(m_extraBytes);
+        QTextBlock(block).setUserData(data);
+    }
+    data->setExtra(extra);
+}
+
+void EditorText::onContentsChange(int position, int /*charsRemoved*/, int charsAdded)
+{
+    QTextDocument *doc = document();
+    QTextBlock b = doc->findBlock(position);
+    const QTextBlock last = doc->findBlock(position + charsAdded);
+    while (b.isValid()) {
+        updateBlock(b);
+        if (b == last)
+            break;
+        b = b.next();
+    }
+}
+
+void EditorText::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+Enter would insert a line separator inside the line; a shortcut
+    // file knows only real line breaks.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & Qt::ShiftModifier)) {
+        textCursor().insertBlock();
+        ensureCursorVisible();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "documents/linefile.h"
+
+#include <QPlainTextEdit>
+#include <memory>
+
+// The document editor (Text1). Its text is its blocks joined by CR LF; a
+// lone LF read from a file stays inside its line as U+2028. It keeps the
+// byte count in the code page up to date block by block, so a key press
+// costs work in proportion to its line, not to the document, and it keeps
+// the original bytes of lines that could not be re-encoded to the same bytes.
+class EditorText : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit EditorText(QWidget *parent = nullptr);
+
+    // Lines joined by CR LF, read through the blocks (toPlainText() would turn
+    // U+2028 into LF).
+    QString documentText() const;
+
+    // Replaces the whole text (one change, as a load does).
+    void setDocumentText(const QString &text);
+    void setDocumentContent(const LineFile::Content &content);
+
+    // Bytes the text takes in the code page, each line break counted 2.
+    qint64 byteCount() const;
+
+    // The file's bytes: every line followed by CR LF. On an unsavable
+    // character: false, with its line (counted from 1) and the character.
+    bool encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *badChar) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void onContentsChange(int position, int charsRemoved, int charsAdded);
+    void updateBlock(const class QTextBlock &block);
+
+    std::shared_ptr<qint64> m_extraBytes = std::make_shared<qint64>(0);
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// Code page 932 (Microsoft's Shift_JIS), built from glibc iconv's "CP932" table.
+//
+// Decoding never fails: a byte that does not start a valid character is kept
+// as an escape character (U+F780 + byte - 0x80, a private-use range the code
+// page never produces), and encoding writes the escape back as that byte, so a
+// file with stray bytes survives a round trip. A lone LF inside a line is
+// carried as U+2028 and written back as LF.
+//
+// A character is savable only if encoding it and decoding the result give the
+// same character back: U+301C (wave dash) is written by iconv as 8160, which
+// reads back as U+FF5E, so it is not savable here.
+namespace Cp932 {
+
+constexpr char16_t EscapeBase = 0xF700;  // escape for byte b (0x80..0xFF) is EscapeBase + b
+constexpr char16_t LineSeparator = 0x2028;
+
+QString decode(QByteArrayView bytes);
+
+// Bytes a character takes when saved: 1 or 2; an unsavable character counts
+// as the single "?" it would otherwise become.
+int byteWidth(char32_t ch);
+
+// Sum of byteWidth over the text minus its length in UTF-16 units: what a
+// text adds to its own length when counted in bytes.
+qsizetype extraBytes(QStringView text);
+
+// Bytes the text takes (line breaks inside it are not expected here).
+inline qsizetype byteCount(QStringView text) { return text.size() + extraBytes(text); }
+
+bool isSavable(char32_t ch);
+
+struct EncodeResult {
+    QByteArray bytes;
+    qsizetype badIndex = -1;  // UTF-16 index of the first unsavable character, or -1
+    char32_t badChar = 0;
+    bool ok() const { return badIndex < 0; }
+};
+
+// Appends the encoding of text to out; stops at the first unsavable character.
+EncodeResult encode(QStringView text);
+bool encodeAppend(QStringView text, QByteArray &out, qsizetype *badIndex = nullptr,
+                  char32_t *badChar = nullptr);
+
+}  // namespace Cp932

@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+// The stored Windows font names ("ＭＳ ゴシック", ...) stay names; at start-up
+// they are mapped to the Japanese fonts installed here.
+void installFontSubstitutions();
+
+// Qt's own texts (message-box buttons, file dialogs, the editor's context
+// menu) in Japanese.
+void installJapaneseTranslation(QApplication &app);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "services.h"
+
+class QWidget;
+
+// The real seams: Qt's message and input boxes, Qt's file dialogs, the
+// desktop's viewer for the help file and QProcess for programs.
+
+class QtPrompter : public Prompter
+{
+public:
+    Answer message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
+    QString input(const QString &prompt, const QString &title, const QString &defaultText) override;
+};
+
+class QtFileDialogs : public FileDialogs
+{
+public:
+    std::optional<QString> open(const FileDialogRequest &request) override;
+    std::optional<QString> saveAs(const FileDialogRequest &request) override;
+
+    // "description|pattern" as Qt's name filter; "*.*" means every file.
+    static QString qtFilter(const QString &filter);
+};
+
+class DesktopLauncher : public Launcher
+{
+public:
+    void openHelp(const QString &helpFile) override;
+    bool start(const QString &program, const QStringList &arguments) override;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The seams through which the program asks the author or reaches outside
+// its process. Windows receive them in one Services value; tests pass
+// scripted ones.
+
+class Prompter
+{
+public:
+    enum class Icon { None, Critical, Question, Exclamation, Information };
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
+
+    virtual ~Prompter() = default;
+    virtual Answer message(const QString &text, const QString &title, Icon icon,
+                           Buttons buttons) = 0;
+    // The typed text, or the empty text on cancel.
+    virtual QString input(const QString &prompt, const QString &title,
+                          const QString &defaultText) = 0;
+};
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;        // "description|pattern", as the program states it
+    QString initialFolder;
+    bool overwritePrompt = false;
+};
+
+class FileDialogs
+{
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<QString> open(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveAs(const FileDialogRequest &request) = 0;
+};
+
+class Launcher
+{
+public:
+    virtual ~Launcher() = default;
+    virtual void openHelp(const QString &helpFile) = 0;
+    // Starts a program; false when it could not be started.
+    virtual bool start(const QString &program, const QStringList &arguments) = 0;
+};
+
+struct Services {
+    Prompter *prompter = nullptr;
+    FileDialogs *fileDialogs = nullptr;
+    Launcher *launcher = nullptr;
+    QString programDir;  // where the help file lies
+    QString dataDir;     // where BRVN.ini is kept
+};

@@ -1,0 +1,2 @@
+# files of src/prefs
+

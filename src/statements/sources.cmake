@@ -1,0 +1,3 @@
+# files of src/statements
+
+target_sources(brvn_core PRIVATE statements/vocabulary.h)

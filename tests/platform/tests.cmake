@@ -1,0 +1,1 @@
+brvn_add_test(tst_cp932 platform/tst_cp932.cpp)
