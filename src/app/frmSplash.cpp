@@ -70,7 +70,7 @@ frmSplash::frmSplash(const Services &services, QWidget *parent)
 
     Timer2 = new QTimer(this);
     Timer2->setInterval(AnimationIntervalMs);
-    connect(Timer2, &QTimer::timeout, this, &frmSplash::onAnimationTick);
+    connect(Timer2, &QTimer::timeout, this, &frmSplash::animationTick);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::onLoad);
@@ -106,7 +106,7 @@ QColor frmSplash::barColor() const
     return Label1[2]->palette().color(QPalette::Window);
 }
 
-void frmSplash::onAnimationTick()
+void frmSplash::animationTick()
 {
     ++m_ticks;
     m_barWidth += 200;

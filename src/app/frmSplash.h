@@ -22,6 +22,9 @@ public:
     // the settings say so.
     void start();
 
+    // One step of the animation (Timer2's tick).
+    void animationTick();
+
     int barWidthTwips() const { return m_barWidth; }
     QColor barColor() const;
     int ticks() const { return m_ticks; }
@@ -36,7 +39,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void onAnimationTick();
     void onLoad();
     QString settingsPath() const;
 

@@ -1,3 +1,4 @@
 # files of src/statements
 
 target_sources(brvn_core PRIVATE statements/vocabulary.h)
+target_sources(brvn_core PRIVATE statements/textintables.h statements/textintables.cpp statements/textincompose.h statements/textincompose.cpp statements/textinformat.h statements/textinformat.cpp)

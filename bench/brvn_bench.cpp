@@ -1,0 +1,448 @@
+// Load, typing and save figures for large shortcut files.
+//
+// The parent writes the sample files and starts one child process of itself
+// per size, so each peak-memory figure belongs to that size alone. A child
+// opens the file the way the program does (read, LineFile::parse,
+// EditorText::setDocumentContent) into an editor shown in a window, types at
+// the end and in the middle, saves, and prints one RESULT line.
+
+#include "samplefile.h"
+
+#include "documents/linefile.h"
+#include "editor/editortext.h"
+#include "platform/cp932.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int KeysPerRun = 1000;
+constexpr int FirstPaintTimeoutMs = 10 * 60 * 1000;
+
+double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// VmHWM / VmRSS of this process in kB.
+qint64 procStatusKb(const char *field)
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Counts paint events on the editor's viewport and ends a wait once one is
+// seen (the wait's loop returns only after that paint has been handled).
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *viewport) { viewport->installEventFilter(this); }
+
+    int count = 0;
+
+    // Runs the event loop until the viewport has painted once more.
+    bool waitForPaint(int timeoutMs = FirstPaintTimeoutMs)
+    {
+        const int before = count;
+        QCoreApplication::processEvents();
+        if (count > before)
+            return true;
+        QEventLoop loop;
+        m_loop = &loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        m_loop = nullptr;
+        return count > before;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            if (m_loop)
+                m_loop->quit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop *m_loop = nullptr;
+};
+
+struct TypingFigures {
+    double meanUs = 0;
+    double maxUs = 0;
+    double handleMeanUs = 0;  // the key press and release alone
+    double loopMeanUs = 0;    // the events that follow, the repaint among them
+    int paints = 0;
+    int wrongCounts = 0;      // keys after which byteCount() was not the expected value
+};
+
+// Types text (with '\n' for Return) into the editor one key at a time; each
+// key is timed together with the event processing it causes, repaint included.
+TypingFigures typeKeys(EditorText &editor, PaintWatch &watch, const QString &text)
+{
+    TypingFigures f;
+    qint64 expected = editor.byteCount();
+    const int paintsBefore = watch.count;
+    double total = 0, handle = 0, loop = 0;
+    QElapsedTimer t;
+    for (const QChar ch : text) {
+        t.start();
+        if (ch == u'\n') {
+            QTest::keyClick(&editor, Qt::Key_Return);
+            expected += 2;
+        } else if (ch.unicode() < 0x80) {
+            QTest::keyClick(&editor, char(ch.unicode()));
+            expected += 1;
+        } else {
+            // What an input method commits arrives here as a key with text.
+            QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            expected += Cp932::byteCount(QStringView(&ch, 1));
+        }
+        const qint64 handled = t.nsecsElapsed();
+        QCoreApplication::processEvents();
+        const qint64 done = t.nsecsElapsed();
+        handle += double(handled) / 1e3;
+        loop += double(done - handled) / 1e3;
+        total += double(done) / 1e3;
+        f.maxUs = std::max(f.maxUs, double(done) / 1e3);
+        if (editor.byteCount() != expected)
+            ++f.wrongCounts;
+    }
+    const double n = double(text.size());
+    f.meanUs = total / n;
+    f.handleMeanUs = handle / n;
+    f.loopMeanUs = loop / n;
+    f.paints = watch.count - paintsBefore;
+    return f;
+}
+
+// The encoded document must be the byte count plus the CR LF after the last line.
+bool encodedSizeMatches(const EditorText &editor)
+{
+    QByteArray out;
+    qsizetype badLine = 0;
+    char32_t badChar = 0;
+    return editor.encodeDocument(out, &badLine, &badChar) && out.size() == editor.byteCount() + 2;
+}
+
+void placeCursor(EditorText &editor, PaintWatch &watch, int position)
+{
+    QTextCursor c = editor.textCursor();
+    c.setPosition(position);
+    editor.setTextCursor(c);
+    editor.centerCursor();
+    watch.waitForPaint(10000);
+}
+
+int runChild(int argc, char **argv, const QString &path, const QString &savePath, std::uint32_t seed)
+{
+    QApplication app(argc, argv);
+    QMap<QString, QString> r;
+    auto put = [&](const QString &key, double value, int decimals = 3) {
+        r[key] = QString::number(value, 'f', decimals);
+    };
+
+    QWidget window;
+    window.setWindowTitle(u"brvn_bench"_s);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *editor = new EditorText(&window);
+    layout->addWidget(editor);
+    window.resize(900, 700);
+    PaintWatch watch(editor->viewport());
+    window.show();
+    window.activateWindow();
+    editor->setFocus();
+    if (!QTest::qWaitForWindowExposed(&window) || !watch.waitForPaint(10000)) {
+        std::fprintf(stderr, "the editor window never painted\n");
+        return 2;
+    }
+    r[u"base_kb"_s] = QString::number(procStatusKb("VmHWM"));
+
+    // Open: from the file's bytes to the first paint of its text.
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer step;
+    step.start();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return 2;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    put(u"read_ms"_s, msSince(step));
+    step.start();
+    LineFile::Content content = LineFile::parse(bytes);
+    put(u"parse_ms"_s, msSince(step));
+    step.start();
+    editor->setDocumentContent(content);
+    put(u"set_ms"_s, msSince(step));
+    step.start();
+    const bool painted = watch.waitForPaint();
+    put(u"paint_ms"_s, msSince(step));
+    put(u"load_ms"_s, msSince(total));
+    if (!painted) {
+        std::fprintf(stderr, "no paint after loading\n");
+        return 2;
+    }
+    content = {};
+    r[u"file_bytes"_s] = QString::number(bytes.size());
+    r[u"lines"_s] = QString::number(editor->blockCount());
+    bool loadOk = editor->byteCount() + 2 == bytes.size();
+
+    SampleText typed(seed);
+    const QTextDocument *doc = editor->document();
+
+    // Type at the end of the document.
+    placeCursor(*editor, watch, doc->characterCount() - 1);
+    const TypingFigures end = typeKeys(*editor, watch, typed.typing(KeysPerRun));
+    const bool endOk = end.wrongCounts == 0 && encodedSizeMatches(*editor);
+
+    // Type in the middle of the middle line.
+    const QTextBlock middle = doc->findBlockByNumber(doc->blockCount() / 2);
+    placeCursor(*editor, watch, middle.position() + middle.length() / 2);
+    const TypingFigures mid = typeKeys(*editor, watch, typed.typing(KeysPerRun));
+    const bool midOk = mid.wrongCounts == 0 && encodedSizeMatches(*editor);
+
+    for (const auto &[name, f] : {std::pair{u"end"_s, end}, std::pair{u"mid"_s, mid}}) {
+        put(name + u"_us"_s, f.meanUs);
+        put(name + u"_max_us"_s, f.maxUs);
+        put(name + u"_handle_us"_s, f.handleMeanUs);
+        put(name + u"_loop_us"_s, f.loopMeanUs);
+        r[name + u"_paints"_s] = QString::number(f.paints);
+        r[name + u"_wrong"_s] = QString::number(f.wrongCounts);
+    }
+
+    // Save: encode and write atomically.
+    total.start();
+    step.start();
+    QByteArray out;
+    qsizetype badLine = 0;
+    char32_t badChar = 0;
+    bool saveOk = editor->encodeDocument(out, &badLine, &badChar);
+    put(u"encode_ms"_s, msSince(step));
+    step.start();
+    QSaveFile save(savePath);
+    saveOk = saveOk && save.open(QIODevice::WriteOnly) && save.write(out) == out.size() && save.commit();
+    put(u"write_ms"_s, msSince(step));
+    put(u"save_ms"_s, msSince(total));
+    saveOk = saveOk && out.size() == editor->byteCount() + 2
+        && QFileInfo(savePath).size() == out.size();
+
+    r[u"load_ok"_s] = loadOk ? u"1"_s : u"0"_s;
+    r[u"end_ok"_s] = endOk ? u"1"_s : u"0"_s;
+    r[u"mid_ok"_s] = midOk ? u"1"_s : u"0"_s;
+    r[u"save_ok"_s] = saveOk ? u"1"_s : u"0"_s;
+    r[u"hwm_kb"_s] = QString::number(procStatusKb("VmHWM"));
+    r[u"rss_kb"_s] = QString::number(procStatusKb("VmRSS"));
+
+    QString line = u"RESULT"_s;
+    for (auto it = r.cbegin(); it != r.cend(); ++it)
+        line += u' ' + it.key() + u'=' + it.value();
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+    return 0;
+}
+
+struct Row {
+    int megabytes = 0;
+    QMap<QString, QString> values;
+    QString error;
+    double d(const QString &key) const { return values.value(key).toDouble(); }
+    bool ok(const QString &key) const { return values.value(key) == u"1"_s; }
+};
+
+int runParent(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Opens, types into and saves CP932 shortcut files of several sizes."_s);
+    parser.addHelpOption();
+    QCommandLineOption sizesOption(u"sizes"_s, u"File sizes in MB, comma-separated (default 1,10,50)."_s,
+                                   u"list"_s, u"1,10,50"_s);
+    QCommandLineOption dirOption(u"dir"_s, u"Folder for the sample files (default: a new temporary one)."_s,
+                                 u"folder"_s);
+    QCommandLineOption keepOption(u"keep"_s, u"Keep the sample and saved files."_s);
+    parser.addOptions({sizesOption, dirOption, keepOption});
+    parser.process(app);
+
+    QList<int> sizes;
+    for (const QString &s : parser.value(sizesOption).split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int mb = s.trimmed().toInt(&ok);
+        if (!ok || mb <= 0) {
+            std::fprintf(stderr, "bad size: %s\n", qPrintable(s));
+            return 1;
+        }
+        sizes.append(mb);
+    }
+
+    QTemporaryDir temp;
+    QString folder = parser.value(dirOption);
+    if (folder.isEmpty()) {
+        if (!temp.isValid()) {
+            std::fprintf(stderr, "cannot create a temporary folder\n");
+            return 1;
+        }
+        folder = temp.path();
+    }
+    QDir().mkpath(folder);
+    temp.setAutoRemove(!parser.isSet(keepOption));
+
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QList<Row> rows;
+    for (const int mb : sizes) {
+        Row row;
+        row.megabytes = mb;
+        const QString path = QDir(folder).filePath(u"sample-%1mb.exs"_s.arg(mb));
+        const QString savePath = QDir(folder).filePath(u"saved-%1mb.exs"_s.arg(mb));
+        std::fprintf(stderr, "%d MB: writing %s\n", mb, qPrintable(path));
+        const SampleFile sample = writeSampleFile(path, qint64(mb) * 1024 * 1024, 932u + mb);
+        if (!sample.error.isEmpty()) {
+            std::fprintf(stderr, "cannot write the sample file: %s\n", qPrintable(sample.error));
+            return 1;
+        }
+        std::fprintf(stderr, "%d MB: %lld bytes, %lld lines; measuring in a child process\n", mb,
+                     sample.bytes, sample.lines);
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.setReadChannel(QProcess::StandardOutput);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--child"_s, path, savePath, QString::number(7u + mb)});
+        if (!child.waitForFinished(30 * 60 * 1000))
+            row.error = u"child did not finish"_s;
+        const QByteArray err = child.readAllStandardError();
+        if (!err.isEmpty())
+            std::fprintf(stderr, "%s", err.constData());
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (!line.startsWith("RESULT "))
+                continue;
+            for (const QByteArray &pair : line.mid(7).split(' ')) {
+                const qsizetype eq = pair.indexOf('=');
+                if (eq > 0)
+                    row.values[QString::fromUtf8(pair.left(eq))] = QString::fromUtf8(pair.mid(eq + 1));
+            }
+        }
+        if (row.values.isEmpty() && row.error.isEmpty())
+            row.error = u"child exited with %1 and no figures"_s.arg(child.exitCode());
+        if (!parser.isSet(keepOption)) {
+            QFile::remove(path);
+            QFile::remove(savePath);
+        }
+        rows.append(row);
+    }
+
+    QTextStream out(stdout);
+    out << "\nEditorText with a CP932 shortcut file, window shown (QT_QPA_PLATFORM="
+        << (platform.isEmpty() ? QByteArray("default") : platform) << ")\n"
+        << "Each size runs in its own process: peak memory is that process's VmHWM alone.\n"
+        << "Typing: " << KeysPerRun << " keys at the end, then " << KeysPerRun
+        << " in the middle; ASCII, kanji, kana and half-width katakana, Return every 10-60 keys;\n"
+        << "each key timed with the event processing and repaint that follow it.\n\n";
+
+    const auto cell = [](double v, int width, int decimals) {
+        return QString::number(v, 'f', decimals).rightJustified(width);
+    };
+    out << "  size      lines  load to paint  end us/key (max)    middle us/key (max)    save  peak mem  "
+           "(before load)  byte count\n";
+    out << "  ----  ---------  -------------  ------------------  -------------------  -------  --------  "
+           "-------------  ----------\n";
+    for (const Row &row : rows) {
+        out << (QString::number(row.megabytes) + u" MB"_s).rightJustified(6);
+        if (!row.error.isEmpty()) {
+            out << "  failed: " << row.error << '\n';
+            continue;
+        }
+        const bool allOk = row.ok(u"load_ok"_s) && row.ok(u"end_ok"_s) && row.ok(u"mid_ok"_s)
+            && row.ok(u"save_ok"_s);
+        QString verdict = u"right"_s;
+        if (!allOk) {
+            QStringList wrong;
+            for (const QString &k : {u"load"_s, u"end"_s, u"mid"_s, u"save"_s})
+                if (!row.ok(k + u"_ok"_s))
+                    wrong << k;
+            verdict = u"WRONG after "_s + wrong.join(u',');
+        }
+        out << row.values.value(u"lines"_s).rightJustified(11)
+            << cell(row.d(u"load_ms"_s), 12, 0) << " ms"
+            << cell(row.d(u"end_us"_s), 11, 0) << " (" << cell(row.d(u"end_max_us"_s), 5, 0) << ")"
+            << cell(row.d(u"mid_us"_s), 12, 0) << " (" << cell(row.d(u"mid_max_us"_s), 5, 0) << ")"
+            << cell(row.d(u"save_ms"_s), 7, 0) << " ms"
+            << cell(row.d(u"hwm_kb"_s) / 1024, 6, 0) << " MB"
+            << cell(row.d(u"base_kb"_s) / 1024, 12, 0) << " MB"
+            << "  " << verdict << '\n';
+    }
+
+    out << "\nWhere the time goes (ms for load and save, us per key for typing):\n";
+    out << "  size    read   parse  setDocumentContent  first paint   end: key / events  paints"
+           "   middle: key / events  paints   encode   write\n";
+    for (const Row &row : rows) {
+        if (!row.error.isEmpty())
+            continue;
+        out << (QString::number(row.megabytes) + u" MB"_s).rightJustified(6)
+            << cell(row.d(u"read_ms"_s), 8, 0) << cell(row.d(u"parse_ms"_s), 8, 0)
+            << cell(row.d(u"set_ms"_s), 20, 0) << cell(row.d(u"paint_ms"_s), 13, 0)
+            << cell(row.d(u"end_handle_us"_s), 13, 0) << " / " << cell(row.d(u"end_loop_us"_s), 6, 0)
+            << row.values.value(u"end_paints"_s).rightJustified(8)
+            << cell(row.d(u"mid_handle_us"_s), 16, 0) << " / " << cell(row.d(u"mid_loop_us"_s), 6, 0)
+            << row.values.value(u"mid_paints"_s).rightJustified(8)
+            << cell(row.d(u"encode_ms"_s), 9, 0) << cell(row.d(u"write_ms"_s), 8, 0) << '\n';
+    }
+    out << "\nbyte count: EditorText::byteCount() checked after every key against the bytes typed,\n"
+           "and the encoded document checked to be byteCount() + 2 (the CR LF after the last line)\n"
+           "after loading, after each typing run and on saving.\n";
+    out.flush();
+
+    bool failed = false;
+    for (const Row &row : rows)
+        failed = failed || !row.error.isEmpty() || !row.ok(u"load_ok"_s) || !row.ok(u"end_ok"_s)
+            || !row.ok(u"mid_ok"_s) || !row.ok(u"save_ok"_s);
+    return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        const QString savePath = QString::fromLocal8Bit(argv[3]);
+        const auto seed = std::uint32_t(std::strtoul(argv[4], nullptr, 10));
+        int childArgc = 1;
+        return runChild(childArgc, argv, path, savePath, seed);
+    }
+    return runParent(argc, argv);
+}

@@ -1,0 +1,631 @@
+#include "app/frmMain.h"
+#include "app/messages.h"
+#include "app/settingsfile.h"
+#include "editor/editortext.h"
+#include "platform/cp932.h"
+#include "support/scriptedservices.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QScreen>
+
+using Answer = Prompter::Answer;
+
+class tst_frmmain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menuTree_data();
+    void menuTree();
+    void startState();
+    void byteCountFollowsTyping_data();
+    void byteCountFollowsTyping();
+    void openSaveAndSaveAsStates();
+    void openFailuresKeepTheDocument();
+    void unsavableCharacterRefusesTheSave();
+    void failedSaveIsReported();
+    void unchangedFileSavesByteForByte();
+    void shiftEnterBreaksTheLine();
+    void commandMode();
+    void accessKeyOfHiddenMenuBarItem();
+    void saveBeforeDiscard_data();
+    void saveBeforeDiscard();
+    void closingSequence_data();
+    void closingSequence();
+    void recentEntries();
+    void recentEntryErrors();
+    void settingsRoundTripThroughTheWindow();
+    void minimumSizeAndDefaultPlacement();
+    void helpOpensTheProgramFolderFile();
+
+private:
+    static QString panel(frmMain &w, int n) { return w.Panels[n - 1]->text(); }
+    static void setText(frmMain &w, const QString &text) { w.Text1->setDocumentText(text); }
+};
+
+void tst_frmmain::menuTree_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("checked");
+    auto row = [](const char *name, const QString &caption, const char *shortcut = "", bool visible = true,
+                  bool enabled = true, bool checked = false) {
+        QTest::newRow(name) << QString::fromLatin1(name) << caption << QString::fromLatin1(shortcut) << visible
+                            << enabled << checked;
+    };
+    row("mnuFile", "ファイル(&F)");
+    row("mnuFileNew", "新規ショートカットの作成(&N)...", "Ctrl+N");
+    row("mnuFileOpen", "ショートカットファイルを開く(&O)...", "Ctrl+O");
+    row("mnuFileSave", "上書き保存(&S)", "Ctrl+S", true, false);
+    row("mnuFileSaveAs", "名前を付けて保存(&A)...");
+    row("mnuFileRecent(1)", "", "", false);
+    row("mnuFileRecent(4)", "", "", false);
+    row("mnuFileSep2", "", "", false);
+    row("mnuFileEnd", "Brisvane Shortcut Editorの終了(&E)");
+    row("mnuEdit", "編集(&E)");
+    row("mnuEditUndo", "元に戻す(&U)");
+    row("mnuEditCut", "切り取り(&T)");
+    row("mnuEditCopy", "コピー(&C)");
+    row("mnuEditPaste", "貼り付け(&P)");
+    row("mnuEditDelete", "削除(&D)");
+    row("mnuEditAllSelect", "すべて選択(&A)", "Ctrl+A");
+    row("mnuEditHomeJump", "先頭に移動(&H)", "Ctrl+H");
+    row("mnuEditEndJump", "最後に移動(&E)", "Ctrl+E");
+    row("mnuEditCommentsCut", "'関数付きで切り取り(&O)");
+    row("mnuEdittextinCut", "textin関数付きで切り取り(&N)");
+    row("mnuEditCommentsCopy", "'関数付きでコピー(&M)");
+    row("mnuEdittextinCopy", "textin関数付きでコピー(&I)");
+    row("mnuEditCommentsPaste", "'関数付きで貼り付け(&')");
+    row("mnuEdittextinPaste", "textin関数付きで貼り付け(&X)");
+    row("mnuEditJapan", "日本語入力を可能にする(&J)");
+    row("mnuEditBigSize", "大文字入力を可能にする(&B)");
+    row("mnuStatement", "関数(&S)");
+    row("mnuStatementDialog", "Dialog関数(&D)...");
+    row("mnuStatementEnter", "enter関数(&E)");
+    row("mnuStatementnowpc", "nowpc関数(&N)");
+    row("mnuStatementnowpt", "nowpt関数(&O)");
+    row("mnuStatementnowpk", "nowpk関数(&W)");
+    row("mnuStatementnowpa", "nowpa関数(&P)");
+    row("mnuStatementnowpb", "nowpb関数(&B)");
+    row("mnuStatementseltext", "seltext関数(&S)");
+    row("mnuStatementseltextline", "seltextline関数(&L)");
+    row("mnuStatementmenubmp", "menubmp関数(&M)...");
+    row("mnuStatementtextin", "textin関数(&T)...");
+    row("mnuStatementword", "word関数(&R)...");
+    row("mnuStatementComments", "’関数(&')...");
+    row("mnuStatementEditInsert", "挿入場所の追加(&I)...");
+    row("mnuStatementsep2", "", "", false);
+    row("mnuStatementOK", "OK(&O)", "", false);
+    row("mnuStatementCancel", "キャンセル(&C)", "", false);
+    row("mnuFileSelect", "ファイル指定(S)", "", false);
+    row("mnuSetting", "設定(&E)");
+    row("mnuSettingFont", "フォントの設定(&F)...");
+    row("mnuSettingSplash", "スプラッシュウィンドウの表示(&S)", "", true, true, true);
+    row("mnuHelp", "ヘルプ(&H)");
+    row("mnuHelpHelp", "ヘルプの表示(&H)", "F1");
+    row("mnuHelpVersion", "バージョン情報(&V)...");
+    row("mnuHelpWindowDefoult", "ウィンドウの位置・サイズをデフォルトにする(&W)");
+}
+
+void tst_frmmain::menuTree()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(bool, checked);
+    ScriptedServices s;
+    frmMain w(s.services());
+    QAction *a = nullptr;
+    for (QAction *candidate : w.findChildren<QAction *>(name))
+        a = candidate;
+    QVERIFY2(a, qPrintable(name));
+    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->shortcut().toString(), shortcut);
+    QCOMPARE(a->isVisible(), visible);
+    if (visible)  // Qt reports every hidden action as disabled
+        QCOMPARE(a->isEnabled(), enabled);
+    QCOMPARE(a->isChecked(), checked);
+}
+
+void tst_frmmain::startState()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Brisvane Shortcut Editor"));
+    QCOMPARE(w.Text1->documentText(), QStringLiteral("edit=topic\r\n"));
+    QCOMPARE(panel(w, 1), QStringLiteral("BrisvaneShortCutEditor"));
+    QCOMPARE(panel(w, 2), QStringLiteral("変更なし"));
+    QCOMPARE(panel(w, 3), QStringLiteral("バイト数：12 Byte"));
+    QCOMPARE(w.Text1->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(w.Text1->font().pointSizeF(), 11.25);
+    QVERIFY(w.filePass().isEmpty());
+    const QStringList bar = [&] {
+        QStringList t;
+        for (QAction *a : w.menuBar()->actions())
+            if (a->isVisible())
+                t << a->text();
+        return t;
+    }();
+    QCOMPARE(bar, (QStringList{"ファイル(&F)", "編集(&E)", "関数(&S)", "設定(&E)", "ヘルプ(&H)"}));
+}
+
+void tst_frmmain::byteCountFollowsTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("one ASCII letter") << "a" << "バイト数：1 Byte";
+    QTest::newRow("one Japanese character") << "注" << "バイト数：2 Byte";
+    QTest::newRow("half-width katakana") << "ｱ" << "バイト数：1 Byte";
+    QTest::newRow("line break counts two") << "a\n注" << "バイト数：5 Byte";
+}
+
+void tst_frmmain::byteCountFollowsTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, count);
+    ScriptedServices s;
+    frmMain w(s.services());
+    w.show();
+    setText(w, QString());
+    w.setModifiedIndicator(false);
+    w.Text1->setFocus();
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, w.Text1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
+    QCOMPARE(panel(w, 3), count);
+    QTest::keyClick(w.Text1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Text1->byteCount(), Cp932::byteCount(w.Text1->documentText()));
+}
+
+void tst_frmmain::openSaveAndSaveAsStates()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    const QString a = s.path("a.exs");
+    writeBytes(a, "edit=topic\r\nnowpc");
+
+    s.fileDialogs.openAnswers.enqueue(a);
+    w.FileOpen();
+    QCOMPARE(s.fileDialogs.opened.size(), 1);
+    QCOMPARE(s.fileDialogs.opened[0].title, QStringLiteral("Brisvane拡張ショートカットファイルを開く"));
+    QCOMPARE(s.fileDialogs.opened[0].filter, QStringLiteral("Brisvane拡張ショートカットファイル(*.exs)|*.exs"));
+    QVERIFY(!s.fileDialogs.opened[0].overwritePrompt);
+    QCOMPARE(w.Text1->documentText(), QStringLiteral("edit=topic\r\nnowpc"));
+    QCOMPARE(w.filePass(), a);
+    QVERIFY(w.saveEnabled());
+    QCOMPARE(panel(w, 2), QStringLiteral("変更なし"));
+    QCOMPARE(w.recentFiles().path(1), a);
+
+    // Save writes the text and one CR LF, without a dialog, even after the
+    // file was deleted.
+    w.Text1->moveCursor(QTextCursor::End);
+    w.Text1->insertPlainText(QStringLiteral("\r\n注意"));
+    QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
+    QFile::remove(a);
+    QVERIFY(w.FileSave());
+    QCOMPARE(readBytes(a), Cp932::encode(QStringLiteral("edit=topic\r\nnowpc\r\n注意\r\n")).bytes);
+    QCOMPARE(panel(w, 2), QStringLiteral("変更なし"));
+    QCOMPARE(s.fileDialogs.saved.size(), 0);
+
+    // Save as under a name without extension keeps the name as typed.
+    const QString b = s.path("test");
+    s.fileDialogs.saveAnswers.enqueue(b);
+    setText(w, QString());
+    QVERIFY(w.FileSaveAs());
+    QCOMPARE(s.fileDialogs.saved[0].title, QStringLiteral("Brisvane拡張ショートカットファイルの保存"));
+    QVERIFY(s.fileDialogs.saved[0].overwritePrompt);
+    QCOMPARE(readBytes(b), QByteArray("\r\n"));
+    QCOMPARE(w.filePass(), b);
+    QCOMPARE(w.recentFiles().path(1), b);
+    QCOMPARE(w.recentFiles().path(2), a);
+
+    // A cancelled save-as dialog changes nothing.
+    setText(w, QStringLiteral("x"));
+    QVERIFY(!w.FileSaveAs());
+    QCOMPARE(w.filePass(), b);
+    QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
+
+    // An empty file opens as the empty document.
+    const QString empty = s.path("empty.exs");
+    writeBytes(empty, QByteArray());
+    s.prompter.answers.enqueue(Answer::No);
+    s.fileDialogs.openAnswers.enqueue(empty);
+    w.FileOpen();
+    QCOMPARE(w.Text1->documentText(), QString());
+    QCOMPARE(w.filePass(), empty);
+    QCOMPARE(panel(w, 2), QStringLiteral("変更なし"));
+    QCOMPARE(panel(w, 3), QStringLiteral("バイト数：0 Byte"));
+}
+
+void tst_frmmain::openFailuresKeepTheDocument()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    setText(w, QStringLiteral("mine"));
+    w.setModifiedIndicator(false);
+    // Cancelled dialog.
+    w.FileOpen();
+    QCOMPARE(w.Text1->documentText(), QStringLiteral("mine"));
+    QVERIFY(s.prompter.shown.isEmpty());
+    // A file that is not there: the author is told, nothing changes.
+    s.fileDialogs.openAnswers.enqueue(s.path("missing.exs"));
+    w.FileOpen();
+    QCOMPARE(w.Text1->documentText(), QStringLiteral("mine"));
+    QCOMPARE(w.recentFiles().count(), 0);
+    QVERIFY(!w.saveEnabled());
+    QCOMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].text, Messages::FileNotFound);
+    QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
+}
+
+void tst_frmmain::unsavableCharacterRefusesTheSave()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    const QString a = s.path("a.exs");
+    writeBytes(a, "before\r\n");
+    s.fileDialogs.openAnswers.enqueue(a);
+    w.FileOpen();
+    setText(w, QStringLiteral("ok\r\nwave \u301c dash"));
+    QVERIFY(!w.FileSave());
+    QCOMPARE(readBytes(a), QByteArray("before\r\n"));
+    QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
+    QCOMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
+    QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
+    QVERIFY(s.prompter.shown[0].text.contains(QStringLiteral("2 行目")));
+    QVERIFY(s.prompter.shown[0].text.contains(QStringLiteral("\u301c")));
+    QCOMPARE(panel(w, 3), QStringLiteral("バイト数：15 Byte"));
+}
+
+void tst_frmmain::failedSaveIsReported()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    s.fileDialogs.saveAnswers.enqueue(s.path("no/such/folder/a.exs"));
+    setText(w, QStringLiteral("x"));
+    QVERIFY(!w.FileSaveAs());
+    QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
+    QVERIFY(!w.saveEnabled());
+    QCOMPARE(s.prompter.shown.size(), 1);
+    QVERIFY(s.prompter.shown[0].text.contains(s.path("no/such/folder/a.exs")));
+    QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
+}
+
+void tst_frmmain::unchangedFileSavesByteForByte()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    const QByteArray original = readBytes(QStringLiteral(BRVN_FIXTURES "/lossless.exs"));
+    const QString path = s.path("lossless.exs");
+    writeBytes(path, original);
+    s.fileDialogs.openAnswers.enqueue(path);
+    w.FileOpen();
+    QCOMPARE(w.Text1->byteCount(), original.size());
+    QVERIFY(w.FileSave());
+    QCOMPARE(readBytes(path), original + "\r\n");
+
+    // Editing one line re-encodes that line only; the others keep their bytes.
+    QTextCursor c(w.Text1->document()->findBlockByNumber(0));
+    c.movePosition(QTextCursor::EndOfBlock);
+    c.insertText(QStringLiteral("!"));
+    QVERIFY(w.FileSave());
+    QCOMPARE(readBytes(path), QByteArray(original).insert(10, '!') + "\r\n");
+}
+
+void tst_frmmain::shiftEnterBreaksTheLine()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    w.show();
+    setText(w, QStringLiteral("ab"));
+    w.Text1->moveCursor(QTextCursor::Start);
+    w.Text1->moveCursor(QTextCursor::NextCharacter);
+    QTest::keyClick(w.Text1, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(w.Text1->documentText(), QStringLiteral("a\r\nb"));
+    QCOMPARE(panel(w, 3), QStringLiteral("バイト数：4 Byte"));
+}
+
+void tst_frmmain::commandMode()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    const QString cmd = s.path("cmd.exs");
+    writeBytes(cmd, "a\r\nb\r\n'note edit=command\r\n");
+    const QString plain = s.path("plain.exs");
+    writeBytes(plain, "Edit=Command\r\n");
+    const QList<QAction *> hiddenInCommandMode = {
+        w.mnuStatement->menuAction(), w.mnuEditCommentsCut, w.mnuEdittextinCut, w.mnuEditCommentsCopy,
+        w.mnuEdittextinCopy, w.mnuEditCommentsPaste, w.mnuEdittextinPaste, w.mnuEditsep5};
+
+    s.fileDialogs.openAnswers.enqueue(cmd);
+    w.FileOpen();
+    QVERIFY(w.commandMode());
+    for (QAction *a : hiddenInCommandMode)
+        QVERIFY2(!a->isVisible(), qPrintable(a->objectName()));
+    QVERIFY(w.mnuFileSelect->isVisible());
+    QCOMPARE(w.mnuFileSelect->text(), QStringLiteral("ファイル指定(&S)"));
+    QVERIFY(w.mnuEditsep3->isVisible() && w.mnuEditJapan->isVisible() && w.mnuEditBigSize->isVisible());
+
+    // Typing or saving does not change the mode; opening an ordinary file does.
+    setText(w, QString());
+    s.fileDialogs.saveAnswers.enqueue(s.path("copy.exs"));
+    QVERIFY(w.FileSaveAs());
+    QVERIFY(w.commandMode());
+    s.fileDialogs.openAnswers.enqueue(plain);
+    w.FileOpen();
+    QVERIFY(!w.commandMode());
+    for (QAction *a : hiddenInCommandMode)
+        QVERIFY(a->isVisible());
+    QVERIFY(!w.mnuFileSelect->isVisible());
+
+    // Command mode is left before the open dialog, even when it is cancelled.
+    s.fileDialogs.openAnswers.enqueue(cmd);
+    w.FileOpen();
+    QVERIFY(w.commandMode());
+    w.FileOpen();
+    QVERIFY(!w.commandMode());
+}
+
+void tst_frmmain::accessKeyOfHiddenMenuBarItem()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Text1->setFocus();
+    // Alt+S opens the statement menu every time while the file-select item is hidden.
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(w.mnuStatement->isVisible());
+        w.mnuStatement->close();
+        QTRY_VERIFY(!w.mnuStatement->isVisible());
+    }
+    QSignalSpy fileSelect(w.mnuFileSelect, &QAction::triggered);
+    w.enterCommandMode();
+    QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(fileSelect.size(), 1);
+    QVERIFY(!w.mnuStatement->isVisible());
+    w.leaveCommandMode();
+    QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(w.mnuStatement->isVisible());
+    w.mnuStatement->close();
+    QCOMPARE(fileSelect.size(), 1);
+}
+
+void tst_frmmain::saveBeforeDiscard_data()
+{
+    QTest::addColumn<bool>("hasFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveAsChosen");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("no: discard") << true << int(Answer::No) << false << true;
+    QTest::newRow("cancel: stop") << true << int(Answer::Cancel) << false << false;
+    QTest::newRow("yes with a file: save, then open") << true << int(Answer::Yes) << false << true;
+    QTest::newRow("yes without file, save-as cancelled: open all the same")
+        << false << int(Answer::Yes) << false << true;
+    QTest::newRow("yes without file, saved as: open") << false << int(Answer::Yes) << true << true;
+}
+
+void tst_frmmain::saveBeforeDiscard()
+{
+    QFETCH(bool, hasFile);
+    QFETCH(int, answer);
+    QFETCH(bool, saveAsChosen);
+    QFETCH(bool, opened);
+    ScriptedServices s;
+    frmMain w(s.services());
+    const QString mine = s.path("mine.exs");
+    const QString other = s.path("other.exs");
+    writeBytes(other, "other");
+    if (hasFile) {
+        writeBytes(mine, "old\r\n");
+        s.fileDialogs.openAnswers.enqueue(mine);
+        w.FileOpen();
+    }
+    setText(w, QStringLiteral("edited"));
+    s.prompter.answers.enqueue(Answer(answer));
+    if (saveAsChosen)
+        s.fileDialogs.saveAnswers.enqueue(mine);
+    s.fileDialogs.openAnswers.enqueue(other);
+    w.FileOpen();
+    QCOMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].text, QStringLiteral("内容が変更されています。保存しますか？"));
+    QCOMPARE(s.prompter.shown[0].title, QStringLiteral("保存確認"));
+    QCOMPARE(s.prompter.shown[0].buttons, Prompter::Buttons::YesNoCancel);
+    QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Question);
+    QCOMPARE(w.Text1->documentText(), opened ? QStringLiteral("other") : QStringLiteral("edited"));
+    const bool saved = answer == int(Answer::Yes) && (hasFile || saveAsChosen);
+    QCOMPARE(readBytes(mine), saved ? QByteArray("edited\r\n") : hasFile ? QByteArray("old\r\n") : QByteArray());
+    QCOMPARE(s.fileDialogs.saved.size(), answer == int(Answer::Yes) && !hasFile ? 1 : 0);
+}
+
+void tst_frmmain::closingSequence_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveAsChosen");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("not modified: no question") << false << int(Answer::Cancel) << false << true;
+    QTest::newRow("no: end without saving") << true << int(Answer::No) << false << true;
+    QTest::newRow("cancel: keep running") << true << int(Answer::Cancel) << false << false;
+    QTest::newRow("yes, saved as: end") << true << int(Answer::Yes) << true << true;
+    QTest::newRow("yes, save-as cancelled: keep running") << true << int(Answer::Yes) << false << false;
+}
+
+void tst_frmmain::closingSequence()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, saveAsChosen);
+    QFETCH(bool, closed);
+    ScriptedServices s;
+    frmMain w(s.services());
+    QSignalSpy ended(&w, &frmMain::programEnded);
+    w.show();
+    if (modified)
+        setText(w, QStringLiteral("edited"));
+    s.prompter.answers.enqueue(Answer(answer));
+    if (saveAsChosen)
+        s.fileDialogs.saveAnswers.enqueue(s.path("saved.exs"));
+    w.close();
+    QCOMPARE(s.prompter.shown.size(), modified ? 1 : 0);
+    if (modified) {
+        QCOMPARE(s.prompter.shown[0].text, QStringLiteral("変更されています。保存しますか？"));
+        QCOMPARE(s.prompter.shown[0].title, QStringLiteral("保存確認"));
+    }
+    QCOMPARE(ended.size(), closed ? 1 : 0);
+    QCOMPARE(w.isVisible(), !closed);
+    QCOMPARE(QFile::exists(s.path("BRVN.ini")), closed);
+    QCOMPARE(QFile::exists(s.path("saved.exs")), saveAsChosen);
+    if (!closed)
+        QCOMPARE(w.Text1->documentText(), modified ? QStringLiteral("edited") : QStringLiteral("edit=topic\r\n"));
+}
+
+void tst_frmmain::recentEntries()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    QStringList paths;
+    for (const char *name : {"a.exs", "b.exs", "c.exs"}) {
+        paths << s.path(QLatin1String(name));
+        writeBytes(paths.last(), name);
+        s.fileDialogs.openAnswers.enqueue(paths.last());
+        w.FileOpen();
+    }
+    QVERIFY(w.mnuFileSep2->isVisible());
+    QCOMPARE(w.mnuFileRecent[0]->text(), "&1 " + paths[2]);
+    QVERIFY(w.mnuFileRecent[2]->isVisible());
+    QVERIFY(!w.mnuFileRecent[3]->isVisible());
+
+    // Opening entry 3 moves it to the top; the others shift down.
+    w.mnuFileRecent[2]->trigger();
+    QCOMPARE(w.Text1->documentText(), QStringLiteral("a.exs"));
+    QCOMPARE(w.mnuFileRecent[0]->text(), "&1 " + paths[0]);
+    QCOMPARE(w.mnuFileRecent[1]->text(), "&2 " + paths[2]);
+    QCOMPARE(w.mnuFileRecent[2]->text(), "&3 " + paths[1]);
+
+    // While modified, the question comes first; Cancel leaves all as it was.
+    setText(w, QStringLiteral("edited"));
+    s.prompter.answers.enqueue(Answer::Cancel);
+    w.mnuFileRecent[1]->trigger();
+    QCOMPARE(w.Text1->documentText(), QStringLiteral("edited"));
+    QCOMPARE(w.recentFiles().path(1), paths[0]);
+
+    // A command file opened by its entry enters command mode.
+    writeBytes(paths[2], "edit=command");
+    s.prompter.answers.enqueue(Answer::No);
+    w.mnuFileRecent[1]->trigger();
+    QVERIFY(w.commandMode());
+    QCOMPARE(w.recentFiles().path(1), paths[2]);
+}
+
+void tst_frmmain::recentEntryErrors()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    const QString a = s.path("a.exs");
+    writeBytes(a, "a");
+    s.fileDialogs.openAnswers.enqueue(a);
+    w.FileOpen();
+    w.enterCommandMode();
+    setText(w, QStringLiteral("mine"));
+    w.setModifiedIndicator(false);
+    QFile::remove(a);
+    w.mnuFileRecent[0]->trigger();
+    QCOMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].text,
+             QStringLiteral("ファイルが見つかりません。\r\nファイルが移動・削除されていないか、ドライブが使用可能か調べてみてください。"));
+    QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
+    QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
+    QCOMPARE(s.prompter.shown[0].buttons, Prompter::Buttons::Ok);
+    QCOMPARE(w.Text1->documentText(), QStringLiteral("mine"));
+    QCOMPARE(w.recentFiles().count(), 1);
+    QVERIFY(w.mnuFileRecent[0]->isVisible());
+    QVERIFY(!w.commandMode());
+}
+
+void tst_frmmain::settingsRoundTripThroughTheWindow()
+{
+    ScriptedServices s;
+    Settings in;
+    in.left = 1500;
+    in.top = 1500;
+    in.width = 10500;
+    in.height = 9000;
+    in.windowState = 2;
+    in.fontName = QStringLiteral("ＭＳ 明朝");
+    in.fontSize = 10.5;
+    in.italic = true;
+    in.splash = false;
+    in.recent = {"&1 /x.exs", "&2 /y.exs", "&3 ", "&4 "};
+    in.recentCount = 2;
+    in.initialFolder = QStringLiteral("/tmp");
+    frmMain w(s.services());
+    w.applySettings(in);
+    QVERIFY(w.mnuFileRecent[1]->isVisible());
+    QVERIFY(!w.mnuFileRecent[2]->isVisible());
+    QVERIFY(!w.mnuSettingSplash->isChecked());
+    QCOMPARE(w.currentSettings(), in);
+    s.fileDialogs.openAnswers.enqueue(std::nullopt);
+    w.FileOpen();
+    QCOMPARE(s.fileDialogs.opened[0].initialFolder, QStringLiteral("/tmp"));
+
+    // The written file holds what the window holds.
+    w.mnuSettingSplash->trigger();
+    w.close();
+    const Settings out = SettingsFile::parse(readBytes(s.path("BRVN.ini")));
+    QVERIFY(out.splash);
+    QCOMPARE(out.fontName, in.fontName);
+    QCOMPARE(out.recent, in.recent);
+}
+
+void tst_frmmain::minimumSizeAndDefaultPlacement()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    w.show();
+    w.resize(300, 200);
+    QCOMPARE(w.size(), QSize(634, 511));
+
+    s.prompter.answers.enqueue(Answer::No);
+    const QRect before = w.geometry();
+    w.showDefaultPlacement();
+    QCOMPARE(w.geometry(), before);
+    QCOMPARE(s.prompter.shown[0].text, QStringLiteral("位置・サイズをデフォルトに戻してもいいですか？"));
+    QCOMPARE(s.prompter.shown[0].title, QStringLiteral("ウィンドウの位置・サイズをデフォルトにする"));
+    QCOMPARE(s.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
+
+    s.prompter.answers.enqueue(Answer::Yes);
+    const QRect screen = w.screen()->geometry();
+    w.showDefaultPlacement();
+    QCOMPARE(w.size(), QSize(9615 / 15, 7665 / 15));
+    QCOMPARE(w.geometry().x(), (screen.width() - before.width()) / 2);
+}
+
+void tst_frmmain::helpOpensTheProgramFolderFile()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    w.mnuHelpHelp->trigger();
+    QCOMPARE(s.launcher.helpFiles, QStringList{s.path("BRVN.hlp")});
+}
+
+QTEST_MAIN(tst_frmmain)
+#include "tst_frmmain.moc"

@@ -1,0 +1,146 @@
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "app/settingsfile.h"
+#include "editor/editortext.h"
+#include "support/scriptedservices.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class tst_frmsplash : public QObject
+{
+    Q_OBJECT
+private slots:
+    void animationTakesFifteenTicks();
+    void firstStartShowsSplashThenCentredMainWindow();
+    void hiddenStartAppliesSavedSettings();
+    void maximisedStartKeepsRestorePlacement();
+    void placementOffEveryScreenIsCentred();
+
+private:
+    // Starts the splash and waits for the main window it shows.
+    static std::unique_ptr<frmMain> start(ScriptedServices &s, bool *splashWasVisible = nullptr);
+};
+
+std::unique_ptr<frmMain> tst_frmsplash::start(ScriptedServices &s, bool *splashWasVisible)
+{
+    auto *splash = new frmSplash(s.services());
+    std::unique_ptr<frmMain> window;
+    QObject::connect(splash, &frmSplash::mainWindowShown, splash, [&](frmMain *w) { window.reset(w); });
+    splash->start();
+    if (splashWasVisible)
+        *splashWasVisible = splash->isVisible();
+    QTest::qWaitFor([&] { return window != nullptr; }, 10000);
+    return window;
+}
+
+void tst_frmsplash::animationTakesFifteenTicks()
+{
+    ScriptedServices s;
+    frmSplash splash(s.services());
+    splash.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(splash.size(), QSize(200, 117));
+    QCOMPARE(splash.Label1[0]->text(), QStringLiteral("1.05"));
+    QCOMPARE(splash.Label1[0]->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(splash.barColor(), QColor(0x80, 0, 0));
+    QCOMPARE(splash.barWidthTwips(), 105);
+    int ticks = 0;
+    while (!splash.Timer1->isActive() && ticks < 100) {
+        splash.animationTick();
+        ++ticks;
+        if (ticks == 1) {
+            QCOMPARE(splash.barColor(), QColor(240, 10, 0));
+            QCOMPARE(splash.barWidthTwips(), 305);
+        }
+    }
+    QCOMPARE(ticks, 15);
+    QCOMPARE(splash.barWidthTwips(), 3105);
+    QCOMPARE(splash.barColor(), QColor(100, 122, 0));
+    QVERIFY(!splash.Timer2->isActive());
+}
+
+void tst_frmsplash::firstStartShowsSplashThenCentredMainWindow()
+{
+    ScriptedServices s;
+    bool splashVisible = false;
+    auto w = start(s, &splashVisible);
+    QVERIFY(splashVisible);
+    QVERIFY(w->isVisible());
+    QVERIFY(QApplication::topLevelWidgets().size() >= 1);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<frmSplash *>(top) || !top->isVisible());
+    const QRect screen = w->screen()->geometry();
+    QCOMPARE(w->geometry().x(), (screen.width() - 9495 / 15) / 2);
+    QCOMPARE(w->geometry().y(), (screen.height() - 6975 / 15) / 2);
+    QCOMPARE(w->size(), QSize(9510 / 15, 7665 / 15));
+    QVERIFY(w->mnuSettingSplash->isChecked());
+    QCOMPARE(w->recentFiles().count(), 0);
+    QVERIFY(!w->mnuFileSep2->isVisible());
+}
+
+void tst_frmsplash::hiddenStartAppliesSavedSettings()
+{
+    ScriptedServices s;
+    Settings saved;
+    saved.left = 1500;
+    saved.top = 1200;
+    saved.width = 10500;
+    saved.height = 9000;
+    saved.fontSize = 10.5;
+    saved.bold = true;
+    saved.splash = false;
+    saved.recent = {"&1 /a.exs", "&2 ", "&3 ", "&4 "};
+    saved.recentCount = 1;
+    writeBytes(s.path("BRVN.ini"), SettingsFile::serialize(saved));
+    bool splashVisible = true;
+    auto w = start(s, &splashVisible);
+    QVERIFY(!splashVisible);
+    QCOMPARE(w->geometry(), QRect(100, 80, 700, 600));
+    QCOMPARE(w->Text1->font().pointSizeF(), 10.5);
+    QVERIFY(w->Text1->font().bold());
+    QVERIFY(!w->mnuSettingSplash->isChecked());
+    QVERIFY(w->mnuFileRecent[0]->isVisible());
+    QVERIFY(w->mnuFileSep2->isVisible());
+}
+
+void tst_frmsplash::maximisedStartKeepsRestorePlacement()
+{
+    ScriptedServices s;
+    Settings saved;
+    saved.windowState = 2;
+    saved.left = 1500;
+    saved.top = 1200;
+    saved.width = 10500;
+    saved.height = 9000;
+    writeBytes(s.path("BRVN.ini"), SettingsFile::serialize(saved));
+    auto w = start(s);
+    QVERIFY(w->isMaximized());
+    QCOMPARE(w->currentSettings().left, saved.left);
+    QCOMPARE(w->currentSettings().width, saved.width);
+    QCOMPARE(w->currentSettings().windowState, 2);
+    w->showNormal();
+    QTRY_COMPARE(w->geometry(), QRect(100, 80, 700, 600));
+}
+
+void tst_frmsplash::placementOffEveryScreenIsCentred()
+{
+    ScriptedServices s;
+    Settings saved;
+    saved.left = 30000;
+    saved.top = 30000;
+    saved.width = 10500;
+    saved.height = 9000;
+    writeBytes(s.path("BRVN.ini"), SettingsFile::serialize(saved));
+    auto w = start(s);
+    const QRect screen = w->screen()->geometry();
+    QVERIFY(screen.contains(w->geometry().topLeft()));
+    QCOMPARE(w->geometry().x(), (screen.width() - 9495 / 15) / 2);
+}
+
+QTEST_MAIN(tst_frmsplash)
+#include "tst_frmsplash.moc"

@@ -1,0 +1,123 @@
+#include "app/settingsfile.h"
+#include "platform/cp932.h"
+
+#include <QTest>
+
+class tst_settingsfile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesTheDocumentedExample();
+    void roundTrips();
+    void numbers_data();
+    void numbers();
+    void damagedFilesFallBackPerValue_data();
+    void damagedFilesFallBackPerValue();
+    void splashSettingAlone();
+};
+
+void tst_settingsfile::writesTheDocumentedExample()
+{
+    Settings s;
+    s.left = 60;
+    s.top = 630;
+    s.height = 7665;
+    s.width = 9510;
+    s.recent = {"&1 C:\\doc\\a.exs", "&2 ", "&3 ", "&4 "};
+    s.recentCount = 1;
+    const QByteArray expected = Cp932::encode(QStringLiteral(
+        "0\r\n60\r\n630\r\n7665\r\n9510\r\n\"ＭＳ ゴシック\"\r\n11.25\r\n#FALSE#\r\n#FALSE#\r\n"
+        "#FALSE#\r\n#TRUE#\r\n\"&1 C:\\doc\\a.exs\"\r\n\"&2 \"\r\n\"&3 \"\r\n\"&4 \"\r\n1\r\n\"\"\r\n")).bytes;
+    QCOMPARE(SettingsFile::serialize(s), expected);
+    QCOMPARE(SettingsFile::serialize(s).count("\r\n"), 17);
+}
+
+void tst_settingsfile::roundTrips()
+{
+    Settings s;
+    s.windowState = 2;
+    s.left = -15;
+    s.top = 0;
+    s.height = 8000;
+    s.width = 12000;
+    s.fontName = QStringLiteral("ＭＳ Ｐ明朝");
+    s.fontSize = 10.5;
+    s.bold = true;
+    s.underline = true;
+    s.splash = false;
+    s.recent = {"&1 /home/作者/注意.exs", "&2 /b", "&3 ", "&4 "};
+    s.recentCount = 2;
+    s.initialFolder = QStringLiteral("/home/作者");
+    QCOMPARE(SettingsFile::parse(SettingsFile::serialize(s)), s);
+}
+
+void tst_settingsfile::numbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("11.25") << 11.25 << "11.25";
+    QTest::newRow("10.5") << 10.5 << "10.5";
+    QTest::newRow("integral without point") << 9.0 << "9";
+    QTest::newRow("15.75") << 15.75 << "15.75";
+}
+
+void tst_settingsfile::numbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(SettingsFile::formatNumber(value), text);
+    QCOMPARE(SettingsFile::parseNumber(text), std::optional<double>(value));
+}
+
+void tst_settingsfile::damagedFilesFallBackPerValue_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("splash");
+    QTest::addColumn<int>("count");
+    const QByteArray good = "0\r\n60\r\n630\r\n7665\r\n9510\r\n\"Arial\"\r\n12\r\n#FALSE#\r\n#FALSE#\r\n"
+                            "#FALSE#\r\n#FALSE#\r\n\"&1 /a\"\r\n\"&2 \"\r\n\"&3 \"\r\n\"&4 \"\r\n1\r\n\"\"\r\n";
+    QTest::newRow("good") << good << true << "Arial" << 12.0 << false << 1;
+    QTest::newRow("empty file") << QByteArray() << false << "ＭＳ ゴシック" << 11.25 << true << 0;
+    QTest::newRow("too few lines") << good.left(good.indexOf("#FALSE#")) << true << "Arial" << 12.0 << true << 0;
+    QTest::newRow("placement beyond 16 bits")
+        << QByteArray(good).replace("9510", "99999") << false << "Arial" << 12.0 << false << 1;
+    QTest::newRow("placement not a number")
+        << QByteArray(good).replace("630", "abc") << false << "Arial" << 12.0 << false << 1;
+    QTest::newRow("font without quotes")
+        << QByteArray(good).replace("\"Arial\"", "Arial") << true << "ＭＳ ゴシック" << 12.0 << false << 1;
+    QTest::newRow("size not a number")
+        << QByteArray(good).replace("\r\n12\r\n", "\r\n1x\r\n") << true << "Arial" << 11.25 << false << 1;
+    QTest::newRow("boolean misspelt")
+        << QByteArray(good).replace("#FALSE#\r\n\"&1", "FALSE\r\n\"&1") << true << "Arial" << 12.0 << true << 1;
+    QTest::newRow("count outside 0 to 4")
+        << QByteArray(good).replace("\r\n1\r\n", "\r\n7\r\n") << true << "Arial" << 12.0 << false << 0;
+    QTest::newRow("LF line ends") << QByteArray(good).replace("\r\n", "\n") << true << "Arial" << 12.0 << false << 1;
+}
+
+void tst_settingsfile::damagedFilesFallBackPerValue()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, placed);
+    QFETCH(QString, font);
+    QFETCH(double, size);
+    QFETCH(bool, splash);
+    QFETCH(int, count);
+    const Settings s = SettingsFile::parse(bytes);
+    QCOMPARE(s.hasPlacement(), placed);
+    QCOMPARE(s.fontName, font);
+    QCOMPARE(s.fontSize, size);
+    QCOMPARE(s.splash, splash);
+    QCOMPARE(s.recentCount, count);
+}
+
+void tst_settingsfile::splashSettingAlone()
+{
+    QVERIFY(SettingsFile::splashSetting(QByteArray()));
+    QVERIFY(!SettingsFile::splashSetting("0\r\n1\r\n2\r\n3\r\n4\r\n\"x\"\r\n9\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n"));
+}
+
+QTEST_APPLESS_MAIN(tst_settingsfile)
+#include "tst_settingsfile.moc"

@@ -1,0 +1,125 @@
+#include "documents/linefile.h"
+
+#include "support/scriptedservices.h"
+
+#include <QTest>
+
+namespace {
+
+// Writes what the editor would: every line (as read) followed by CR LF.
+QByteArray saveUnedited(const LineFile::Content &c)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < c.lines.size(); ++i) {
+        const QByteArray *kept = nullptr;
+        for (const auto &k : c.kept)
+            if (k.line == i)
+                kept = &k.bytes;
+        if (!LineFile::encodeLine(c.lines[i], kept, out))
+            return "unsavable";
+        out.append("\r\n");
+    }
+    if (c.lines.isEmpty())
+        out.append("\r\n");
+    return out;
+}
+
+}  // namespace
+
+class tst_linefile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsLines_data();
+    void readsLines();
+    void writesWhatItReads_data();
+    void writesWhatItReads();
+    void fixtureSurvivesByteForByte();
+    void editedLineIsEncodedAfresh();
+    void findsCommandLine_data();
+    void findsCommandLine();
+};
+
+void tst_linefile::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty file") << QByteArray() << QString();
+    QTest::newRow("only CR LF") << QByteArray("\r\n") << QString();
+    QTest::newRow("no final break") << QByteArray("a\r\nb") << QStringLiteral("a\r\nb");
+    QTest::newRow("final break adds no line") << QByteArray("a\r\nb\r\n") << QStringLiteral("a\r\nb");
+    QTest::newRow("saved start text reads back")
+        << QByteArray("edit=topic\r\n\r\n") << QStringLiteral("edit=topic\r\n");
+    QTest::newRow("lone CR ends a line") << QByteArray("a\rb") << QStringLiteral("a\r\nb");
+    QTest::newRow("CR then CR LF") << QByteArray("a\r\r\nb") << QStringLiteral("a\r\n\r\nb");
+    QTest::newRow("lone LF stays inside") << QByteArray("a\nb\r\n") << QStringLiteral("a\u2028b");
+    QTest::newRow("no trimming, tabs kept") << QByteArray("  \tA b \r\n") << QStringLiteral("  \tA b ");
+    QTest::newRow("japanese") << QByteArray("'\x8d\xec\x90\xac\x8e\xd2\r\n") << QStringLiteral("'作成者");
+}
+
+void tst_linefile::readsLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(LineFile::parse(bytes).text(), text);
+}
+
+void tst_linefile::writesWhatItReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("unchanged") << QByteArray("edit=topic\r\nseltext\r\n") << QByteArray("edit=topic\r\nseltext\r\n");
+    QTest::newRow("missing final break is added") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lone CR becomes CR LF") << QByteArray("a\rb\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty file becomes one CR LF") << QByteArray() << QByteArray("\r\n");
+    QTest::newRow("one CR LF stays") << QByteArray("\r\n") << QByteArray("\r\n");
+}
+
+void tst_linefile::writesWhatItReads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, saved);
+    QCOMPARE(saveUnedited(LineFile::parse(bytes)), saved);
+}
+
+void tst_linefile::fixtureSurvivesByteForByte()
+{
+    // Invalid bytes, both codes of a duplicated character, a lone LF and a
+    // lone lead byte at the very end.
+    const QByteArray bytes = readBytes(QStringLiteral(BRVN_FIXTURES "/lossless.exs"));
+    QVERIFY(bytes.size() > 20);
+    QVERIFY(bytes.endsWith('\x88'));
+    const LineFile::Content c = LineFile::parse(bytes);
+    QVERIFY(!c.kept.isEmpty());
+    QCOMPARE(saveUnedited(c), bytes + "\r\n");
+}
+
+void tst_linefile::editedLineIsEncodedAfresh()
+{
+    const LineFile::Content c = LineFile::parse("\xed\x40\r\n");
+    QCOMPARE(c.kept.size(), 1);
+    QByteArray out;
+    QVERIFY(LineFile::encodeLine(c.lines[0] + QLatin1Char('x'), &c.kept[0].bytes, out));
+    QCOMPARE(out, QByteArray("\xfa\x5cx"));
+}
+
+void tst_linefile::findsCommandLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("command");
+    QTest::newRow("first line") << QByteArray("edit=command\r\nshell(\"\",\"\")") << true;
+    QTest::newRow("in a comment on line 3") << QByteArray("a\r\nb\r\n'x edit=command y") << true;
+    QTest::newRow("inside a longer word") << QByteArray("xedit=commands") << true;
+    QTest::newRow("other letter case") << QByteArray("Edit=Command") << false;
+    QTest::newRow("split by a line break") << QByteArray("edit=\r\ncommand") << false;
+}
+
+void tst_linefile::findsCommandLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, command);
+    QCOMPARE(LineFile::parse(bytes).hasCommand, command);
+}
+
+QTEST_APPLESS_MAIN(tst_linefile)
+#include "tst_linefile.moc"
