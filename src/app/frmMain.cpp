@@ -84,6 +84,7 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     Text1->setFont(designFont(11.25));
     Text1->setDocumentText(Vocabulary::StartText);
     setCentralWidget(Text1);
+    Text1->setFocus();
 
     createMenus();
     createStatusBar();

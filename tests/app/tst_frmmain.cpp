@@ -39,6 +39,7 @@ private slots:
     void saveBeforeDiscard();
     void closingSequence_data();
     void closingSequence();
+    void closingEndsEvenWhenSettingsCannotBeWritten();
     void recentEntries();
     void recentEntryErrors();
     void settingsRoundTripThroughTheWindow();
@@ -496,6 +497,19 @@ void tst_frmmain::closingSequence()
     QCOMPARE(QFile::exists(s.path("saved.exs")), saveAsChosen);
     if (!closed)
         QCOMPARE(w.Text1->documentText(), modified ? QStringLiteral("edited") : QStringLiteral("edit=topic\r\n"));
+}
+
+void tst_frmmain::closingEndsEvenWhenSettingsCannotBeWritten()
+{
+    ScriptedServices s;
+    Services services = s.services();
+    services.dataDir = s.path("no/such/folder");
+    frmMain w(services);
+    QSignalSpy ended(&w, &frmMain::programEnded);
+    w.show();
+    w.close();
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(s.prompter.shown.isEmpty());
 }
 
 void tst_frmmain::recentEntries()

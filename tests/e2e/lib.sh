@@ -1,0 +1,137 @@
+# Helpers for the real-window tests: an X server of our own, the real program
+# copied into a temporary folder (its program folder), keys and the clipboard
+# driven as a person would. Source it from a test script; the test gets the
+# program's path as its first argument.
+set -euo pipefail
+
+E2E_PROGRAM=${1:?program path}
+E2E_NAME=$(basename "$0" .sh)
+E2E_OUT=${E2E_OUT:-$PWD/e2e-output}
+mkdir -p "$E2E_OUT"
+E2E_WORK=$(mktemp -d)
+E2E_PIDS=()
+APP_PID=""
+
+e2e_cleanup() {
+  local pid
+  for pid in ${APP_PID:-} "${E2E_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL [$E2E_NAME]: $*" >&2
+  import -window root "$E2E_OUT/$E2E_NAME-failure.png" 2>/dev/null || true
+  xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/  window: /' >&2 || true
+  exit 1
+}
+
+# Waits up to $2 seconds (default 15) for the command $1 to succeed.
+wait_for() {
+  local what=$1 timeout=${2:-15} i
+  for ((i = 0; i < timeout * 10; i++)); do
+    if eval "$what" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+start_x() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+  done
+  export DISPLAY=":$n"
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for "xdpyinfo" 20 || fail "Xvfb did not start"
+  openbox >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" 20 || fail "openbox did not start"
+  export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# A fresh program folder holding a copy of the program.
+APP_DIR="$E2E_WORK/app"
+mkdir -p "$APP_DIR"
+cp "$E2E_PROGRAM" "$APP_DIR/brvn"
+
+launch() {
+  (cd / && exec env -u QT_QPA_PLATFORM "$APP_DIR/brvn" "$@") >"$E2E_WORK/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# The id of the visible window whose title is exactly $1.
+window_id() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+}
+
+wait_window() {
+  local title=$1 timeout=${2:-20}
+  wait_for "[ -n \"\$(window_id '$title')\" ]" "$timeout" || fail "no window titled '$title'"
+  local id
+  id=$(window_id "$title")
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+  sleep 0.3
+  echo "$id"
+}
+
+wait_no_window() {
+  wait_for "[ -z \"\$(window_id '$1')\" ]" "${2:-15}" || fail "window '$1' is still there"
+}
+
+wait_exit() {
+  wait_for "! kill -0 $APP_PID" "${1:-15}" || fail "the program did not end"
+  APP_PID=""
+}
+
+key() {
+  local k
+  for k in "$@"; do
+    xdotool key --clearmodifiers "$k"
+    sleep 0.15
+  done
+}
+
+type_text() {
+  xdotool type --delay 30 "$1"
+  sleep 0.2
+}
+
+clip_set() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+  sleep 0.2
+}
+
+clip_get() {
+  xclip -selection clipboard -o 2>/dev/null
+}
+
+shot() {
+  sleep 0.3
+  import -window root "$E2E_OUT/$E2E_NAME-$1.png"
+}
+
+# Compares a file's bytes with printf-escaped text.
+assert_bytes() {
+  local file=$1 expected=$2
+  [ -f "$file" ] || fail "$file does not exist"
+  if ! cmp -s "$file" <(printf "$expected"); then
+    echo "expected:" >&2; printf "$expected" | od -c | head -20 >&2
+    echo "actual:" >&2; od -c "$file" | head -20 >&2
+    fail "bytes of $file differ"
+  fi
+}
+
+# The editor's whole text, through select-all and the editor's own copy.
+editor_text() {
+  key ctrl+a ctrl+c
+  clip_get
+}
+
+e2e_pass() {
+  echo "PASS [$E2E_NAME]"
+}
