@@ -33,14 +33,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int KeysPerRun = 1000;
 constexpr int FirstPaintTimeoutMs = 10 * 60 * 1000;
+// The same seeds for every size: the files share their first lines and every
+// size types the same keys.
+constexpr std::uint32_t SampleSeed = 932;
+constexpr std::uint32_t TypingSeed = 7;
 
 double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
@@ -99,6 +104,7 @@ private:
 
 struct TypingFigures {
     double meanUs = 0;
+    double medianUs = 0;
     double maxUs = 0;
     double handleMeanUs = 0;  // the key press and release alone
     double loopMeanUs = 0;    // the events that follow, the repaint among them
@@ -114,6 +120,8 @@ TypingFigures typeKeys(EditorText &editor, PaintWatch &watch, const QString &tex
     qint64 expected = editor.byteCount();
     const int paintsBefore = watch.count;
     double total = 0, handle = 0, loop = 0;
+    std::vector<double> each;
+    each.reserve(text.size());
     QElapsedTimer t;
     for (const QChar ch : text) {
         t.start();
@@ -134,7 +142,7 @@ TypingFigures typeKeys(EditorText &editor, PaintWatch &watch, const QString &tex
         handle += double(handled) / 1e3;
         loop += double(done - handled) / 1e3;
         total += double(done) / 1e3;
-        f.maxUs = std::max(f.maxUs, double(done) / 1e3);
+        each.push_back(double(done) / 1e3);
         if (editor.byteCount() != expected)
             ++f.wrongCounts;
     }
@@ -143,6 +151,9 @@ TypingFigures typeKeys(EditorText &editor, PaintWatch &watch, const QString &tex
     f.handleMeanUs = handle / n;
     f.loopMeanUs = loop / n;
     f.paints = watch.count - paintsBefore;
+    std::sort(each.begin(), each.end());
+    f.medianUs = each[each.size() / 2];
+    f.maxUs = each.back();
     return f;
 }
 
@@ -164,7 +175,8 @@ void placeCursor(EditorText &editor, PaintWatch &watch, int position)
     watch.waitForPaint(10000);
 }
 
-int runChild(int argc, char **argv, const QString &path, const QString &savePath, std::uint32_t seed)
+int runChild(int argc, char **argv, const QString &path, const QString &savePath, std::uint32_t seed,
+             int keys)
 {
     QApplication app(argc, argv);
     QMap<QString, QString> r;
@@ -226,17 +238,22 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
 
     // Type at the end of the document.
     placeCursor(*editor, watch, doc->characterCount() - 1);
-    const TypingFigures end = typeKeys(*editor, watch, typed.typing(KeysPerRun));
+    const TypingFigures end = typeKeys(*editor, watch, typed.typing(keys));
     const bool endOk = end.wrongCounts == 0 && encodedSizeMatches(*editor);
 
-    // Type in the middle of the middle line.
-    const QTextBlock middle = doc->findBlockByNumber(doc->blockCount() / 2);
-    placeCursor(*editor, watch, middle.position() + middle.length() / 2);
-    const TypingFigures mid = typeKeys(*editor, watch, typed.typing(KeysPerRun));
+    // Type in the middle of the document: at the end of the middle line of
+    // its middle page, so the lines being typed hold only typed text, as at
+    // the end, and the text around them is the same for every size.
+    const int pages = std::max(1, doc->blockCount() / SamplePageLines);
+    const QTextBlock middle =
+        doc->findBlockByNumber(pages / 2 * SamplePageLines + SamplePageLines / 2);
+    placeCursor(*editor, watch, middle.position() + middle.length() - 1);
+    const TypingFigures mid = typeKeys(*editor, watch, typed.typing(keys));
     const bool midOk = mid.wrongCounts == 0 && encodedSizeMatches(*editor);
 
     for (const auto &[name, f] : {std::pair{u"end"_s, end}, std::pair{u"mid"_s, mid}}) {
         put(name + u"_us"_s, f.meanUs);
+        put(name + u"_median_us"_s, f.medianUs);
         put(name + u"_max_us"_s, f.maxUs);
         put(name + u"_handle_us"_s, f.handleMeanUs);
         put(name + u"_loop_us"_s, f.loopMeanUs);
@@ -295,9 +312,16 @@ int runParent(int argc, char **argv)
     QCommandLineOption dirOption(u"dir"_s, u"Folder for the sample files (default: a new temporary one)."_s,
                                  u"folder"_s);
     QCommandLineOption keepOption(u"keep"_s, u"Keep the sample and saved files."_s);
-    parser.addOptions({sizesOption, dirOption, keepOption});
+    QCommandLineOption keysOption(u"keys"_s, u"Keys typed at the end and again in the middle (default 1000)."_s,
+                                  u"count"_s, u"1000"_s);
+    parser.addOptions({sizesOption, dirOption, keepOption, keysOption});
     parser.process(app);
 
+    const int keys = parser.value(keysOption).toInt();
+    if (keys <= 0) {
+        std::fprintf(stderr, "bad key count: %s\n", qPrintable(parser.value(keysOption)));
+        return 1;
+    }
     QList<int> sizes;
     for (const QString &s : parser.value(sizesOption).split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
@@ -329,7 +353,7 @@ int runParent(int argc, char **argv)
         const QString path = QDir(folder).filePath(u"sample-%1mb.exs"_s.arg(mb));
         const QString savePath = QDir(folder).filePath(u"saved-%1mb.exs"_s.arg(mb));
         std::fprintf(stderr, "%d MB: writing %s\n", mb, qPrintable(path));
-        const SampleFile sample = writeSampleFile(path, qint64(mb) * 1024 * 1024, 932u + mb);
+        const SampleFile sample = writeSampleFile(path, qint64(mb) * 1024 * 1024, SampleSeed);
         if (!sample.error.isEmpty()) {
             std::fprintf(stderr, "cannot write the sample file: %s\n", qPrintable(sample.error));
             return 1;
@@ -341,7 +365,8 @@ int runParent(int argc, char **argv)
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.setReadChannel(QProcess::StandardOutput);
         child.start(QCoreApplication::applicationFilePath(),
-                    {u"--child"_s, path, savePath, QString::number(7u + mb)});
+                    {u"--child"_s, path, savePath, QString::number(TypingSeed),
+                     QString::number(keys)});
         if (!child.waitForFinished(30 * 60 * 1000))
             row.error = u"child did not finish"_s;
         const QByteArray err = child.readAllStandardError();
@@ -369,7 +394,7 @@ int runParent(int argc, char **argv)
     out << "\nEditorText with a CP932 shortcut file, window shown (QT_QPA_PLATFORM="
         << (platform.isEmpty() ? QByteArray("default") : platform) << ")\n"
         << "Each size runs in its own process: peak memory is that process's VmHWM alone.\n"
-        << "Typing: " << KeysPerRun << " keys at the end, then " << KeysPerRun
+        << "Typing: " << keys << " keys at the end, then " << keys
         << " in the middle; ASCII, kanji, kana and half-width katakana, Return every 10-60 keys;\n"
         << "each key timed with the event processing and repaint that follow it.\n\n";
 
@@ -406,20 +431,22 @@ int runParent(int argc, char **argv)
             << "  " << verdict << '\n';
     }
 
-    out << "\nWhere the time goes (ms for load and save, us per key for typing):\n";
-    out << "  size    read   parse  setDocumentContent  first paint   end: key / events  paints"
-           "   middle: key / events  paints   encode   write\n";
+    out << "\nWhere the time goes (ms for load and save; us per key for typing: the key itself,\n"
+           "the events after it with the repaint, the median key, and the viewport paints seen):\n";
+    out << "  size    read   parse  setDocumentContent  first paint    end: key  events  median  paints"
+           "    middle: key  events  median  paints   encode   write\n";
     for (const Row &row : rows) {
         if (!row.error.isEmpty())
             continue;
         out << (QString::number(row.megabytes) + u" MB"_s).rightJustified(6)
             << cell(row.d(u"read_ms"_s), 8, 0) << cell(row.d(u"parse_ms"_s), 8, 0)
-            << cell(row.d(u"set_ms"_s), 20, 0) << cell(row.d(u"paint_ms"_s), 13, 0)
-            << cell(row.d(u"end_handle_us"_s), 13, 0) << " / " << cell(row.d(u"end_loop_us"_s), 6, 0)
-            << row.values.value(u"end_paints"_s).rightJustified(8)
-            << cell(row.d(u"mid_handle_us"_s), 16, 0) << " / " << cell(row.d(u"mid_loop_us"_s), 6, 0)
-            << row.values.value(u"mid_paints"_s).rightJustified(8)
-            << cell(row.d(u"encode_ms"_s), 9, 0) << cell(row.d(u"write_ms"_s), 8, 0) << '\n';
+            << cell(row.d(u"set_ms"_s), 20, 0) << cell(row.d(u"paint_ms"_s), 13, 0);
+        for (const QString &run : {u"end"_s, u"mid"_s}) {
+            out << cell(row.d(run + u"_handle_us"_s), run == u"end"_s ? 12 : 15, 0)
+                << cell(row.d(run + u"_loop_us"_s), 8, 0) << cell(row.d(run + u"_median_us"_s), 8, 0)
+                << row.values.value(run + u"_paints"_s).rightJustified(8);
+        }
+        out << cell(row.d(u"encode_ms"_s), 9, 0) << cell(row.d(u"write_ms"_s), 8, 0) << '\n';
     }
     out << "\nbyte count: EditorText::byteCount() checked after every key against the bytes typed,\n"
            "and the encoded document checked to be byteCount() + 2 (the CR LF after the last line)\n"
@@ -437,12 +464,13 @@ int runParent(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
+    if (argc == 6 && std::strcmp(argv[1], "--child") == 0) {
         const QString path = QString::fromLocal8Bit(argv[2]);
         const QString savePath = QString::fromLocal8Bit(argv[3]);
         const auto seed = std::uint32_t(std::strtoul(argv[4], nullptr, 10));
+        const int keys = std::atoi(argv[5]);
         int childArgc = 1;
-        return runChild(childArgc, argv, path, savePath, seed);
+        return runChild(childArgc, argv, path, savePath, seed, keys);
     }
     return runParent(argc, argv);
 }

@@ -97,35 +97,30 @@ QString SampleText::typing(int keys)
 SampleFile writeSampleFile(const QString &path, qint64 targetBytes, std::uint32_t seed)
 {
     SampleFile result;
+    SampleText text(seed);
+    QByteArray page;
+    for (int i = 0; i < SamplePageLines; ++i) {
+        const QString line = text.line();
+        if (!Cp932::encodeAppend(line, page)) {
+            result.error = u"cannot encode: "_s + line;
+            return result;
+        }
+        page += "\r\n";
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         result.error = file.errorString();
         return result;
     }
-    SampleText text(seed);
-    QByteArray chunk;
-    chunk.reserve(1 << 20);
-    while (result.bytes + chunk.size() < targetBytes) {
-        const QString line = text.line();
-        if (!Cp932::encodeAppend(line, chunk)) {
-            result.error = u"cannot encode: "_s + line;
+    do {
+        if (file.write(page) != page.size()) {
+            result.error = file.errorString();
             return result;
         }
-        chunk += "\r\n";
-        ++result.lines;
-        if (chunk.size() >= (1 << 20)) {
-            if (file.write(chunk) != chunk.size()) {
-                result.error = file.errorString();
-                return result;
-            }
-            result.bytes += chunk.size();
-            chunk.clear();
-        }
-    }
-    if (file.write(chunk) != chunk.size() || !file.flush()) {
+        result.bytes += page.size();
+        result.lines += SamplePageLines;
+    } while (result.bytes < targetBytes);
+    if (!file.flush())
         result.error = file.errorString();
-        return result;
-    }
-    result.bytes += chunk.size();
     return result;
 }

@@ -28,13 +28,18 @@ private:
     std::mt19937 m_rng;
 };
 
+// A sample file is one page of lines repeated, so the text around the end
+// and around the middle of a page is the same in files of every size and the
+// figures of different sizes compare like with like.
+constexpr int SamplePageLines = 1000;
+
 struct SampleFile {
     qint64 bytes = 0;
     qint64 lines = 0;
     QString error;  // empty on success
 };
 
-// Writes lines of SampleText, each followed by CR LF and encoded with the
-// program's own code page encoder, until the file holds at least
-// targetBytes.
+// Writes a page of SampleText lines, each followed by CR LF and encoded with
+// the program's own code page encoder, as many times as it takes to reach
+// targetBytes (whole pages, so the file ends with the page's last line).
 SampleFile writeSampleFile(const QString &path, qint64 targetBytes, std::uint32_t seed);

@@ -4,9 +4,13 @@
 #include "app/twips.h"
 #include "documents/linefile.h"
 #include "editor/editortext.h"
+#include "editor/keysender.h"
+#include "editor/keystrokes.h"
+#include "statements/frmmenubmp.h"
 #include "statements/vocabulary.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -86,7 +90,9 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     setCentralWidget(Text1);
     Text1->setFocus();
 
+    m_edit = EditCommands(Text1);
     createMenus();
+    connectEditAndStatementMenus();
     createStatusBar();
     updateByteCount();
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmMain::onTextChanged);
@@ -238,6 +244,94 @@ void frmMain::createStatusBar()
     Panels[0]->setText(Messages::ProgramPanel);
     Panels[1]->setText(Messages::NotModified);
     setStatusBar(StatusBar1);
+}
+
+void frmMain::connectEditAndStatementMenus()
+{
+    auto on = [this](QAction *a, auto &&f) { connect(a, &QAction::triggered, this, f); };
+    on(mnuEditUndo, [this] { m_edit.undo(); });
+    on(mnuEditCut, [this] { m_edit.cut(); });
+    on(mnuEditCopy, [this] { m_edit.copy(); });
+    on(mnuEditPaste, [this] { m_edit.paste(); });
+    on(mnuEditDelete, [this] { m_edit.deleteBackward(); });
+    on(mnuEditAllSelect, [this] { m_edit.selectAll(); });
+    on(mnuEditHomeJump, [this] { m_edit.jumpToStart(); });
+    on(mnuEditEndJump, [this] { m_edit.jumpToEnd(); });
+    on(mnuEditCommentsCut, [this] { m_edit.prefixedCut(Vocabulary::CommentPrefix); });
+    on(mnuEdittextinCut, [this] { m_edit.prefixedCut(Vocabulary::TextinPrefix); });
+    on(mnuEditCommentsCopy, [this] { m_edit.prefixedCopy(Vocabulary::CommentPrefix); });
+    on(mnuEdittextinCopy, [this] { m_edit.prefixedCopy(Vocabulary::TextinPrefix); });
+    on(mnuEditCommentsPaste, [this] { m_edit.prefixedPaste(Vocabulary::CommentPrefix); });
+    on(mnuEdittextinPaste, [this] { m_edit.prefixedPaste(Vocabulary::TextinPrefix); });
+    connect(mnuEditJapan, &QAction::toggled, Text1, &EditorText::setJapaneseInput);
+    connect(mnuEditBigSize, &QAction::toggled, Text1, &EditorText::setUppercaseInput);
+    connect(mnuEdit, &QMenu::aboutToShow, this, &frmMain::updateEditMenu);
+
+    const std::pair<QAction *, QString> words[] = {
+        {mnuStatementEnter, Vocabulary::Enter},     {mnuStatementnowpc, Vocabulary::Nowpc},
+        {mnuStatementnowpt, Vocabulary::Nowpt},     {mnuStatementnowpk, Vocabulary::Nowpk},
+        {mnuStatementnowpa, Vocabulary::Nowpa},     {mnuStatementnowpb, Vocabulary::Nowpb},
+        {mnuStatementseltext, Vocabulary::Seltext}, {mnuStatementseltextline, Vocabulary::Seltextline},
+    };
+    for (const auto &[action, word] : words)
+        on(action, [this, word] { typeStatement(word); });
+    on(mnuStatementmenubmp, [this] { showNumberDialog(false); });
+    on(mnuStatementword, [this] { showNumberDialog(true); });
+    on(mnuStatementComments, [this] { insertComment(); });
+    on(mnuFileSelect, [this] { FileSelect(); });
+}
+
+void frmMain::updateEditMenu()
+{
+    const bool selection = m_edit.hasSelection();
+    for (QAction *a : {mnuEditCut, mnuEditCopy, mnuEditCommentsCut, mnuEdittextinCut, mnuEditCommentsCopy,
+                       mnuEdittextinCopy})
+        a->setEnabled(selection);
+    const bool text = EditCommands::clipboardHasText();
+    for (QAction *a : {mnuEditPaste, mnuEditCommentsPaste, mnuEdittextinPaste})
+        a->setEnabled(text);
+}
+
+void frmMain::typeStatement(const QString &sequence)
+{
+    Text1->setFocus();
+    KeySender::type(Text1, sequence);
+}
+
+void frmMain::showNumberDialog(bool word)
+{
+    frmmenubmp dialog(this);
+    if (word) {
+        dialog.Combo1->clear();
+        for (int n = 0; n <= 9; ++n)
+            dialog.Combo1->addItem(QString::number(n));
+        dialog.setWindowTitle(Vocabulary::Word);
+        dialog.Combo1->setCurrentIndex(0);
+    }
+    if (dialog.exec() == QDialog::Accepted)
+        typeStatement(dialog.statement());
+}
+
+void frmMain::insertComment()
+{
+    const QString comment = m_services.prompter->input(QStringLiteral("挿入するコメントを入力して下さい。"),
+                                                       QStringLiteral("'関数"), QString());
+    if (comment.isEmpty())
+        return;
+    typeStatement(Vocabulary::CommentPrefix + Keystrokes::literal(comment));
+}
+
+void frmMain::FileSelect()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("ファイルの指定");
+    request.filter = QStringLiteral("すべてのファイル(*.*)|*.*");
+    request.initialFolder = m_initialFolder;
+    // Inserted as text, not typed: the path keeps its capitals. A cancelled
+    // dialog gives the empty path, which still replaces the selection.
+    const QString path = m_services.fileDialogs->open(request).value_or(QString());
+    Text1->textCursor().insertText(path);
+    Text1->setFocus();
 }
 
 // ---- document state ------------------------------------------------------

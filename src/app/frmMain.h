@@ -2,6 +2,7 @@
 
 #include "app/settingsfile.h"
 #include "documents/recentfiles.h"
+#include "editor/editcommands.h"
 #include "platform/services.h"
 
 #include <QMainWindow>
@@ -48,6 +49,14 @@ public:
     void openRecent(int k);
     bool loadWithCommandScan(const QString &path, QString *error = nullptr);
 
+    // Statements typed at the caret, passing the editor's input filters.
+    void typeStatement(const QString &sequence);
+    void showNumberDialog(bool word);
+    void insertComment();
+    void FileSelect();
+    EditCommands &editCommands() { return m_edit; }
+    void updateEditMenu();
+
     void showDefaultPlacement();
     void showHelp();
 
@@ -65,6 +74,7 @@ protected:
 private:
     void createMenus();
     void createStatusBar();
+    void connectEditAndStatementMenus();
     void onTextChanged();
     void updateByteCount();
     void refreshRecentMenu();
@@ -74,6 +84,7 @@ private:
     FileDialogRequest shortcutDialog(const QString &title, bool overwritePrompt) const;
 
     Services m_services;
+    EditCommands m_edit{nullptr};
     RecentFiles m_recent;
     QString m_initialFolder;
 

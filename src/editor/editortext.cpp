@@ -2,6 +2,8 @@
 
 #include "platform/cp932.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextBlockUserData>
@@ -40,6 +42,7 @@ EditorText::EditorText(QWidget *parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(document(), &QTextDocument::contentsChange, this, &EditorText::onContentsChange);
 }
 
@@ -130,8 +133,37 @@ void EditorText::onContentsChange(int position, int /*charsRemoved*/, int charsA
     }
 }
 
+QVariant EditorText::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // Qt would still answer "enabled" with the attribute off.
+    if (query == Qt::ImEnabled)
+        return m_inputMethodOn;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
+void EditorText::switchInputMethod()
+{
+    const bool on = m_japaneseInput;
+    if (on == m_inputMethodOn && on)
+        return;
+    const bool changed = on != m_inputMethodOn;
+    m_inputMethodOn = on;
+    setAttribute(Qt::WA_InputMethodEnabled, on);
+    if (!on)
+        QGuiApplication::inputMethod()->reset();
+    if (changed && hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+void EditorText::mousePressEvent(QMouseEvent *event)
+{
+    switchInputMethod();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
 void EditorText::keyPressEvent(QKeyEvent *event)
 {
+    switchInputMethod();
     // Shift+Enter would insert a line separator inside the line; a shortcut
     // file knows only real line breaks.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -139,6 +171,23 @@ void EditorText::keyPressEvent(QKeyEvent *event)
         textCursor().insertBlock();
         ensureCursorVisible();
         return;
+    }
+    if (!m_uppercaseInput) {
+        QString text = event->text();
+        bool lowered = false;
+        for (QChar &c : text) {
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+                c = QChar(c.unicode() + ('a' - 'A'));
+                lowered = true;
+            }
+        }
+        if (lowered) {
+            QKeyEvent filtered(event->type(), event->key(), event->modifiers(), text,
+                               event->isAutoRepeat(), event->count());
+            QPlainTextEdit::keyPressEvent(&filtered);
+            event->setAccepted(filtered.isAccepted());
+            return;
+        }
     }
     QPlainTextEdit::keyPressEvent(event);
 }

@@ -31,12 +31,25 @@ public:
     // character: false, with its line (counted from 1) and the character.
     bool encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *badChar) const;
 
+    // The two input filters: capitals A to Z are lowered unless uppercase
+    // input is allowed, and each key or click switches the input method off
+    // unless Japanese input is allowed.
+    void setUppercaseInput(bool allowed) { m_uppercaseInput = allowed; }
+    void setJapaneseInput(bool allowed) { m_japaneseInput = allowed; }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void updateBlock(const class QTextBlock &block);
+    void switchInputMethod();
+
+    bool m_uppercaseInput = false;
+    bool m_japaneseInput = false;
+    bool m_inputMethodOn = false;
 
     std::shared_ptr<qint64> m_extraBytes = std::make_shared<qint64>(0);
 };

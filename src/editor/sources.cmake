@@ -1,3 +1,6 @@
 # files of src/editor
 
 target_sources(brvn_ui PRIVATE editor/editortext.h editor/editortext.cpp)
+target_sources(brvn_core PRIVATE editor/keystrokes.h editor/keystrokes.cpp)
+target_sources(brvn_ui PRIVATE editor/keysender.h editor/keysender.cpp)
+target_sources(brvn_ui PRIVATE editor/editcommands.h editor/editcommands.cpp)

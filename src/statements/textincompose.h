@@ -23,7 +23,7 @@ struct TextinPlainState
     int fontNumber = DefaultFontNumber;      // shared with the link page's font list
     int colourCell = BuilderDefaultCell;  // shared Label2 index
     Alignment alignment = Alignment::Left;
-    QString text;
+    QString text{};  // initialised so that designated initialisers may leave it out
 };
 
 QString TextinState(const TextinPlainState &state);
@@ -63,7 +63,7 @@ struct LinkinState
     int points = FontSizes[DefaultSizeRow];
     int colourCell = BuilderDefaultCell;
     Alignment alignment = Alignment::Left;
-    QString text;
+    QString text{};  // initialised so that designated initialisers may leave it out
 
     // The palette and the three style boxes take part in the normal form
     // only; their settings are kept while the button form is chosen.

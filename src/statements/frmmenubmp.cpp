@@ -1,0 +1,54 @@
+#include "frmmenubmp.h"
+
+#include "app/placetwips.h"
+#include "statements/vocabulary.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+frmmenubmp::frmmenubmp(QWidget *owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmmenubmp"));
+    setWindowTitle(Vocabulary::Menubmp);
+    setModal(true);
+    setFixedSize(Twips::toPixels(2985), Twips::toPixels(705));
+
+    Label1 = new QLabel(QStringLiteral("数値を指定して下さい。"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(Twips::toPixels(105), Twips::toPixels(75));
+    Label1->adjustSize();
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setToolTip(QStringLiteral("番号を選択します"));
+    for (int n = 1; n <= 9; ++n)
+        Combo1->addItem(QString::number(n));
+    Combo1->setCurrentIndex(0);
+    placeTwips(Combo1, 1905, 30, 510, 300);
+
+    Command1 = new QPushButton(QStringLiteral("挿入(&I)"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setToolTip(QStringLiteral("設定した関数を挿入します"));
+    Command1->setDefault(true);
+    placeTwips(Command1, 120, 345, 1305, 315);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    Command2 = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(QStringLiteral("ウィンドウを閉じます"));
+    placeTwips(Command2, 1440, 345, 1305, 315);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Centred on the main window.
+    if (owner) {
+        const QRect r = owner->geometry();
+        move(r.center() - rect().center());
+    }
+}
+
+QString frmmenubmp::statement() const
+{
+    return windowTitle() + QLatin1Char('=') + Combo1->currentText();
+}
