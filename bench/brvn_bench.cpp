@@ -206,20 +206,25 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     total.start();
     QElapsedTimer step;
     step.start();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-        return 2;
+    qint64 fileBytes = 0;
+    {
+        // The file's bytes and the parsed lines live only while the document
+        // is built from them, as in the program.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+            return 2;
+        }
+        const QByteArray bytes = file.readAll();
+        fileBytes = bytes.size();
+        put(u"read_ms"_s, msSince(step));
+        step.start();
+        const LineFile::Content content = LineFile::parse(bytes);
+        put(u"parse_ms"_s, msSince(step));
+        step.start();
+        editor->setDocumentContent(content);
+        put(u"set_ms"_s, msSince(step));
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    put(u"read_ms"_s, msSince(step));
-    step.start();
-    LineFile::Content content = LineFile::parse(bytes);
-    put(u"parse_ms"_s, msSince(step));
-    step.start();
-    editor->setDocumentContent(content);
-    put(u"set_ms"_s, msSince(step));
     step.start();
     const bool painted = watch.waitForPaint();
     put(u"paint_ms"_s, msSince(step));
@@ -228,10 +233,10 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
         std::fprintf(stderr, "no paint after loading\n");
         return 2;
     }
-    content = {};
-    r[u"file_bytes"_s] = QString::number(bytes.size());
+    r[u"loaded_rss_kb"_s] = QString::number(procStatusKb("VmRSS"));
+    r[u"file_bytes"_s] = QString::number(fileBytes);
     r[u"lines"_s] = QString::number(editor->blockCount());
-    bool loadOk = editor->byteCount() + 2 == bytes.size();
+    const bool loadOk = editor->byteCount() + 2 == fileBytes;
 
     SampleText typed(seed);
     const QTextDocument *doc = editor->document();
@@ -401,10 +406,10 @@ int runParent(int argc, char **argv)
     const auto cell = [](double v, int width, int decimals) {
         return QString::number(v, 'f', decimals).rightJustified(width);
     };
-    out << "  size      lines  load to paint  end us/key (max)    middle us/key (max)    save  peak mem  "
-           "(before load)  byte count\n";
-    out << "  ----  ---------  -------------  ------------------  -------------------  -------  --------  "
-           "-------------  ----------\n";
+    out << "  size      lines  load to paint  end us/key (max)    middle us/key (max)    save  "
+           "peak mem  resident after load  before load  byte count\n";
+    out << "  ----  ---------  -------------  ------------------  -------------------  -------  "
+           "--------  -------------------  -----------  ----------\n";
     for (const Row &row : rows) {
         out << (QString::number(row.megabytes) + u" MB"_s).rightJustified(6);
         if (!row.error.isEmpty()) {
@@ -427,7 +432,8 @@ int runParent(int argc, char **argv)
             << cell(row.d(u"mid_us"_s), 12, 0) << " (" << cell(row.d(u"mid_max_us"_s), 5, 0) << ")"
             << cell(row.d(u"save_ms"_s), 7, 0) << " ms"
             << cell(row.d(u"hwm_kb"_s) / 1024, 6, 0) << " MB"
-            << cell(row.d(u"base_kb"_s) / 1024, 12, 0) << " MB"
+            << cell(row.d(u"loaded_rss_kb"_s) / 1024, 18, 0) << " MB"
+            << cell(row.d(u"base_kb"_s) / 1024, 10, 0) << " MB"
             << "  " << verdict << '\n';
     }
 

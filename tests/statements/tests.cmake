@@ -1,3 +1,4 @@
 brvn_add_test(tst_textintables statements/tst_textintables.cpp)
 brvn_add_test(tst_textincompose statements/tst_textincompose.cpp)
 brvn_add_test(tst_textinformat statements/tst_textinformat.cpp)
+brvn_add_test(tst_simplestatements statements/tst_simplestatements.cpp)

@@ -1,0 +1,257 @@
+#include "app/frmMain.h"
+#include "editor/editortext.h"
+#include "editor/keysender.h"
+#include "support/scriptedservices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodQueryEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+void flush()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Selects [start, end) in the editor.
+void select(EditorText *e, int start, int end)
+{
+    QTextCursor c = e->textCursor();
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    e->setTextCursor(c);
+}
+
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+}  // namespace
+
+class tst_editcommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void commands_data();
+    void commands();
+    void enablingWhenTheMenuOpens_data();
+    void enablingWhenTheMenuOpens();
+    void lowerCaseFilter_data();
+    void lowerCaseFilter();
+    void typedSequencesArriveInOrder();
+    void keysForAClosedWindowAreDropped();
+    void inputMethodSwitch();
+    void undoRestoresAfterPrefixedCut();
+
+private:
+    std::unique_ptr<ScriptedServices> m_s;
+    std::unique_ptr<frmMain> m_w;
+};
+
+void tst_editcommands::init()
+{
+    m_w.reset();
+    m_s = std::make_unique<ScriptedServices>();
+    m_w = std::make_unique<frmMain>(m_s->services());
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    m_w->Text1->setFocus();
+}
+
+void tst_editcommands::commands_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selEnd");
+    QTest::addColumn<QString>("clipboardBefore");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<int>("caretAfter");
+    QTest::newRow("cut") << "mnuEditCut" << "abcdef" << 1 << 3 << "x" << "adef" << "bc" << 1;
+    QTest::newRow("copy") << "mnuEditCopy" << "abcdef" << 1 << 3 << "x" << "abcdef" << "bc" << 3;
+    QTest::newRow("copy with nothing selected empties the clipboard")
+        << "mnuEditCopy" << "abc" << 2 << 2 << "x" << "abc" << "" << 2;
+    QTest::newRow("paste replaces the selection, capitals kept")
+        << "mnuEditPaste" << "abcdef" << 1 << 3 << "XY注" << "aXY注def" << "XY注" << 4;
+    QTest::newRow("delete the selection") << "mnuEditDelete" << "abcdef" << 1 << 3 << "x" << "adef" << "x" << 1;
+    QTest::newRow("delete before the caret") << "mnuEditDelete" << "abc" << 2 << 2 << "x" << "ac" << "x" << 1;
+    QTest::newRow("delete at the start removes nothing") << "mnuEditDelete" << "abc" << 0 << 0 << "x" << "abc" << "x" << 0;
+    QTest::newRow("select all") << "mnuEditAllSelect" << "ab\r\ncd" << 1 << 1 << "x" << "ab\r\ncd" << "x" << 5;
+    QTest::newRow("jump to start") << "mnuEditHomeJump" << "ab\r\ncd" << 4 << 5 << "x" << "ab\r\ncd" << "x" << 0;
+    QTest::newRow("jump to end") << "mnuEditEndJump" << "ab\r\ncd" << 1 << 2 << "x" << "ab\r\ncd" << "x" << 5;
+    QTest::newRow("comment copy of two lines: prefix once")
+        << "mnuEditCommentsCopy" << "ab\r\ncd" << 0 << 5 << "x" << "ab\r\ncd" << "'ab\ncd" << 5;
+    QTest::newRow("textin copy") << "mnuEdittextinCopy" << "abc" << 1 << 2 << "x" << "abc" << "textin=b" << 2;
+    QTest::newRow("prefixed copy without selection: prefix alone")
+        << "mnuEdittextinCopy" << "abc" << 1 << 1 << "x" << "abc" << "textin=" << 1;
+    QTest::newRow("comment cut") << "mnuEditCommentsCut" << "abc" << 1 << 2 << "x" << "ac" << "'b" << 1;
+    QTest::newRow("prefixed cut without selection removes nothing")
+        << "mnuEditCommentsCut" << "abc" << 2 << 2 << "x" << "abc" << "'" << 2;
+    QTest::newRow("comment paste replaces the selection")
+        << "mnuEditCommentsPaste" << "abc" << 1 << 2 << "Note" << "a'Notec" << "Note" << 6;
+    QTest::newRow("textin paste") << "mnuEdittextinPaste" << "" << 0 << 0 << "{\\b X}" << "textin={\\b X}" << "{\\b X}" << 13;
+    QTest::newRow("prefixed paste with an empty clipboard types the prefix")
+        << "mnuEditCommentsPaste" << "ab" << 2 << 2 << "" << "ab'" << "" << 3;
+}
+
+void tst_editcommands::commands()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selEnd);
+    QFETCH(QString, clipboardBefore);
+    QFETCH(QString, textAfter);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(int, caretAfter);
+    EditorText *e = m_w->Text1;
+    e->setDocumentText(text);
+    select(e, selStart, selEnd);
+    if (clipboardBefore.isEmpty())
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setText(clipboardBefore);
+    m_w->findChild<QAction *>(action)->trigger();
+    flush();
+    QCOMPARE(e->documentText(), textAfter);
+    QCOMPARE(clipboardText(), clipboardAfter);
+    QCOMPARE(e->textCursor().position(), caretAfter);
+}
+
+void tst_editcommands::enablingWhenTheMenuOpens_data()
+{
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<int>("clipboard");  // 0 empty, 1 text, 2 picture only
+    QTest::addColumn<bool>("cutCopy");
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("selection, text") << true << 1 << true << true;
+    QTest::newRow("no selection, text") << false << 1 << false << true;
+    QTest::newRow("selection, picture only") << true << 2 << true << false;
+    QTest::newRow("no selection, empty clipboard") << false << 0 << false << false;
+}
+
+void tst_editcommands::enablingWhenTheMenuOpens()
+{
+    QFETCH(bool, selection);
+    QFETCH(int, clipboard);
+    QFETCH(bool, cutCopy);
+    QFETCH(bool, paste);
+    m_w->Text1->setDocumentText(QStringLiteral("abc"));
+    select(m_w->Text1, 0, selection ? 2 : 0);
+    QGuiApplication::clipboard()->clear();
+    if (clipboard == 1) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("t"));
+    } else if (clipboard == 2) {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(picture);
+    }
+    emit m_w->mnuEdit->aboutToShow();
+    for (QAction *a : {m_w->mnuEditCut, m_w->mnuEditCopy, m_w->mnuEditCommentsCut, m_w->mnuEdittextinCut,
+                       m_w->mnuEditCommentsCopy, m_w->mnuEdittextinCopy})
+        QCOMPARE(a->isEnabled(), cutCopy);
+    for (QAction *a : {m_w->mnuEditPaste, m_w->mnuEditCommentsPaste, m_w->mnuEdittextinPaste})
+        QCOMPARE(a->isEnabled(), paste);
+    for (QAction *a : {m_w->mnuEditUndo, m_w->mnuEditDelete, m_w->mnuEditAllSelect, m_w->mnuEditHomeJump,
+                       m_w->mnuEditEndJump, m_w->mnuEditJapan, m_w->mnuEditBigSize})
+        QVERIFY(a->isEnabled());
+}
+
+void tst_editcommands::lowerCaseFilter_data()
+{
+    QTest::addColumn<bool>("uppercase");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("capitals lowered") << false << "ENTER Aa" << "enter aa";
+    QTest::newRow("uppercase input keeps them") << true << "ENTER" << "ENTER";
+    QTest::newRow("full-width letter untouched") << false << "Ａｂ" << "Ａｂ";
+    QTest::newRow("digits and signs untouched") << false << "=1'{}" << "=1'{}";
+}
+
+void tst_editcommands::lowerCaseFilter()
+{
+    QFETCH(bool, uppercase);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    m_w->Text1->setDocumentText(QString());
+    if (uppercase)
+        m_w->mnuEditBigSize->trigger();
+    QCOMPARE(m_w->mnuEditBigSize->isChecked(), uppercase);
+    // The author's own keys, Shift+letter as a keyboard sends it.
+    for (QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, m_w->Text1, Qt::Key_unknown, QString(c),
+                            c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(m_w->Text1->documentText(), result);
+    // The program's own typing passes the same filter.
+    m_w->Text1->setDocumentText(QString());
+    KeySender::type(m_w->Text1, typed);
+    flush();
+    QCOMPARE(m_w->Text1->documentText(), result);
+}
+
+void tst_editcommands::typedSequencesArriveInOrder()
+{
+    m_w->Text1->setDocumentText(QStringLiteral("x"));
+    m_w->Text1->moveCursor(QTextCursor::End);
+    KeySender::type(m_w->Text1, QStringLiteral("ab"));
+    KeySender::type(m_w->Text1, QStringLiteral("{ENTER}cd{BS}"));
+    KeySender::type(m_w->Text1, QStringLiteral("e"));
+    QCOMPARE(m_w->Text1->documentText(), QStringLiteral("x"));  // nothing before the handler returns
+    flush();
+    QCOMPARE(m_w->Text1->documentText(), QStringLiteral("xab\r\nce"));
+    QCOMPARE(m_w->Panels[1]->text(), QStringLiteral("変更あり"));
+}
+
+void tst_editcommands::keysForAClosedWindowAreDropped()
+{
+    QWidget other;
+    auto *box = new EditorText(&other);
+    other.show();
+    KeySender::type(box, QStringLiteral("abc"));
+    other.hide();
+    flush();
+    QCOMPARE(box->documentText(), QString());
+}
+
+void tst_editcommands::inputMethodSwitch()
+{
+    auto imEnabled = [this] {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(m_w->Text1, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    QVERIFY(!imEnabled());
+    // Checking the toggle changes nothing until the next key or click.
+    m_w->mnuEditJapan->trigger();
+    QVERIFY(!imEnabled());
+    QTest::keyClick(m_w->Text1, Qt::Key_Right);
+    QVERIFY(imEnabled());
+    QVERIFY(m_w->Text1->testAttribute(Qt::WA_InputMethodEnabled));
+    m_w->mnuEditJapan->trigger();
+    QVERIFY(imEnabled());
+    QTest::mouseClick(m_w->Text1->viewport(), Qt::LeftButton);
+    QVERIFY(!imEnabled());
+    QVERIFY(!m_w->Text1->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+void tst_editcommands::undoRestoresAfterPrefixedCut()
+{
+    m_w->Text1->setDocumentText(QStringLiteral("abc"));
+    select(m_w->Text1, 0, 2);
+    m_w->mnuEditCommentsCut->trigger();
+    flush();
+    QCOMPARE(m_w->Text1->documentText(), QStringLiteral("c"));
+    m_w->mnuEditUndo->trigger();
+    flush();
+    QCOMPARE(m_w->Text1->documentText(), QStringLiteral("abc"));
+}
+
+QTEST_MAIN(tst_editcommands)
+#include "tst_editcommands.moc"
