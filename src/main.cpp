@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
     installJapaneseTranslation(app);
+    applyJapaneseUiFont();
 
     QtPrompter prompter;
     QtFileDialogs fileDialogs;

@@ -42,3 +42,10 @@ void installJapaneseTranslation(QApplication &app)
     else
         delete translator;
 }
+
+void applyJapaneseUiFont()
+{
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
+}

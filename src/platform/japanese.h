@@ -9,3 +9,6 @@ void installFontSubstitutions();
 // Qt's own texts (message-box buttons, file dialogs, the editor's context
 // menu) in Japanese.
 void installJapaneseTranslation(QApplication &app);
+
+// The forms' font: ＭＳ Ｐゴシック 9 pt, as the windows were laid out for.
+void applyJapaneseUiFont();

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 frmmenubmp::frmmenubmp(QWidget *owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmmenubmp"));
     setWindowTitle(Vocabulary::Menubmp);

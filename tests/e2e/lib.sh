@@ -69,9 +69,23 @@ window_id() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
 
+has_window() { [ -n "$(window_id "$1")" ]; }
+lacks_window() { [ -z "$(window_id "$1")" ]; }
+
+# Waits up to $1 seconds for the command in the remaining arguments.
+wait_until() {
+  local timeout=$1 i
+  shift
+  for ((i = 0; i < timeout * 10; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
 wait_window() {
   local title=$1 timeout=${2:-20}
-  wait_for "[ -n \"\$(window_id '$title')\" ]" "$timeout" || fail "no window titled '$title'"
+  wait_until "$timeout" has_window "$title" || fail "no window titled '$title'"
   local id
   id=$(window_id "$title")
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
@@ -80,7 +94,7 @@ wait_window() {
 }
 
 wait_no_window() {
-  wait_for "[ -z \"\$(window_id '$1')\" ]" "${2:-15}" || fail "window '$1' is still there"
+  wait_until "${2:-15}" lacks_window "$1" || fail "window '$1' is still there"
 }
 
 wait_exit() {
