@@ -3,3 +3,4 @@
 target_sources(brvn_core PRIVATE statements/vocabulary.h)
 target_sources(brvn_core PRIVATE statements/textintables.h statements/textintables.cpp statements/textincompose.h statements/textincompose.cpp statements/textinformat.h statements/textinformat.cpp)
 target_sources(brvn_ui PRIVATE statements/frmmenubmp.h statements/frmmenubmp.cpp)
+target_sources(brvn_ui PRIVATE statements/palettewidgets.h statements/palettewidgets.cpp)
