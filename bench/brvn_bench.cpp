@@ -22,7 +22,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -35,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -338,17 +338,20 @@ int runParent(int argc, char **argv)
         sizes.append(mb);
     }
 
-    QTemporaryDir temp;
+    std::optional<QTemporaryDir> temp;
     QString folder = parser.value(dirOption);
     if (folder.isEmpty()) {
-        if (!temp.isValid()) {
+        temp.emplace();
+        if (!temp->isValid()) {
             std::fprintf(stderr, "cannot create a temporary folder\n");
             return 1;
         }
-        folder = temp.path();
+        temp->setAutoRemove(!parser.isSet(keepOption));
+        folder = temp->path();
+    } else if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return 1;
     }
-    QDir().mkpath(folder);
-    temp.setAutoRemove(!parser.isSet(keepOption));
 
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     QList<Row> rows;

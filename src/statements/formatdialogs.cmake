@@ -1,0 +1,1 @@
+# the format, indent and line-spacing dialogs

@@ -1,0 +1,1 @@
+# tests of the format, indent and line-spacing dialogs
