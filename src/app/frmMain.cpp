@@ -7,6 +7,7 @@
 #include "editor/keysender.h"
 #include "editor/keystrokes.h"
 #include "statements/frmmenubmp.h"
+#include "statements/frmtextin.h"
 #include "statements/vocabulary.h"
 
 #include <QCloseEvent>
@@ -278,6 +279,7 @@ void frmMain::connectEditAndStatementMenus()
     on(mnuStatementmenubmp, [this] { showNumberDialog(false); });
     on(mnuStatementword, [this] { showNumberDialog(true); });
     on(mnuStatementComments, [this] { insertComment(); });
+    on(mnuStatementtextin, [this] { openTextinWithSelection(); });
     on(mnuFileSelect, [this] { FileSelect(); });
 }
 
@@ -319,6 +321,37 @@ void frmMain::insertComment()
     if (comment.isEmpty())
         return;
     typeStatement(Vocabulary::CommentPrefix + Keystrokes::literal(comment));
+}
+
+void frmMain::openTextinWithSelection()
+{
+    frmtextin builder(this, Text1);
+    builder.setSelectedText(m_edit.selectedText());
+    runTextin(builder);
+}
+
+void frmMain::openTextinOnPage(int n)
+{
+    const auto page = Textin::pageFromNumber(n);
+    if (!page)
+        return;
+    frmtextin builder(this, Text1);
+    builder.choosePage(*page);
+    runTextin(builder);
+}
+
+void frmMain::runTextin(frmtextin &builder)
+{
+    builder.exec();
+    // Page 4's buttons close the builder and hand over to a dialog of their own.
+    switch (builder.next()) {
+    case frmtextin::Next::None:
+        break;
+    case frmtextin::Next::Indent:
+    case frmtextin::Next::LineInterval:
+    case frmtextin::Next::Format:
+        break;
+    }
 }
 
 void frmMain::FileSelect()

@@ -53,6 +53,9 @@ public:
     void typeStatement(const QString &sequence);
     void showNumberDialog(bool word);
     void insertComment();
+    // The textin builder, opened with the editor's selection or on page N (1 to 4).
+    void openTextinWithSelection();
+    void openTextinOnPage(int n);
     void FileSelect();
     EditCommands &editCommands() { return m_edit; }
     void updateEditMenu();
@@ -75,6 +78,7 @@ private:
     void createMenus();
     void createStatusBar();
     void connectEditAndStatementMenus();
+    void runTextin(class frmtextin &builder);
     void onTextChanged();
     void updateByteCount();
     void refreshRecentMenu();

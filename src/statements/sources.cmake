@@ -5,3 +5,4 @@ target_sources(brvn_core PRIVATE statements/textintables.h statements/textintabl
 target_sources(brvn_ui PRIVATE statements/frmmenubmp.h statements/frmmenubmp.cpp)
 target_sources(brvn_ui PRIVATE statements/palettewidgets.h statements/palettewidgets.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/formatdialogs.cmake)
+target_sources(brvn_ui PRIVATE statements/frmtextin.h statements/frmtextin.cpp)

@@ -1,0 +1,151 @@
+#include "frmFormat.h"
+
+#include "app/placetwips.h"
+#include "editor/editcommands.h"
+#include "statements/palettewidgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+template <class W>
+W *named(W *w, const QString &name, const QString &toolTip = {})
+{
+    w->setObjectName(name);
+    if (!toolTip.isEmpty())
+        w->setToolTip(toolTip);
+    return w;
+}
+
+// A list always holds a choice: Ctrl+click would otherwise clear the only
+// selected entry and leave nothing to compose from.
+void keepOneSelected(QListWidget *list)
+{
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+        if (list->selectedItems().isEmpty() && list->currentItem())
+            list->currentItem()->setSelected(true);
+    });
+}
+
+}  // namespace
+
+frmFormat::frmFormat(QWidget *owner, EditorText *editor)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_editor(editor)
+{
+    setObjectName(QStringLiteral("frmFormat"));
+    setWindowTitle(QStringLiteral("書式設定"));
+    setModal(true);
+    setFixedSize(Twips::toPixels(5970), Twips::toPixels(2475));
+
+    Frame7 = named(new QGroupBox(QStringLiteral("色"), this), QStringLiteral("Frame7"),
+                   QStringLiteral("カラーパネルをクリックして色を選択します"));
+    placeTwips(Frame7, 105, 105, 3045, 675);
+    for (PaletteLabel *label : buildPalette(Frame7, true, 180, m_palette.arrowLeft)) {
+        Label2[label->index()] = label;
+        connect(label, &PaletteLabel::pressed, this, &frmFormat::pressPalette);
+    }
+
+    Frame9 = named(new QGroupBox(QStringLiteral("揃える方向"), this), QStringLiteral("Frame9"),
+                   QStringLiteral("左・右・中央揃えのいずれかに設定します"));
+    placeTwips(Frame9, 105, 870, 1245, 1020);
+    Option1 = named(new QRadioButton(QStringLiteral("左揃え"), Frame9), QStringLiteral("Option1"),
+                    QStringLiteral("左側に揃えます"));
+    placeTwips(Option1, 45, 225, 1050, 180);
+    Option2 = named(new QRadioButton(QStringLiteral("中央揃え"), Frame9), QStringLiteral("Option2"),
+                    QStringLiteral("中央に揃えます"));
+    placeTwips(Option2, 45, 480, 1020, 180);
+    Option3 = named(new QRadioButton(QStringLiteral("右揃え"), Frame9), QStringLiteral("Option3"),
+                    QStringLiteral("右側に揃えます"));
+    placeTwips(Option3, 45, 735, 1065, 180);
+    Option1->setChecked(true);
+
+    Frame4 = named(new QGroupBox(QStringLiteral("文字の書式"), this), QStringLiteral("Frame4"));
+    placeTwips(Frame4, 1470, 870, 1680, 1020);
+    Check1 = named(new QCheckBox(QStringLiteral("太字関数（\\&b）"), Frame4), QStringLiteral("Check1"),
+                   QStringLiteral("文字を太くします"));
+    placeTwips(Check1, 90, 255, 1455, 210);
+    Check2 = named(new QCheckBox(QStringLiteral("斜体関数(\\&i)"), Frame4), QStringLiteral("Check2"),
+                   QStringLiteral("文字を斜めにします"));
+    placeTwips(Check2, 90, 480, 1470, 210);
+    Check3 = named(new QCheckBox(QStringLiteral("下線関数(&\\ul)"), Frame4), QStringLiteral("Check3"),
+                   QStringLiteral("文字にアンダーラインを付けます"));
+    placeTwips(Check3, 90, 705, 1470, 210);
+
+    List1 = named(new QListWidget(this), QStringLiteral("List1"),
+                  QStringLiteral("フォントサイズを選択します（場合によっては変更できないフォントもあります）"));
+    List1->addItems(Textin::fontSizeEntries());
+    placeTwips(List1, 3195, 210, 930, 1680);
+    keepOneSelected(List1);
+    List1->setCurrentRow(Textin::DefaultSizeRow);
+
+    List2 = named(new QListWidget(this), QStringLiteral("List2"),
+                  QStringLiteral("Brisvaneで使用できるフォントリストです"));
+    List2->addItems(Textin::fontNames());
+    placeTwips(List2, 4140, 195, 1785, 1680);
+    keepOneSelected(List2);
+    // The font number follows every change of the selection, by code or by
+    // the author, as the list's click rule does.
+    connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_fontNumber = Textin::fontNumberOfRow(row);
+    });
+    List2->setCurrentRow(Textin::DefaultFontRow);
+
+    Command1[0] = named(new QPushButton(QStringLiteral("挿入(&I)"), this), QStringLiteral("Command1(0)"),
+                        QStringLiteral("設定した関数を挿入します"));
+    placeTwips(Command1[0], 75, 2010, 1245, 405);
+    Command1[0]->setDefault(true);
+    connect(Command1[0], &QPushButton::clicked, this, &frmFormat::insert);
+    Command1[1] = named(new QPushButton(QStringLiteral("キャンセル(&C)"), this), QStringLiteral("Command1(1)"),
+                        QStringLiteral("ウィンドウを閉じます"));
+    placeTwips(Command1[1], 1320, 2010, 1245, 405);
+    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
+
+    const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->geometry().center() - rect().center());
+}
+
+void frmFormat::pressPalette(int index, Qt::MouseButton button)
+{
+    m_palette.press(index, button == Qt::LeftButton);
+    PaletteLabel *arrow = Label2[Textin::PlainArrow];
+    arrow->move(Twips::toPixels(m_palette.arrowLeft), arrow->y());
+}
+
+Textin::FormatState frmFormat::state() const
+{
+    Textin::FormatState s;
+    s.bold = Check1->isChecked();
+    s.italic = Check2->isChecked();
+    s.underline = Check3->isChecked();
+    s.points = Textin::FontSizes[std::max(List1->currentRow(), 0)];
+    s.fontNumber = m_fontNumber;
+    s.colourCell = m_palette.cell;
+    s.alignment = Option1->isChecked()   ? Textin::Alignment::Left
+                  : Option3->isChecked() ? Textin::Alignment::Right
+                                         : Textin::Alignment::Centre;
+    return s;
+}
+
+QString frmFormat::statement() const
+{
+    return Textin::formatStatement(state());
+}
+
+void frmFormat::insert()
+{
+    PasteDelivery::Options options;
+    options.clearClipboardFirst = false;
+    options.builderToClose = this;
+    if (PasteDelivery::deliver(m_editor, statement(), options))
+        setResult(QDialog::Accepted);
+}

@@ -1,0 +1,130 @@
+#include "frmIndent.h"
+
+#include "app/placetwips.h"
+#include "editor/editcommands.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+template <class W>
+W *named(W *w, const QString &name, const QString &toolTip = {})
+{
+    w->setObjectName(name);
+    if (!toolTip.isEmpty())
+        w->setToolTip(toolTip);
+    return w;
+}
+
+// The bar position that shows value v at its mirrored place, and back.
+constexpr int mirrored(int v) { return Textin::IndentMinimum + Textin::IndentMaximum - v; }
+
+}  // namespace
+
+frmIndent::frmIndent(QWidget *owner, EditorText *editor)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_editor(editor)
+{
+    setObjectName(QStringLiteral("frmIndent"));
+    setWindowTitle(QStringLiteral("インデント"));
+    setModal(true);
+    setFixedSize(Twips::toPixels(3660), Twips::toPixels(1440));
+
+    HScroll1 = named(new QScrollBar(Qt::Horizontal, this), QStringLiteral("HScroll1"));
+    HScroll1->setRange(Textin::IndentMinimum, Textin::IndentMaximum);
+    HScroll1->setSingleStep(Textin::ScrollSmallStep);
+    HScroll1->setPageStep(Textin::ScrollLargeStep);
+    HScroll1->setValue(Textin::IndentDefault);
+    placeTwips(HScroll1, 90, 90, 3240, 270);
+
+    Label1 = named(new QLabel(Textin::indentCaption(Textin::IndentDefault), this), QStringLiteral("Label1"),
+                   QStringLiteral("どのくらいインデントするかをtwip単位で表わします"));
+    Label1->move(Twips::toPixels(90), Twips::toPixels(435));
+    Label1->adjustSize();
+    // valueChanged is raised while the thumb is dragged as well as after
+    // every other change, so the caption never lags behind the bar.
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] {
+        Label1->setText(Textin::indentCaption(indentValue()));
+        Label1->adjustSize();
+    });
+
+    Check1 = named(new QCheckBox(QStringLiteral("ぶら下げインデント"), this), QStringLiteral("Check1"),
+                   QStringLiteral("ぶら下げインデントをします（右インデントをチェック時は使用不可）"));
+    placeTwips(Check1, 1785, 420, 1740, 240);
+
+    Option1[0] = named(new QRadioButton(QStringLiteral("左インデント"), this), QStringLiteral("Option1(0)"),
+                       QStringLiteral("左にインデントします"));
+    placeTwips(Option1[0], 135, 705, 1275, 195);
+    Option1[1] = named(new QRadioButton(QStringLiteral("右インデント"), this), QStringLiteral("Option1(1)"),
+                       QStringLiteral("右にインデントします（右インデントではぶら下げが出来ません）"));
+    placeTwips(Option1[1], 1440, 705, 1275, 195);
+    Option1[0]->setChecked(true);
+    connect(Option1[0], &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseSide(Textin::IndentSide::Left);
+    });
+    connect(Option1[1], &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseSide(Textin::IndentSide::Right);
+    });
+
+    Command1[0] = named(new QPushButton(QStringLiteral("挿入(&I)"), this), QStringLiteral("Command1(0)"),
+                        QStringLiteral("設定した関数を挿入します"));
+    placeTwips(Command1[0], 90, 975, 1245, 405);
+    Command1[0]->setDefault(true);
+    connect(Command1[0], &QPushButton::clicked, this, &frmIndent::insert);
+    Command1[1] = named(new QPushButton(QStringLiteral("キャンセル(&C)"), this), QStringLiteral("Command1(1)"),
+                        QStringLiteral("ウィンドウを閉じます"));
+    placeTwips(Command1[1], 1335, 975, 1245, 405);
+    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
+
+    const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->geometry().center() - rect().center());
+}
+
+int frmIndent::indentValue() const
+{
+    return m_barMirrored ? mirrored(HScroll1->value()) : HScroll1->value();
+}
+
+Textin::IndentState frmIndent::state() const
+{
+    Textin::IndentState s;
+    s.value = indentValue();
+    s.side = Option1[1]->isChecked() ? Textin::IndentSide::Right : Textin::IndentSide::Left;
+    s.hanging = Check1->isChecked();
+    return s;
+}
+
+void frmIndent::chooseSide(Textin::IndentSide side)
+{
+    Textin::IndentState s = state();
+    s.chooseSide(side);
+    Check1->setChecked(s.hanging);
+    Check1->setEnabled(s.hangingEnabled());
+    // The indent is kept; only the thumb moves to the mirrored place.
+    if (s.barReversed() != m_barMirrored) {
+        m_barMirrored = s.barReversed();
+        HScroll1->setValue(mirrored(HScroll1->value()));
+    }
+}
+
+QString frmIndent::statement() const
+{
+    return Textin::indentStatement(state());
+}
+
+void frmIndent::insert()
+{
+    PasteDelivery::Options options;
+    options.clearClipboardFirst = false;
+    options.builderToClose = this;
+    if (PasteDelivery::deliver(m_editor, statement(), options))
+        setResult(QDialog::Accepted);
+}
