@@ -7,6 +7,9 @@
 #include "editor/keysender.h"
 #include "editor/keystrokes.h"
 #include "statements/frmmenubmp.h"
+#include "statements/frmFormat.h"
+#include "statements/frmIndent.h"
+#include "statements/frmLineinterval.h"
 #include "statements/frmtextin.h"
 #include "statements/vocabulary.h"
 
@@ -347,10 +350,21 @@ void frmMain::runTextin(frmtextin &builder)
     switch (builder.next()) {
     case frmtextin::Next::None:
         break;
-    case frmtextin::Next::Indent:
-    case frmtextin::Next::LineInterval:
-    case frmtextin::Next::Format:
+    case frmtextin::Next::Indent: {
+        frmIndent dialog(this, Text1);
+        dialog.exec();
         break;
+    }
+    case frmtextin::Next::LineInterval: {
+        frmLineinterval dialog(this, Text1);
+        dialog.exec();
+        break;
+    }
+    case frmtextin::Next::Format: {
+        frmFormat dialog(this, Text1);
+        dialog.exec();
+        break;
+    }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -23,6 +24,15 @@ W *named(W *w, const QString &name, const QString &toolTip = {})
     if (!toolTip.isEmpty())
         w->setToolTip(toolTip);
     return w;
+}
+
+// The places were measured with narrower fonts than the Japanese ones here:
+// a control whose caption would be cut grows to the right, keeping its place.
+void widenToFit(QWidget *w)
+{
+    const int needed = w->sizeHint().width();
+    if (needed > w->width())
+        w->resize(needed, w->height());
 }
 
 // A list always holds a choice: Ctrl+click would otherwise clear the only
@@ -108,6 +118,19 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
                         QStringLiteral("ウィンドウを閉じます"));
     placeTwips(Command1[1], 1320, 2010, 1245, 405);
     connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
+
+    for (QWidget *w : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2),
+                       static_cast<QWidget *>(Option3), static_cast<QWidget *>(Check1),
+                       static_cast<QWidget *>(Check2), static_cast<QWidget *>(Check3)})
+        widenToFit(w);
+    // The longest font name must not hide behind a horizontal scroll bar;
+    // the window grows by what the list needs beyond its width.
+    const int listNeeds = List2->sizeHintForColumn(0) + 2 * List2->frameWidth()
+                          + List2->verticalScrollBar()->sizeHint().width();
+    if (listNeeds > List2->width()) {
+        setFixedWidth(width() + listNeeds - List2->width());
+        List2->resize(listNeeds, List2->height());
+    }
 
     const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen)

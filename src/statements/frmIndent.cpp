@@ -22,6 +22,15 @@ W *named(W *w, const QString &name, const QString &toolTip = {})
     return w;
 }
 
+// The places were measured with narrower fonts than the Japanese ones here:
+// a control whose caption would be cut grows to the right, keeping its place.
+void widenToFit(QWidget *w)
+{
+    const int needed = w->sizeHint().width();
+    if (needed > w->width())
+        w->resize(needed, w->height());
+}
+
 // The bar position that shows value v at its mirrored place, and back.
 constexpr int mirrored(int v) { return Textin::IndentMinimum + Textin::IndentMaximum - v; }
 
@@ -82,6 +91,10 @@ frmIndent::frmIndent(QWidget *owner, EditorText *editor)
                         QStringLiteral("ウィンドウを閉じます"));
     placeTwips(Command1[1], 1335, 975, 1245, 405);
     connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
+
+    widenToFit(Check1);
+    widenToFit(Option1[0]);
+    widenToFit(Option1[1]);
 
     const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen)
