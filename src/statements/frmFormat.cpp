@@ -119,10 +119,9 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
     placeTwips(Command1[1], 1320, 2010, 1245, 405);
     connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
 
-    for (QWidget *w : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2),
-                       static_cast<QWidget *>(Option3), static_cast<QWidget *>(Check1),
-                       static_cast<QWidget *>(Check2), static_cast<QWidget *>(Check3)})
-        widenToFit(w);
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Option1, Option2, Option3, Check1,
+                                                                       Check2, Check3})
+        widenToFit(b);
     // The longest font name must not hide behind a horizontal scroll bar;
     // the window grows by what the list needs beyond its width.
     const int listNeeds = List2->sizeHintForColumn(0) + 2 * List2->frameWidth()

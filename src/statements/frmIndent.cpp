@@ -49,6 +49,11 @@ frmIndent::frmIndent(QWidget *owner, EditorText *editor)
     HScroll1->setSingleStep(Textin::ScrollSmallStep);
     HScroll1->setPageStep(Textin::ScrollLargeStep);
     HScroll1->setValue(Textin::IndentDefault);
+    // A tab stop, so the value can be set with the arrow keys as well. Qt's
+    // scroll bars invert their keys for the sake of the wheel on vertical
+    // bars, which would move this thumb against the arrow key pressed.
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
+    HScroll1->setInvertedControls(false);
     placeTwips(HScroll1, 90, 90, 3240, 270);
 
     Label1 = named(new QLabel(Textin::indentCaption(Textin::IndentDefault), this), QStringLiteral("Label1"),
@@ -95,6 +100,18 @@ frmIndent::frmIndent(QWidget *owner, EditorText *editor)
     widenToFit(Check1);
     widenToFit(Option1[0]);
     widenToFit(Option1[1]);
+    // The caption grows with the value and, at its widest, would run under
+    // the hanging box in these fonts: that box moves right just far enough to
+    // keep the designed gap, and the window grows with it.
+    Label1->setText(Textin::indentCaption(Textin::IndentMaximum));
+    const int captionRight = Label1->x() + Label1->sizeHint().width();
+    Label1->setText(Textin::indentCaption(Textin::IndentDefault));
+    const int gap = Twips::toPixels(90);
+    if (Check1->x() < captionRight + gap)
+        Check1->move(captionRight + gap, Check1->y());
+    const int rightMargin = Twips::toPixels(3660 - 1785 - 1740);
+    if (Check1->geometry().right() + 1 + rightMargin > width())
+        setFixedWidth(Check1->geometry().right() + 1 + rightMargin);
 
     const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen)

@@ -35,6 +35,11 @@ frmLineinterval::frmLineinterval(QWidget *owner, EditorText *editor)
     HScroll1->setSingleStep(Textin::ScrollSmallStep);
     HScroll1->setPageStep(Textin::ScrollLargeStep);
     HScroll1->setValue(Textin::LineSpacingDefault);
+    // A tab stop, so the value can be set with the arrow keys as well. Qt's
+    // scroll bars invert their keys for the sake of the wheel on vertical
+    // bars, which would move this thumb against the arrow key pressed.
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
+    HScroll1->setInvertedControls(false);
     placeTwips(HScroll1, 180, 90, 3240, 270);
 
     Label1 = named(new QLabel(Textin::lineSpacingCaption(Textin::LineSpacingDefault), this),
