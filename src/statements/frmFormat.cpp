@@ -1,54 +1,22 @@
 #include "frmFormat.h"
 
-#include "app/placetwips.h"
 #include "editor/editcommands.h"
+#include "statements/dialogparts.h"
 #include "statements/palettewidgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
 
-namespace {
-
-template <class W>
-W *named(W *w, const QString &name, const QString &toolTip = {})
-{
-    w->setObjectName(name);
-    if (!toolTip.isEmpty())
-        w->setToolTip(toolTip);
-    return w;
-}
-
-// The places were measured with narrower fonts than the Japanese ones here:
-// a control whose caption would be cut grows to the right, keeping its place.
-void widenToFit(QWidget *w)
-{
-    const int needed = w->sizeHint().width();
-    if (needed > w->width())
-        w->resize(needed, w->height());
-}
-
-// A list always holds a choice: Ctrl+click would otherwise clear the only
-// selected entry and leave nothing to compose from.
-void keepOneSelected(QListWidget *list)
-{
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
-        if (list->selectedItems().isEmpty() && list->currentItem())
-            list->currentItem()->setSelected(true);
-    });
-}
-
-}  // namespace
+using namespace DialogParts;
 
 frmFormat::frmFormat(QWidget *owner, EditorText *editor)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_editor(editor)
+    : QDialog(owner, DialogParts::Flags), m_editor(editor)
 {
     setObjectName(QStringLiteral("frmFormat"));
     setWindowTitle(QStringLiteral("書式設定"));
@@ -109,15 +77,8 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
     });
     List2->setCurrentRow(Textin::DefaultFontRow);
 
-    Command1[0] = named(new QPushButton(QStringLiteral("挿入(&I)"), this), QStringLiteral("Command1(0)"),
-                        QStringLiteral("設定した関数を挿入します"));
-    placeTwips(Command1[0], 75, 2010, 1245, 405);
-    Command1[0]->setDefault(true);
+    Command1 = insertAndCancel(this, 75, 1320, 2010);
     connect(Command1[0], &QPushButton::clicked, this, &frmFormat::insert);
-    Command1[1] = named(new QPushButton(QStringLiteral("キャンセル(&C)"), this), QStringLiteral("Command1(1)"),
-                        QStringLiteral("ウィンドウを閉じます"));
-    placeTwips(Command1[1], 1320, 2010, 1245, 405);
-    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
 
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Option1, Option2, Option3, Check1,
                                                                        Check2, Check3})
@@ -131,9 +92,7 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
         List2->resize(listNeeds, List2->height());
     }
 
-    const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(this, owner);
 }
 
 void frmFormat::pressPalette(int index, Qt::MouseButton button)

@@ -1,35 +1,17 @@
 #include "frmIndent.h"
 
-#include "app/placetwips.h"
 #include "editor/editcommands.h"
+#include "statements/dialogparts.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 
+using namespace DialogParts;
+
 namespace {
-
-template <class W>
-W *named(W *w, const QString &name, const QString &toolTip = {})
-{
-    w->setObjectName(name);
-    if (!toolTip.isEmpty())
-        w->setToolTip(toolTip);
-    return w;
-}
-
-// The places were measured with narrower fonts than the Japanese ones here:
-// a control whose caption would be cut grows to the right, keeping its place.
-void widenToFit(QWidget *w)
-{
-    const int needed = w->sizeHint().width();
-    if (needed > w->width())
-        w->resize(needed, w->height());
-}
 
 // The bar position that shows value v at its mirrored place, and back.
 constexpr int mirrored(int v) { return Textin::IndentMinimum + Textin::IndentMaximum - v; }
@@ -37,23 +19,15 @@ constexpr int mirrored(int v) { return Textin::IndentMinimum + Textin::IndentMax
 }  // namespace
 
 frmIndent::frmIndent(QWidget *owner, EditorText *editor)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_editor(editor)
+    : QDialog(owner, DialogParts::Flags), m_editor(editor)
 {
     setObjectName(QStringLiteral("frmIndent"));
     setWindowTitle(QStringLiteral("インデント"));
     setModal(true);
     setFixedSize(Twips::toPixels(3660), Twips::toPixels(1440));
 
-    HScroll1 = named(new QScrollBar(Qt::Horizontal, this), QStringLiteral("HScroll1"));
-    HScroll1->setRange(Textin::IndentMinimum, Textin::IndentMaximum);
-    HScroll1->setSingleStep(Textin::ScrollSmallStep);
-    HScroll1->setPageStep(Textin::ScrollLargeStep);
-    HScroll1->setValue(Textin::IndentDefault);
-    // A tab stop, so the value can be set with the arrow keys as well. Qt's
-    // scroll bars invert their keys for the sake of the wheel on vertical
-    // bars, which would move this thumb against the arrow key pressed.
-    HScroll1->setFocusPolicy(Qt::StrongFocus);
-    HScroll1->setInvertedControls(false);
+    HScroll1 = named(valueBar(this, Textin::IndentMinimum, Textin::IndentMaximum, Textin::IndentDefault),
+                     QStringLiteral("HScroll1"));
     placeTwips(HScroll1, 90, 90, 3240, 270);
 
     Label1 = named(new QLabel(Textin::indentCaption(Textin::IndentDefault), this), QStringLiteral("Label1"),
@@ -87,15 +61,8 @@ frmIndent::frmIndent(QWidget *owner, EditorText *editor)
             chooseSide(Textin::IndentSide::Right);
     });
 
-    Command1[0] = named(new QPushButton(QStringLiteral("挿入(&I)"), this), QStringLiteral("Command1(0)"),
-                        QStringLiteral("設定した関数を挿入します"));
-    placeTwips(Command1[0], 90, 975, 1245, 405);
-    Command1[0]->setDefault(true);
+    Command1 = insertAndCancel(this, 90, 1335, 975);
     connect(Command1[0], &QPushButton::clicked, this, &frmIndent::insert);
-    Command1[1] = named(new QPushButton(QStringLiteral("キャンセル(&C)"), this), QStringLiteral("Command1(1)"),
-                        QStringLiteral("ウィンドウを閉じます"));
-    placeTwips(Command1[1], 1335, 975, 1245, 405);
-    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
 
     widenToFit(Check1);
     widenToFit(Option1[0]);
@@ -113,9 +80,7 @@ frmIndent::frmIndent(QWidget *owner, EditorText *editor)
     if (Check1->geometry().right() + 1 + rightMargin > width())
         setFixedWidth(Check1->geometry().right() + 1 + rightMargin);
 
-    const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(this, owner);
 }
 
 int frmIndent::indentValue() const

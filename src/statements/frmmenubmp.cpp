@@ -1,6 +1,6 @@
 #include "frmmenubmp.h"
 
-#include "app/placetwips.h"
+#include "statements/dialogparts.h"
 #include "statements/vocabulary.h"
 
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 frmmenubmp::frmmenubmp(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(owner, DialogParts::Flags)
 {
     setObjectName(QStringLiteral("frmmenubmp"));
     setWindowTitle(Vocabulary::Menubmp);
@@ -41,11 +41,7 @@ frmmenubmp::frmmenubmp(QWidget *owner)
     placeTwips(Command2, 1440, 345, 1305, 315);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Centred on the main window.
-    if (owner) {
-        const QRect r = owner->geometry();
-        move(r.center() - rect().center());
-    }
+    DialogParts::centreOnOwner(this, owner);
 }
 
 QString frmmenubmp::statement() const

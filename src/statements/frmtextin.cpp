@@ -1,8 +1,8 @@
 #include "frmtextin.h"
 
-#include "app/placetwips.h"
 #include "editor/editcommands.h"
 #include "editor/editortext.h"
+#include "statements/dialogparts.h"
 #include "statements/palettewidgets.h"
 #include "statements/textincompose.h"
 
@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 
 using namespace Textin;
+using namespace DialogParts;
 
 namespace {
 
@@ -25,59 +26,23 @@ namespace {
 constexpr int TitleBarTwips = 330;
 constexpr int WidthTwips = 6000;
 
-const QString SizeTip = QStringLiteral("フォントサイズを選択します（場合によっては変更できないフォントもあります）");
+const QString SizeTip
+    = QStringLiteral("フォントサイズを選択します（場合によっては変更できないフォントもあります）");
 const QString FontTip = QStringLiteral("Brisvaneで使用できるフォントリストです");
 const QString AlignTip = QStringLiteral("左・右・中央揃えのいずれかに設定します");
 const QString PaletteTip = QStringLiteral("カラーパネルをクリックして色を選択します");
 const QString TextTip = QStringLiteral("挿入したい文字列を入力します");
 
-template <class W>
-W *place(W *w, const QString &name, int left, int top, int width, int height)
+// A size or font list: one entry always chosen, no horizontal scroll bar
+// to hide a row.
+QListWidget *sizeOrFontList(QWidget *parent, const QString &name, const QStringList &entries, int l, int t,
+                            int w, int h, const QString &tip)
 {
-    w->setObjectName(name);
-    placeTwips(w, left, top, width, height);
-    return w;
-}
-
-QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int l, int t, int w,
-                     int h, const QString &tip = {})
-{
-    auto *b = place(new QRadioButton(caption, parent), name, l, t, w, h);
-    b->setToolTip(tip);
-    return b;
-}
-
-QCheckBox *check(QWidget *parent, const QString &name, const QString &caption, const QString &tip, int l,
-                 int t, int w, int h)
-{
-    auto *b = place(new QCheckBox(caption, parent), name, l, t, w, h);
-    b->setToolTip(tip);
-    return b;
-}
-
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QString &tip, int l,
-                 int t, int w, int h)
-{
-    auto *f = place(new QGroupBox(caption, parent), name, l, t, w, h);
-    f->setToolTip(tip);
-    return f;
-}
-
-QListWidget *list(QWidget *parent, const QString &name, const QStringList &entries, const QString &tip, int l,
-                  int t, int w, int h)
-{
-    auto *lw = place(new QListWidget(parent), name, l, t, w, h);
-    lw->addItems(entries);
-    lw->setToolTip(tip);
-    lw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return lw;
-}
-
-QLineEdit *textBox(QWidget *parent, const QString &name, int l, int t, int w, int h)
-{
-    auto *e = place(new QLineEdit(parent), name, l, t, w, h);
-    e->setToolTip(TextTip);
-    return e;
+    auto *list = placed(new QListWidget(parent), name, l, t, w, h, tip);
+    list->addItems(entries);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    keepOneSelected(list);
+    return list;
 }
 
 Alignment alignmentOf(const QRadioButton *left, const QRadioButton *right)
@@ -96,10 +61,10 @@ int selectedSize(const QListWidget *sizes)
     return item ? item->text().toInt() : FontSizes[DefaultSizeRow];
 }
 
-}  // namespace
+} // namespace
 
 frmtextin::frmtextin(QWidget *owner, EditorText *editor)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_editor(editor), m_owner(owner)
+    : QDialog(owner, DialogParts::Flags), m_editor(editor), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmtextin"));
     setWindowTitle(QStringLiteral("textin関数ダイアログボックス"));
@@ -109,46 +74,47 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
     setPalette(silver);
     setAutoFillBackground(true);
 
-    Label1 = place(new QLabel(QStringLiteral("textin関数に挿入したいテキストを選択、または入力して下さい。"), this),
-                   QStringLiteral("Label1"), 240, 120, 3075, 375);
+    Label1 = placed(
+        new QLabel(QStringLiteral("textin関数に挿入したいテキストを選択、または入力して下さい。"), this),
+        QStringLiteral("Label1"), 240, 120, 3075, 375);
     Label1->setWordWrap(true);
     for (int i = 0; i < 2; ++i) {
-        Line1[i] = place(new QFrame(this), QStringLiteral("Line1(%1)").arg(i), 3315, 255 + 15 * i,
-                         WidthTwips - 3315, 15);
+        Line1[i] = placed(new QFrame(this), QStringLiteral("Line1(%1)").arg(i), 3315, 255 + 15 * i,
+                          WidthTwips - 3315, 15);
         QPalette p = Line1[i]->palette();
         p.setColor(QPalette::Window, i == 0 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
         Line1[i]->setPalette(p);
         Line1[i]->setAutoFillBackground(true);
     }
 
-    Option1 = option(this, QStringLiteral("Option1"), QStringLiteral("自分で指定(&T)"), 210, 585, 1425, 210,
-                     QStringLiteral("単にテキストを挿入するときに使います"));
-    Option2 = option(this, QStringLiteral("Option2"), QStringLiteral("線を挿入(&L)"), 210, 990, 1290, 210,
-                     QStringLiteral("Brisvaneで使用できる線を挿入します"));
-    Option12 = option(this, QStringLiteral("Option12"), QStringLiteral("リンク(&N)"), 210, 1380, 1035, 210,
-                      QStringLiteral("ホットスポットを作成します"));
-    Option23 = option(this, QStringLiteral("Option23"), QStringLiteral("その他(&E)"), 210, 1770, 1140, 240);
+    Option1 = placed(new QRadioButton(QStringLiteral("自分で指定(&T)"), this), QStringLiteral("Option1"), 210,
+                     585, 1425, 210, QStringLiteral("単にテキストを挿入するときに使います"));
+    Option2 = placed(new QRadioButton(QStringLiteral("線を挿入(&L)"), this), QStringLiteral("Option2"), 210,
+                     990, 1290, 210, QStringLiteral("Brisvaneで使用できる線を挿入します"));
+    Option12 = placed(new QRadioButton(QStringLiteral("リンク(&N)"), this), QStringLiteral("Option12"), 210,
+                      1380, 1035, 210, QStringLiteral("ホットスポットを作成します"));
+    Option23 = placed(new QRadioButton(QStringLiteral("その他(&E)"), this), QStringLiteral("Option23"), 210,
+                      1770, 1140, 240);
 
-    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("設定"), {}, 1665, 525, 4275, 2310);
-    pages = place(new QStackedWidget(this), QStringLiteral("pages"), 1710, 780, 4170, 2025);
-    Picture2 = new QWidget;
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture1 = new QWidget;
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture3 = new QWidget;
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture4 = new QWidget;
-    Picture4->setObjectName(QStringLiteral("Picture4"));
+    Frame1 = placed(new QGroupBox(QStringLiteral("設定"), this), QStringLiteral("Frame1"), 1665, 525, 4275,
+                    2310);
+    pages = placed(new QStackedWidget(this), QStringLiteral("pages"), 1710, 780, 4170, 2025);
+    Picture2 = named(new QWidget, QStringLiteral("Picture2"));
+    Picture1 = named(new QWidget, QStringLiteral("Picture1"));
+    Picture3 = named(new QWidget, QStringLiteral("Picture3"));
+    Picture4 = named(new QWidget, QStringLiteral("Picture4"));
     for (QWidget *page : {Picture2, Picture1, Picture3, Picture4})
         pages->addWidget(page);
 
-    Command1 = place(new QPushButton(QStringLiteral("挿入(&I)"), this), QStringLiteral("Command1"), 0, 2490, 825, 330);
+    Command1 = placed(new QPushButton(QStringLiteral("挿入(&I)"), this), QStringLiteral("Command1"), 0, 2490,
+                      825, 330);
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
-    Command2 = place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this), QStringLiteral("Command2"), 840, 2490, 825, 330);
+    Command2 = placed(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this), QStringLiteral("Command2"), 840, 2490,
+                      825, 330);
     Command2->setAutoDefault(false);
 
-    Label3 = place(new QLabel(PreviewSample, this), QStringLiteral("Label3"), 0, 2850, 5955, 690);
+    Label3 = placed(new QLabel(PreviewSample, this), QStringLiteral("Label3"), 0, 2850, 5955, 690);
     Label3->setToolTip(QStringLiteral("設定した書式のプレビューです"));
     Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label3->setAutoFillBackground(true);
@@ -163,10 +129,22 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
     buildPage3();
     buildPage4();
 
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) pageRule(Page::Plain); });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) pageRule(Page::Line); });
-    connect(Option12, &QRadioButton::toggled, this, [this](bool on) { if (on) pageRule(Page::Link); });
-    connect(Option23, &QRadioButton::toggled, this, [this](bool on) { if (on) pageRule(Page::Other); });
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            pageRule(Page::Plain);
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            pageRule(Page::Line);
+    });
+    connect(Option12, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            pageRule(Page::Link);
+    });
+    connect(Option23, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            pageRule(Page::Other);
+    });
     connect(Command1, &QPushButton::clicked, this, &frmtextin::insert);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -178,33 +156,39 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
     Option1->setChecked(true);
     pageRule(Page::Plain);
 
-    if (owner) {
-        const QRect r = owner->geometry();
-        move(r.center() - rect().center());
-    }
+    centreOnOwner(this, owner);
 }
 
 void frmtextin::buildPage1()
 {
     QWidget *p = Picture2;
-    Frame7 = frame(p, QStringLiteral("Frame7"), QStringLiteral("色"), PaletteTip, 60, 0, 3045, 675);
+    Frame7 = placed(new QGroupBox(QStringLiteral("色"), p), QStringLiteral("Frame7"), 60, 0, 3045, 675,
+                    PaletteTip);
     for (PaletteLabel *l : buildPalette(Frame7, true, 180, m_choice.arrowLeft))
         Label2[l->index()] = l;
 
-    Frame4 = frame(p, QStringLiteral("Frame4"), QStringLiteral("文字の書式"), {}, 60, 675, 4065, 1050);
-    Check1 = check(Frame4, QStringLiteral("Check1"), QStringLiteral("太字関数（\\&b）"), QStringLiteral("文字を太くします"), 90, 255, 1575, 210);
-    Check2 = check(Frame4, QStringLiteral("Check2"), QStringLiteral("斜体関数(\\&i)"), QStringLiteral("文字を斜めにします"), 90, 480, 1575, 210);
-    Check3 = check(Frame4, QStringLiteral("Check3"), QStringLiteral("下線関数(&\\ul)"), QStringLiteral("文字にアンダーラインを付けます"), 90, 705, 1575, 210);
-    List1 = list(Frame4, QStringLiteral("List1"), fontSizeEntries(), SizeTip, 1635, 180, 930, 780);
-    List2 = list(Frame4, QStringLiteral("List2"), fontNames(), FontTip, 2640, 180, 1350, 780);
+    Frame4 = placed(new QGroupBox(QStringLiteral("文字の書式"), p), QStringLiteral("Frame4"), 60, 675, 4065,
+                    1050);
+    Check1 = placed(new QCheckBox(QStringLiteral("太字関数（\\&b）"), Frame4), QStringLiteral("Check1"), 90,
+                    255, 1575, 210, QStringLiteral("文字を太くします"));
+    Check2 = placed(new QCheckBox(QStringLiteral("斜体関数(\\&i)"), Frame4), QStringLiteral("Check2"), 90,
+                    480, 1575, 210, QStringLiteral("文字を斜めにします"));
+    Check3 = placed(new QCheckBox(QStringLiteral("下線関数(&\\ul)"), Frame4), QStringLiteral("Check3"), 90,
+                    705, 1575, 210, QStringLiteral("文字にアンダーラインを付けます"));
+    List1 = sizeOrFontList(Frame4, QStringLiteral("List1"), fontSizeEntries(), 1635, 180, 930, 780, SizeTip);
+    List2 = sizeOrFontList(Frame4, QStringLiteral("List2"), fontNames(), 2640, 180, 1350, 780, FontTip);
 
-    Frame9 = frame(p, QStringLiteral("Frame9"), QStringLiteral("揃える方向"), AlignTip, 3090, 0, 1065, 675);
-    Option17 = option(Frame9, QStringLiteral("Option17"), QStringLiteral("左"), 30, 195, 510, 180);
-    Option18 = option(Frame9, QStringLiteral("Option18"), QStringLiteral("右"), 525, 210, 510, 180);
-    Option19 = option(Frame9, QStringLiteral("Option19"), QStringLiteral("中央"), 195, 435, 660, 180);
+    Frame9 = placed(new QGroupBox(QStringLiteral("揃える方向"), p), QStringLiteral("Frame9"), 3090, 0, 1065,
+                    675, AlignTip);
+    Option17 = placed(new QRadioButton(QStringLiteral("左"), Frame9), QStringLiteral("Option17"), 30, 195,
+                      510, 180);
+    Option18 = placed(new QRadioButton(QStringLiteral("右"), Frame9), QStringLiteral("Option18"), 525, 210,
+                      510, 180);
+    Option19 = placed(new QRadioButton(QStringLiteral("中央"), Frame9), QStringLiteral("Option19"), 195, 435,
+                      660, 180);
     Option17->setChecked(true);
 
-    Text1 = textBox(p, QStringLiteral("Text1"), 45, 1725, 2910, 270);
+    Text1 = placed(new QLineEdit(p), QStringLiteral("Text1"), 45, 1725, 2910, 270, TextTip);
 
     connect(Text1, &QLineEdit::textChanged, this, &frmtextin::setPreviewCaption);
     connect(Check1, &QCheckBox::clicked, this, &frmtextin::toggleBold);
@@ -225,18 +209,29 @@ void frmtextin::buildPage1()
 void frmtextin::buildPage2()
 {
     QWidget *p = Picture1;
-    Frame2 = frame(p, QStringLiteral("Frame2"), QStringLiteral("線の位置"), QStringLiteral("線の位置を指定します"), 120, 30, 1455, 1785);
-    Option3 = option(Frame2, QStringLiteral("Option3"), QStringLiteral("上線(&U)"), 90, 225, 960, 180);
-    Option4 = option(Frame2, QStringLiteral("Option4"), QStringLiteral("下線(&O)"), 90, 525, 915, 180);
-    Option5 = option(Frame2, QStringLiteral("Option5"), QStringLiteral("右線(&R)"), 90, 825, 915, 180);
-    Option6 = option(Frame2, QStringLiteral("Option6"), QStringLiteral("左線(&L)"), 90, 1140, 915, 180);
-    Option7 = option(Frame2, QStringLiteral("Option7"), QStringLiteral("ボックス(&X)"), 90, 1440, 1140, 180);
+    Frame2 = placed(new QGroupBox(QStringLiteral("線の位置"), p), QStringLiteral("Frame2"), 120, 30, 1455,
+                    1785, QStringLiteral("線の位置を指定します"));
+    Option3 = placed(new QRadioButton(QStringLiteral("上線(&U)"), Frame2), QStringLiteral("Option3"), 90, 225,
+                     960, 180);
+    Option4 = placed(new QRadioButton(QStringLiteral("下線(&O)"), Frame2), QStringLiteral("Option4"), 90, 525,
+                     915, 180);
+    Option5 = placed(new QRadioButton(QStringLiteral("右線(&R)"), Frame2), QStringLiteral("Option5"), 90, 825,
+                     915, 180);
+    Option6 = placed(new QRadioButton(QStringLiteral("左線(&L)"), Frame2), QStringLiteral("Option6"), 90,
+                     1140, 915, 180);
+    Option7 = placed(new QRadioButton(QStringLiteral("ボックス(&X)"), Frame2), QStringLiteral("Option7"), 90,
+                     1440, 1140, 180);
     Option3->setChecked(true);
-    Frame3 = frame(p, QStringLiteral("Frame3"), QStringLiteral("線の種類"), QStringLiteral("線の種類を指定します"), 1620, 30, 1395, 1785);
-    Option8 = option(Frame3, QStringLiteral("Option8"), QStringLiteral("普通線(&N)"), 90, 240, 1185, 225);
-    Option9 = option(Frame3, QStringLiteral("Option9"), QStringLiteral("太い線(&D)"), 90, 585, 1185, 225);
-    Option10 = option(Frame3, QStringLiteral("Option10"), QStringLiteral("二重線(&W)"), 90, 975, 1185, 225);
-    Option11 = option(Frame3, QStringLiteral("Option11"), QStringLiteral("影付き線(&S)"), 90, 1365, 1215, 225);
+    Frame3 = placed(new QGroupBox(QStringLiteral("線の種類"), p), QStringLiteral("Frame3"), 1620, 30, 1395,
+                    1785, QStringLiteral("線の種類を指定します"));
+    Option8 = placed(new QRadioButton(QStringLiteral("普通線(&N)"), Frame3), QStringLiteral("Option8"), 90,
+                     240, 1185, 225);
+    Option9 = placed(new QRadioButton(QStringLiteral("太い線(&D)"), Frame3), QStringLiteral("Option9"), 90,
+                     585, 1185, 225);
+    Option10 = placed(new QRadioButton(QStringLiteral("二重線(&W)"), Frame3), QStringLiteral("Option10"), 90,
+                      975, 1185, 225);
+    Option11 = placed(new QRadioButton(QStringLiteral("影付き線(&S)"), Frame3), QStringLiteral("Option11"),
+                      90, 1365, 1215, 225);
     Option8->setChecked(true);
 
     for (QRadioButton *position : {Option3, Option4, Option5, Option6, Option7}) {
@@ -255,43 +250,59 @@ void frmtextin::buildPage2()
 void frmtextin::buildPage3()
 {
     QWidget *p = Picture3;
-    Frame5 = frame(p, QStringLiteral("Frame5"), QStringLiteral("色"), PaletteTip, 0, 0, 3045, 675);
+    Frame5 = placed(new QGroupBox(QStringLiteral("色"), p), QStringLiteral("Frame5"), 0, 0, 3045, 675,
+                    PaletteTip);
     for (PaletteLabel *l : buildPalette(Frame5, false, 195, m_choice.arrowLeft))
         Label2[l->index()] = l;
     for (PaletteLabel *l : Label2)
         connect(l, &PaletteLabel::pressed, this, &frmtextin::onPalettePress);
 
-    Frame6 = frame(p, QStringLiteral("Frame6"), QStringLiteral("リンク方法"), {}, 30, 675, 1365, 960);
-    Option13 = option(Frame6, QStringLiteral("Option13"), QStringLiteral("ジャンプ"), 105, 300, 990, 240,
-                      QStringLiteral("ホットスポットの種類をジャンプに指定します"));
-    Option14 = option(Frame6, QStringLiteral("Option14"), QStringLiteral("ポップアップ"), 105, 585, 1230, 240,
-                      QStringLiteral("ホットスポットの種類をホットスポットに指定します"));
+    Frame6 = placed(new QGroupBox(QStringLiteral("リンク方法"), p), QStringLiteral("Frame6"), 30, 675, 1365,
+                    960);
+    Option13 = placed(new QRadioButton(QStringLiteral("ジャンプ"), Frame6), QStringLiteral("Option13"), 105,
+                      300, 990, 240, QStringLiteral("ホットスポットの種類をジャンプに指定します"));
+    Option14
+        = placed(new QRadioButton(QStringLiteral("ポップアップ"), Frame6), QStringLiteral("Option14"), 105,
+                 585, 1230, 240, QStringLiteral("ホットスポットの種類をホットスポットに指定します"));
     Option13->setChecked(true);
-    Frame8 = frame(p, QStringLiteral("Frame8"), QStringLiteral("形"), {}, 1395, 675, 885, 960);
-    Option15 = option(Frame8, QStringLiteral("Option15"), QStringLiteral("普通"), 45, 285, 735, 225,
-                      QStringLiteral("普通の文字でリンクするように設定します"));
-    Option16 = option(Frame8, QStringLiteral("Option16"), QStringLiteral("ボタン"), 45, 585, 795, 225,
-                      QStringLiteral("ボタンでリンクするように設定します"));
+    Frame8 = placed(new QGroupBox(QStringLiteral("形"), p), QStringLiteral("Frame8"), 1395, 675, 885, 960);
+    Option15 = placed(new QRadioButton(QStringLiteral("普通"), Frame8), QStringLiteral("Option15"), 45, 285,
+                      735, 225, QStringLiteral("普通の文字でリンクするように設定します"));
+    Option16 = placed(new QRadioButton(QStringLiteral("ボタン"), Frame8), QStringLiteral("Option16"), 45, 585,
+                      795, 225, QStringLiteral("ボタンでリンクするように設定します"));
     Option15->setChecked(true);
-    Check4 = check(p, QStringLiteral("Check4"), QStringLiteral("太字"), QStringLiteral("文字を太くします"), 2355, 765, 705, 210);
-    Check5 = check(p, QStringLiteral("Check5"), QStringLiteral("斜体"), QStringLiteral("文字を斜めにします"), 2355, 1065, 705, 210);
-    Check6 = check(p, QStringLiteral("Check6"), QStringLiteral("下線"), QStringLiteral("文字にアンダーラインを付けます"), 2355, 1380, 705, 210);
+    Check4 = placed(new QCheckBox(QStringLiteral("太字"), p), QStringLiteral("Check4"), 2355, 765, 705, 210,
+                    QStringLiteral("文字を太くします"));
+    Check5 = placed(new QCheckBox(QStringLiteral("斜体"), p), QStringLiteral("Check5"), 2355, 1065, 705, 210,
+                    QStringLiteral("文字を斜めにします"));
+    Check6 = placed(new QCheckBox(QStringLiteral("下線"), p), QStringLiteral("Check6"), 2355, 1380, 705, 210,
+                    QStringLiteral("文字にアンダーラインを付けます"));
     Check6->setChecked(true);
-    List4 = list(p, QStringLiteral("List4"), fontSizeEntries(), SizeTip, 3075, 0, 1110, 600);
-    List3 = list(p, QStringLiteral("List3"), fontNames(), FontTip, 3090, 600, 1110, 600);
-    Frame10 = frame(p, QStringLiteral("Frame10"), QStringLiteral("揃える方向"), AlignTip, 3090, 1245, 1065, 675);
-    Option22 = option(Frame10, QStringLiteral("Option22"), QStringLiteral("左"), 30, 210, 510, 180);
-    Option21 = option(Frame10, QStringLiteral("Option21"), QStringLiteral("右"), 525, 210, 510, 180);
-    Option20 = option(Frame10, QStringLiteral("Option20"), QStringLiteral("中央"), 195, 435, 660, 180);
+    List4 = sizeOrFontList(p, QStringLiteral("List4"), fontSizeEntries(), 3075, 0, 1110, 600, SizeTip);
+    List3 = sizeOrFontList(p, QStringLiteral("List3"), fontNames(), 3090, 600, 1110, 600, FontTip);
+    Frame10 = placed(new QGroupBox(QStringLiteral("揃える方向"), p), QStringLiteral("Frame10"), 3090, 1245,
+                     1065, 675, AlignTip);
+    Option22 = placed(new QRadioButton(QStringLiteral("左"), Frame10), QStringLiteral("Option22"), 30, 210,
+                      510, 180);
+    Option21 = placed(new QRadioButton(QStringLiteral("右"), Frame10), QStringLiteral("Option21"), 525, 210,
+                      510, 180);
+    Option20 = placed(new QRadioButton(QStringLiteral("中央"), Frame10), QStringLiteral("Option20"), 195, 435,
+                      660, 180);
     Option22->setChecked(true);
-    Text3 = textBox(p, QStringLiteral("Text3"), 15, 1695, 3045, 270);
+    Text3 = placed(new QLineEdit(p), QStringLiteral("Text3"), 15, 1695, 3045, 270, TextTip);
 
     auto setStylesEnabled = [this](bool enabled) {
         for (QWidget *w : std::initializer_list<QWidget *>{Frame5, Check4, Check5, Check6})
             w->setEnabled(enabled);
     };
-    connect(Option15, &QRadioButton::toggled, this, [setStylesEnabled](bool on) { if (on) setStylesEnabled(true); });
-    connect(Option16, &QRadioButton::toggled, this, [setStylesEnabled](bool on) { if (on) setStylesEnabled(false); });
+    connect(Option15, &QRadioButton::toggled, this, [setStylesEnabled](bool on) {
+        if (on)
+            setStylesEnabled(true);
+    });
+    connect(Option16, &QRadioButton::toggled, this, [setStylesEnabled](bool on) {
+        if (on)
+            setStylesEnabled(false);
+    });
     connect(Text3, &QLineEdit::textChanged, this, &frmtextin::setPreviewCaption);
     connect(Check4, &QCheckBox::clicked, this, &frmtextin::toggleBold);
     connect(Check5, &QCheckBox::clicked, this, &frmtextin::toggleItalic);
@@ -321,8 +332,8 @@ void frmtextin::buildPage4()
         {"書式設定...", "書式を設定する命令を挿入します", 2790, Next::Format},
     };
     for (int i = 0; i < 3; ++i) {
-        auto *b = place(new QPushButton(QString::fromUtf8(buttons[i].caption), Picture4),
-                        QStringLiteral("Command3(%1)").arg(i), buttons[i].left, 75, 1350, 465);
+        auto *b = placed(new QPushButton(QString::fromUtf8(buttons[i].caption), Picture4),
+                         QStringLiteral("Command3(%1)").arg(i), buttons[i].left, 75, 1350, 465);
         b->setToolTip(QString::fromUtf8(buttons[i].tip));
         b->setAutoDefault(false);
         const Next next = buttons[i].next;
@@ -337,9 +348,9 @@ void frmtextin::buildPage4()
 void frmtextin::choosePage(Page page)
 {
     QRadioButton *option = page == Page::Plain ? Option1
-                           : page == Page::Line ? Option2
-                           : page == Page::Link ? Option12
-                                                : Option23;
+        : page == Page::Line                   ? Option2
+        : page == Page::Link                   ? Option12
+                                               : Option23;
     if (option->isChecked())
         pageRule(page);
     else
@@ -472,7 +483,8 @@ QString frmtextin::composeStatement() const
                 break;
             }
         const QRadioButton *kinds[] = {Option8, Option9, Option10, Option11};
-        const LineKind kindValues[] = {LineKind::Single, LineKind::Thick, LineKind::Double, LineKind::Shadowed};
+        const LineKind kindValues[]
+            = {LineKind::Single, LineKind::Thick, LineKind::Double, LineKind::Shadowed};
         for (int i = 0; i < 4; ++i)
             if (kinds[i]->isChecked()) {
                 s.kind = kindValues[i];

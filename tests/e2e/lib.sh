@@ -146,6 +146,15 @@ editor_text() {
   clip_get
 }
 
+# Checks the editor's whole text (line breaks as LF), then leaves the caret
+# at the end.
+expect_text() {
+  local got
+  got=$(editor_text)
+  [ "$got" = "$1" ] || fail "editor holds '$got', expected '$1'"
+  key End
+}
+
 e2e_pass() {
   echo "PASS [$E2E_NAME]"
 }

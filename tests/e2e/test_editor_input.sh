@@ -8,13 +8,6 @@ MAIN="Brisvane Shortcut Editor"
 launch
 wait_window "$MAIN" >/dev/null
 
-expect_text() {
-  local got
-  got=$(editor_text)
-  [ "$got" = "$1" ] || fail "editor holds '$got', expected '$1'"
-  key End
-}
-
 # Clear the document, then Shift+A arrives lower case.
 key ctrl+a Delete
 key shift+a

@@ -8,13 +8,6 @@ BUILDER="textin関数ダイアログボックス"
 launch
 wait_window "$MAIN" >/dev/null
 
-expect_text() {
-  local got
-  got=$(editor_text)
-  [ "$got" = "$1" ] || fail "editor holds '$got', expected '$1'"
-  key End
-}
-
 # Select the word "topic" with the keyboard and open the builder by access keys.
 key ctrl+a Delete
 type_text "edit=topic"

@@ -1,0 +1,67 @@
+#include "dialogparts.h"
+
+#include "statements/textinformat.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace DialogParts {
+
+void widenToFit(QWidget *w)
+{
+    const int needed = w->sizeHint().width();
+    if (needed > w->width())
+        w->resize(needed, w->height());
+}
+
+void keepOneSelected(QListWidget *list)
+{
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+        if (list->selectedItems().isEmpty() && list->currentItem())
+            list->currentItem()->setSelected(true);
+    });
+}
+
+void centreOnScreen(QWidget *dialog, const QWidget *owner)
+{
+    const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        dialog->move(screen->geometry().center() - dialog->rect().center());
+}
+
+void centreOnOwner(QWidget *dialog, const QWidget *owner)
+{
+    if (owner)
+        dialog->move(owner->geometry().center() - dialog->rect().center());
+}
+
+std::array<QPushButton *, 2> insertAndCancel(QDialog *dialog, int insertLeft, int cancelLeft, int top)
+{
+    auto *insert = placed(new QPushButton(QStringLiteral("挿入(&I)"), dialog), QStringLiteral("Command1(0)"),
+                          insertLeft, top, 1245, 405, QStringLiteral("設定した関数を挿入します"));
+    insert->setDefault(true);
+    auto *cancel = placed(new QPushButton(QStringLiteral("キャンセル(&C)"), dialog), QStringLiteral("Command1(1)"),
+                          cancelLeft, top, 1245, 405, QStringLiteral("ウィンドウを閉じます"));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return {insert, cancel};
+}
+
+QScrollBar *valueBar(QWidget *parent, int minimum, int maximum, int value)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(Textin::ScrollSmallStep);
+    bar->setPageStep(Textin::ScrollLargeStep);
+    bar->setValue(value);
+    // A tab stop, so the value can be set with the arrow keys as well. Qt's
+    // scroll bars invert their keys for the sake of the wheel on vertical
+    // bars, which would move this thumb against the arrow key pressed.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setInvertedControls(false);
+    return bar;
+}
+
+}  // namespace DialogParts

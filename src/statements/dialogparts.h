@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/placetwips.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+
+// Pieces every statement dialog is built from, so that each window's code
+// reads like its control table.
+namespace DialogParts {
+
+// A fixed dialog: a title bar, no system menu, no minimise or maximise.
+constexpr Qt::WindowFlags Flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+template <class W>
+W *named(W *w, const QString &name, const QString &toolTip = {})
+{
+    w->setObjectName(name);
+    if (!toolTip.isEmpty())
+        w->setToolTip(toolTip);
+    return w;
+}
+
+// Named and placed in twips.
+template <class W>
+W *placed(W *w, const QString &name, int left, int top, int width, int height, const QString &toolTip = {})
+{
+    placeTwips(w, left, top, width, height);
+    return named(w, name, toolTip);
+}
+
+// The places were measured with narrower fonts than the Japanese ones here:
+// a control whose caption would be cut grows to the right, keeping its place.
+void widenToFit(QWidget *w);
+
+// A list always holds a choice: Ctrl+click would otherwise clear the only
+// selected entry and leave nothing to compose from.
+void keepOneSelected(QListWidget *list);
+
+void centreOnScreen(QWidget *dialog, const QWidget *owner);
+void centreOnOwner(QWidget *dialog, const QWidget *owner);
+
+// The pair Command1(0) "挿入(&I)" (default, Enter) and Command1(1)
+// "キャンセル(&C)" (Esc, closes), 1245 x 405 twips each.
+std::array<QPushButton *, 2> insertAndCancel(QDialog *dialog, int insertLeft, int cancelLeft, int top);
+
+// A horizontal bar for a value in twips: small step 1, large step 10, and
+// keys that move the thumb the way the arrow key points.
+QScrollBar *valueBar(QWidget *parent, int minimum, int maximum, int value);
+
+}  // namespace DialogParts
