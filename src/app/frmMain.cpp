@@ -632,10 +632,10 @@ void frmMain::applySettings(const Settings &s)
     font.setUnderline(s.underline);
     Text1->setFont(font);
 
+    // A run that ended minimised starts normal: a window that starts as an
+    // icon is easily taken for a program that did not start.
     if (s.windowState == 2)
         setWindowState(Qt::WindowMaximized);
-    else if (s.windowState == 1)
-        setWindowState(Qt::WindowMinimized);
 
     mnuSettingSplash->setChecked(s.splash);
     m_recent = RecentFiles::fromStored(s.recent, s.recentCount);

@@ -601,6 +601,13 @@ void tst_frmmain::settingsRoundTripThroughTheWindow()
     w.FileOpen();
     QCOMPARE(s.fileDialogs.opened[0].initialFolder, QStringLiteral("/tmp"));
 
+    // A run that ended minimised starts as a normal window.
+    frmMain minimised(s.services());
+    in.windowState = 1;
+    minimised.applySettings(in);
+    QCOMPARE(minimised.currentSettings().windowState, 0);
+    QCOMPARE(minimised.currentSettings().left, in.left);
+
     // The written file holds what the window holds.
     w.mnuSettingSplash->trigger();
     w.close();
