@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <QShortcutEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -54,6 +55,40 @@ QString escapeAmpersands(QString text)
 {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
+
+// "編集(&E)" and "設定(&E)" share their access key. Qt would hand Alt+E to
+// them in turn, so the same keys would open a different menu depending on
+// what was pressed before; here Alt+E opens the first, and moves on to the
+// next only while the first is the bar's active item.
+class MainMenuBar : public QMenuBar
+{
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::Shortcut) {
+            auto *shortcut = static_cast<QShortcutEvent *>(e);
+            if (shortcut->isAmbiguous()) {
+                QList<QAction *> sharing;
+                for (QAction *a : actions())
+                    if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == shortcut->key())
+                        sharing << a;
+                if (!sharing.isEmpty()) {
+                    const qsizetype current = sharing.indexOf(activeAction());
+                    QAction *next = sharing[(current + 1) % sharing.size()];
+                    if (next->menu())
+                        setActiveAction(next);
+                    else
+                        next->trigger();
+                    return true;
+                }
+            }
+        }
+        return QMenuBar::event(e);
+    }
+};
 
 QFont designFont(double points)
 {
@@ -95,6 +130,7 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     Text1->setFocus();
 
     m_edit = EditCommands(Text1);
+    setMenuBar(new MainMenuBar(this));
     createMenus();
     connectEditAndStatementMenus();
     createStatusBar();

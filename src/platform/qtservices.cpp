@@ -26,8 +26,9 @@ std::optional<QString> runFileDialog(const FileDialogRequest &request, QFileDial
 {
     QFileDialog dialog(dialogParent(), request.title);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::AnyFile
-                                                       : QFileDialog::AnyFile);
+    // No test that the file exists: a name typed into the open dialog is
+    // taken as it is, and a missing file is reported by the caller.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QtFileDialogs::qtFilter(request.filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     if (!request.initialFolder.isEmpty())

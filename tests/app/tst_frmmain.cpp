@@ -398,6 +398,14 @@ void tst_frmmain::accessKeyOfHiddenMenuBarItem()
         w.mnuStatement->close();
         QTRY_VERIFY(!w.mnuStatement->isVisible());
     }
+    // Alt+E, shared by two menus, opens the edit menu every time.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(w.mnuEdit->isVisible());
+        QVERIFY(!w.mnuSetting->isVisible());
+        w.mnuEdit->close();
+        QTRY_VERIFY(!w.mnuEdit->isVisible());
+    }
     QSignalSpy fileSelect(w.mnuFileSelect, &QAction::triggered);
     w.enterCommandMode();
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);

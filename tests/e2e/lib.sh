@@ -142,6 +142,7 @@ assert_bytes() {
 
 # The editor's whole text, through select-all and the editor's own copy.
 editor_text() {
+  clip_set "(the editor's copy did not happen)"
   key ctrl+a ctrl+c
   clip_get
 }

@@ -41,6 +41,13 @@ clip_set "textin={\\b 注意 OK}"
 key alt+e p
 sleep 0.3
 expect_text "textin={\\b 注意 OK}"
+
+# The two jumps by their shortcuts.
+key ctrl+h
+type_text "<"
+key ctrl+e
+type_text ">"
+expect_text "<textin={\\b 注意 OK}>"
 shot done
 
 key alt+f e
