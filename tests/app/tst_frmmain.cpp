@@ -6,6 +6,7 @@
 #include "support/scriptedservices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -37,6 +38,7 @@ private slots:
     void accessKeyOfHiddenMenuBarItem();
     void saveBeforeDiscard_data();
     void saveBeforeDiscard();
+    void failedSaveStopsTheReplacement();
     void closingSequence_data();
     void closingSequence();
     void closingEndsEvenWhenSettingsCannotBeWritten();
@@ -463,6 +465,29 @@ void tst_frmmain::saveBeforeDiscard()
     const bool saved = answer == int(Answer::Yes) && (hasFile || saveAsChosen);
     QCOMPARE(readBytes(mine), saved ? QByteArray("edited\r\n") : hasFile ? QByteArray("old\r\n") : QByteArray());
     QCOMPARE(s.fileDialogs.saved.size(), answer == int(Answer::Yes) && !hasFile ? 1 : 0);
+}
+
+void tst_frmmain::failedSaveStopsTheReplacement()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    QDir(s.folder.path()).mkdir(QStringLiteral("sub"));
+    const QString mine = s.path("sub/mine.exs");
+    writeBytes(mine, "old\r\n");
+    s.fileDialogs.openAnswers.enqueue(mine);
+    w.FileOpen();
+    setText(w, QStringLiteral("edited"));
+    QDir(s.path("sub")).removeRecursively();  // the save will fail
+    s.prompter.answers.enqueue(Answer::Yes);
+    const QString other = s.path("other.exs");
+    writeBytes(other, "other");
+    s.fileDialogs.openAnswers.enqueue(other);
+    w.FileOpen();
+    QCOMPARE(s.prompter.shown.size(), 2);  // the question, then the failed save
+    QCOMPARE(s.prompter.shown[1].title, QStringLiteral("エラー"));
+    QCOMPARE(s.fileDialogs.opened.size(), 1);  // no open dialog after the failure
+    QCOMPARE(w.Text1->documentText(), QStringLiteral("edited"));
+    QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
 }
 
 void tst_frmmain::closingSequence_data()

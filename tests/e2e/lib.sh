@@ -141,9 +141,12 @@ assert_bytes() {
 }
 
 # The editor's whole text, through select-all and the editor's own copy.
+E2E_NO_COPY="(the editor's copy did not happen)"
+clip_changed() { [ "$(clip_get)" != "$E2E_NO_COPY" ]; }
 editor_text() {
-  clip_set "(the editor's copy did not happen)"
+  clip_set "$E2E_NO_COPY"
   key ctrl+a ctrl+c
+  wait_until 5 clip_changed || true
   clip_get
 }
 
