@@ -49,6 +49,15 @@ private slots:
     void helpOpensTheProgramFolderFile();
 
 private:
+    // Writes a file into the test's folder and opens it through the open dialog.
+    static QString openFile(ScriptedServices &s, frmMain &w, const char *name, const QByteArray &bytes)
+    {
+        const QString path = s.path(QLatin1String(name));
+        writeBytes(path, bytes);
+        s.fileDialogs.openAnswers.enqueue(path);
+        w.FileOpen();
+        return path;
+    }
     static QString panel(frmMain &w, int n) { return w.Panels[n - 1]->text(); }
     static void setText(frmMain &w, const QString &text) { w.Text1->setDocumentText(text); }
 };
@@ -200,11 +209,7 @@ void tst_frmmain::openSaveAndSaveAsStates()
 {
     ScriptedServices s;
     frmMain w(s.services());
-    const QString a = s.path("a.exs");
-    writeBytes(a, "edit=topic\r\nnowpc");
-
-    s.fileDialogs.openAnswers.enqueue(a);
-    w.FileOpen();
+    const QString a = openFile(s, w, "a.exs", "edit=topic\r\nnowpc");
     QCOMPARE(s.fileDialogs.opened.size(), 1);
     QCOMPARE(s.fileDialogs.opened[0].title, QStringLiteral("Brisvane拡張ショートカットファイルを開く"));
     QCOMPARE(s.fileDialogs.opened[0].filter, QStringLiteral("Brisvane拡張ショートカットファイル(*.exs)|*.exs"));
@@ -281,10 +286,7 @@ void tst_frmmain::unsavableCharacterRefusesTheSave()
 {
     ScriptedServices s;
     frmMain w(s.services());
-    const QString a = s.path("a.exs");
-    writeBytes(a, "before\r\n");
-    s.fileDialogs.openAnswers.enqueue(a);
-    w.FileOpen();
+    const QString a = openFile(s, w, "a.exs", "before\r\n");
     setText(w, QStringLiteral("ok\r\nwave \u301c dash"));
     QVERIFY(!w.FileSave());
     QCOMPARE(readBytes(a), QByteArray("before\r\n"));
@@ -316,10 +318,7 @@ void tst_frmmain::unchangedFileSavesByteForByte()
     ScriptedServices s;
     frmMain w(s.services());
     const QByteArray original = readBytes(QStringLiteral(BRVN_FIXTURES "/lossless.exs"));
-    const QString path = s.path("lossless.exs");
-    writeBytes(path, original);
-    s.fileDialogs.openAnswers.enqueue(path);
-    w.FileOpen();
+    const QString path = openFile(s, w, "lossless.exs", original);
     QCOMPARE(w.Text1->byteCount(), original.size());
     QVERIFY(w.FileSave());
     QCOMPARE(readBytes(path), original + "\r\n");
@@ -472,17 +471,11 @@ void tst_frmmain::failedSaveStopsTheReplacement()
     ScriptedServices s;
     frmMain w(s.services());
     QDir(s.folder.path()).mkdir(QStringLiteral("sub"));
-    const QString mine = s.path("sub/mine.exs");
-    writeBytes(mine, "old\r\n");
-    s.fileDialogs.openAnswers.enqueue(mine);
-    w.FileOpen();
+    const QString mine = openFile(s, w, "sub/mine.exs", "old\r\n");
     setText(w, QStringLiteral("edited"));
     QDir(s.path("sub")).removeRecursively();  // the save will fail
     s.prompter.answers.enqueue(Answer::Yes);
-    const QString other = s.path("other.exs");
-    writeBytes(other, "other");
-    s.fileDialogs.openAnswers.enqueue(other);
-    w.FileOpen();
+    const QString other = openFile(s, w, "other.exs", "other");
     QCOMPARE(s.prompter.shown.size(), 2);  // the question, then the failed save
     QCOMPARE(s.prompter.shown[1].title, QStringLiteral("エラー"));
     QCOMPARE(s.fileDialogs.opened.size(), 1);  // no open dialog after the failure
@@ -587,10 +580,7 @@ void tst_frmmain::recentEntryErrors()
 {
     ScriptedServices s;
     frmMain w(s.services());
-    const QString a = s.path("a.exs");
-    writeBytes(a, "a");
-    s.fileDialogs.openAnswers.enqueue(a);
-    w.FileOpen();
+    const QString a = openFile(s, w, "a.exs", "a");
     w.enterCommandMode();
     setText(w, QStringLiteral("mine"));
     w.setModifiedIndicator(false);

@@ -27,6 +27,17 @@ private:
     static std::unique_ptr<frmMain> start(ScriptedServices &s, bool *splashWasVisible = nullptr);
 };
 
+// Settings with a saved placement in twips.
+static Settings placedAt(int left, int top, int width, int height)
+{
+    Settings s;
+    s.left = left;
+    s.top = top;
+    s.width = width;
+    s.height = height;
+    return s;
+}
+
 std::unique_ptr<frmMain> tst_frmsplash::start(ScriptedServices &s, bool *splashWasVisible)
 {
     auto *splash = new frmSplash(s.services());
@@ -86,11 +97,7 @@ void tst_frmsplash::firstStartShowsSplashThenCentredMainWindow()
 void tst_frmsplash::hiddenStartAppliesSavedSettings()
 {
     ScriptedServices s;
-    Settings saved;
-    saved.left = 1500;
-    saved.top = 1200;
-    saved.width = 10500;
-    saved.height = 9000;
+    Settings saved = placedAt(1500, 1200, 10500, 9000);
     saved.fontSize = 10.5;
     saved.bold = true;
     saved.splash = false;
@@ -111,12 +118,8 @@ void tst_frmsplash::hiddenStartAppliesSavedSettings()
 void tst_frmsplash::maximisedStartKeepsRestorePlacement()
 {
     ScriptedServices s;
-    Settings saved;
+    Settings saved = placedAt(1500, 1200, 10500, 9000);
     saved.windowState = 2;
-    saved.left = 1500;
-    saved.top = 1200;
-    saved.width = 10500;
-    saved.height = 9000;
     writeBytes(s.path("BRVN.ini"), SettingsFile::serialize(saved));
     auto w = start(s);
     QVERIFY(w->isMaximized());
@@ -130,11 +133,7 @@ void tst_frmsplash::maximisedStartKeepsRestorePlacement()
 void tst_frmsplash::placementOffEveryScreenIsCentred()
 {
     ScriptedServices s;
-    Settings saved;
-    saved.left = 30000;
-    saved.top = 30000;
-    saved.width = 10500;
-    saved.height = 9000;
+    Settings saved = placedAt(30000, 30000, 10500, 9000);
     writeBytes(s.path("BRVN.ini"), SettingsFile::serialize(saved));
     auto w = start(s);
     const QRect screen = w->screen()->geometry();
