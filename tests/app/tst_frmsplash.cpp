@@ -46,7 +46,8 @@ std::unique_ptr<frmMain> tst_frmsplash::start(ScriptedServices &s, bool *splashW
     splash->start();
     if (splashWasVisible)
         *splashWasVisible = splash->isVisible();
-    QTest::qWaitFor([&] { return window != nullptr; }, 10000);
+    if (!QTest::qWaitFor([&] { return window != nullptr; }, 10000))
+        qWarning("the main window was not shown");
     return window;
 }
 
@@ -80,6 +81,7 @@ void tst_frmsplash::firstStartShowsSplashThenCentredMainWindow()
     ScriptedServices s;
     bool splashVisible = false;
     auto w = start(s, &splashVisible);
+    QVERIFY(w);
     QVERIFY(splashVisible);
     QVERIFY(w->isVisible());
     QVERIFY(QApplication::topLevelWidgets().size() >= 1);
@@ -106,6 +108,7 @@ void tst_frmsplash::hiddenStartAppliesSavedSettings()
     writeBytes(s.path("BRVN.ini"), SettingsFile::serialize(saved));
     bool splashVisible = true;
     auto w = start(s, &splashVisible);
+    QVERIFY(w);
     QVERIFY(!splashVisible);
     QCOMPARE(w->geometry(), QRect(100, 80, 700, 600));
     QCOMPARE(w->Text1->font().pointSizeF(), 10.5);
@@ -122,6 +125,7 @@ void tst_frmsplash::maximisedStartKeepsRestorePlacement()
     saved.windowState = 2;
     writeBytes(s.path("BRVN.ini"), SettingsFile::serialize(saved));
     auto w = start(s);
+    QVERIFY(w);
     QVERIFY(w->isMaximized());
     QCOMPARE(w->currentSettings().left, saved.left);
     QCOMPARE(w->currentSettings().width, saved.width);
@@ -136,6 +140,7 @@ void tst_frmsplash::placementOffEveryScreenIsCentred()
     Settings saved = placedAt(30000, 30000, 10500, 9000);
     writeBytes(s.path("BRVN.ini"), SettingsFile::serialize(saved));
     auto w = start(s);
+    QVERIFY(w);
     const QRect screen = w->screen()->geometry();
     QVERIFY(screen.contains(w->geometry().topLeft()));
     QCOMPARE(w->geometry().x(), (screen.width() - 9495 / 15) / 2);
