@@ -129,7 +129,6 @@ void frmSplash::onLoad()
     QCoreApplication::processEvents();
 
     auto *window = new frmMain(m_services);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
     if (QFileInfo(settingsPath()).isFile())
         window->applySettings(SettingsFile::parse(readFile(settingsPath())));
     else
