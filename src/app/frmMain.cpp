@@ -90,6 +90,16 @@ protected:
     }
 };
 
+// The hourglass over the whole program while a file is read or written.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 QFont designFont(double points)
 {
     QFont font(QStringLiteral("ＭＳ ゴシック"));
@@ -503,6 +513,8 @@ bool frmMain::askSaveBeforeDiscard()
 
 bool frmMain::loadWithCommandScan(const QString &path, QString *error)
 {
+    // A large file takes a moment to read and lay out.
+    const WaitCursor busy;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -580,22 +592,25 @@ void frmMain::openRecent(int k)
 
 bool frmMain::writeDocument(const QString &path)
 {
-    QByteArray bytes;
-    qsizetype badLine = 0;
-    char32_t badChar = 0;
-    if (!Text1->encodeDocument(bytes, &badLine, &badChar)) {
-        m_services.prompter->message(Messages::unsavableCharacter(badChar, badLine), Messages::ErrorTitle,
-                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        return false;
+    QString failure;
+    {
+        const WaitCursor busy;
+        QByteArray bytes;
+        qsizetype badLine = 0;
+        char32_t badChar = 0;
+        if (!Text1->encodeDocument(bytes, &badLine, &badChar)) {
+            failure = Messages::unsavableCharacter(badChar, badLine);
+        } else {
+            QSaveFile file(path);
+            file.setDirectWriteFallback(true);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                failure = Messages::saveFailed(path, file.errorString());
+        }
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_services.prompter->message(Messages::saveFailed(path, file.errorString()), Messages::ErrorTitle,
-                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        return false;
-    }
-    return true;
+    if (failure.isEmpty())
+        return true;
+    m_services.prompter->message(failure, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    return false;
 }
 
 bool frmMain::FileSave()
