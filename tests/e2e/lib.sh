@@ -50,6 +50,8 @@ start_x() {
   openbox >/dev/null 2>&1 &
   E2E_PIDS+=($!)
   wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" 20 || fail "openbox did not start"
+  # The check window appears before openbox manages windows; give it a moment.
+  sleep 1
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
@@ -69,6 +71,7 @@ window_id() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
 
+is_managed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
 has_window() { [ -n "$(window_id "$1")" ]; }
 lacks_window() { [ -z "$(window_id "$1")" ]; }
 
@@ -88,6 +91,8 @@ wait_window() {
   wait_until "$timeout" has_window "$title" || fail "no window titled '$title'"
   local id
   id=$(window_id "$title")
+  # Keys reach a window reliably only once the window manager manages it.
+  wait_until 10 is_managed "$id" || fail "window '$title' is not managed by the window manager"
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
   sleep 0.3
   echo "$id"
