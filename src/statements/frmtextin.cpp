@@ -190,20 +190,7 @@ void frmtextin::buildPage1()
 
     Text1 = placed(new QLineEdit(p), QStringLiteral("Text1"), 45, 1725, 2910, 270, TextTip);
 
-    connect(Text1, &QLineEdit::textChanged, this, &frmtextin::setPreviewCaption);
-    connect(Check1, &QCheckBox::clicked, this, &frmtextin::toggleBold);
-    connect(Check2, &QCheckBox::clicked, this, &frmtextin::toggleItalic);
-    connect(Check3, &QCheckBox::clicked, this, &frmtextin::toggleUnderline);
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { setPreviewSize(selectedSize(List1)); });
-    connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
-        setPreviewFontName(List2->item(row)->text());
-        m_fontNumber = fontNumberOfRow(row);
-    });
-    connect(Option17, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignLeft); });
-    connect(Option18, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignRight); });
-    connect(Option19, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignHCenter); });
+    connectPreviewRules(page1Controls());
 }
 
 void frmtextin::buildPage2()
@@ -303,20 +290,7 @@ void frmtextin::buildPage3()
         if (on)
             setStylesEnabled(false);
     });
-    connect(Text3, &QLineEdit::textChanged, this, &frmtextin::setPreviewCaption);
-    connect(Check4, &QCheckBox::clicked, this, &frmtextin::toggleBold);
-    connect(Check5, &QCheckBox::clicked, this, &frmtextin::toggleItalic);
-    connect(Check6, &QCheckBox::clicked, this, &frmtextin::toggleUnderline);
-    connect(List4, &QListWidget::currentRowChanged, this, [this] { setPreviewSize(selectedSize(List4)); });
-    connect(List3, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
-        setPreviewFontName(List3->item(row)->text());
-        m_fontNumber = fontNumberOfRow(row);
-    });
-    connect(Option22, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignLeft); });
-    connect(Option21, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignRight); });
-    connect(Option20, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignHCenter); });
+    connectPreviewRules(page3Controls());
 }
 
 void frmtextin::buildPage4()
@@ -369,38 +343,56 @@ void frmtextin::pageRule(Page page)
     pages->setCurrentWidget(picture[int(page) - 1]);
     setFixedSize(Twips::toPixels(WidthTwips), Twips::toPixels(windowHeightTwips(page) - TitleBarTwips));
     if (page == Page::Plain)
-        previewFromPage1();
+        previewFrom(page1Controls());
     else if (page == Page::Link)
-        previewFromPage3();
+        previewFrom(page3Controls());
 }
 
-void frmtextin::previewFromPage1()
+frmtextin::PreviewControls frmtextin::page1Controls() const
 {
+    return {Text1, Check1, Check2, Check3, List1, List2, Option17, Option18, Option19};
+}
+
+frmtextin::PreviewControls frmtextin::page3Controls() const
+{
+    return {Text3, Check4, Check5, Check6, List4, List3, Option22, Option21, Option20};
+}
+
+void frmtextin::connectPreviewRules(const PreviewControls &c)
+{
+    connect(c.text, &QLineEdit::textChanged, this, &frmtextin::setPreviewCaption);
+    connect(c.bold, &QCheckBox::clicked, this, &frmtextin::toggleBold);
+    connect(c.italic, &QCheckBox::clicked, this, &frmtextin::toggleItalic);
+    connect(c.underline, &QCheckBox::clicked, this, &frmtextin::toggleUnderline);
+    QListWidget *sizes = c.sizes;
+    connect(sizes, &QListWidget::currentRowChanged, this,
+            [this, sizes] { setPreviewSize(selectedSize(sizes)); });
+    // Either font list sets the preview's font and the shared font number.
+    QListWidget *fonts = c.fonts;
+    connect(fonts, &QListWidget::currentRowChanged, this, [this, fonts](int row) {
+        if (row < 0)
+            return;
+        setPreviewFontName(fonts->item(row)->text());
+        m_fontNumber = fontNumberOfRow(row);
+    });
+    connect(c.left, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignLeft); });
+    connect(c.right, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignRight); });
+    connect(c.centre, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignHCenter); });
+}
+
+void frmtextin::previewFrom(const PreviewControls &c)
+{
+    // The font name always comes from page 1's list: the link statement has none.
     QFont f = Label3->font();
     if (const QListWidgetItem *font = List2->currentItem())
         f.setFamily(font->text());
-    f.setPointSize(selectedSize(List1));
-    f.setBold(Check1->isChecked());
-    f.setItalic(Check2->isChecked());
-    f.setUnderline(Check3->isChecked());
+    f.setPointSize(selectedSize(c.sizes));
+    f.setBold(c.bold->isChecked());
+    f.setItalic(c.italic->isChecked());
+    f.setUnderline(c.underline->isChecked());
     Label3->setFont(f);
-    setPreviewAlignment(qtAlignment(Option17, Option18));
-    setPreviewCaption(Text1->text());
-}
-
-void frmtextin::previewFromPage3()
-{
-    // The font name comes from page 1's list: the link statement has none.
-    QFont f = Label3->font();
-    if (const QListWidgetItem *font = List2->currentItem())
-        f.setFamily(font->text());
-    f.setPointSize(selectedSize(List4));
-    f.setBold(Check4->isChecked());
-    f.setItalic(Check5->isChecked());
-    f.setUnderline(Check6->isChecked());
-    Label3->setFont(f);
-    setPreviewAlignment(qtAlignment(Option22, Option21));
-    setPreviewCaption(Text3->text());
+    setPreviewAlignment(qtAlignment(c.left, c.right));
+    setPreviewCaption(c.text->text());
 }
 
 void frmtextin::setPreviewCaption(const QString &text)

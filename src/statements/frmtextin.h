@@ -52,13 +52,13 @@ public:
     QRadioButton *Option23 = nullptr;
     QGroupBox *Frame1 = nullptr;
     QStackedWidget *pages = nullptr;
-    QWidget *Picture1 = nullptr;  // page 2
-    QWidget *Picture2 = nullptr;  // page 1
-    QWidget *Picture3 = nullptr;  // page 3
-    QWidget *Picture4 = nullptr;  // page 4
+    QWidget *Picture1 = nullptr; // page 2
+    QWidget *Picture2 = nullptr; // page 1
+    QWidget *Picture3 = nullptr; // page 3
+    QWidget *Picture4 = nullptr; // page 4
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
-    QLabel *Label3 = nullptr;  // the preview
+    QLabel *Label3 = nullptr; // the preview
 
     // Page 1.
     QGroupBox *Frame7 = nullptr;
@@ -118,8 +118,17 @@ private:
     void buildPage3();
     void buildPage4();
     void pageRule(Textin::Page page);
-    void previewFromPage1();
-    void previewFromPage3();
+    // The controls of a page that the preview follows.
+    struct PreviewControls {
+        QLineEdit *text;
+        QCheckBox *bold, *italic, *underline;
+        QListWidget *sizes, *fonts;
+        QRadioButton *left, *right, *centre;
+    };
+    PreviewControls page1Controls() const;
+    PreviewControls page3Controls() const;
+    void connectPreviewRules(const PreviewControls &c);
+    void previewFrom(const PreviewControls &c);
     void setPreviewCaption(const QString &text);
     void setPreviewFontName(const QString &name);
     void setPreviewSize(int points);

@@ -9,10 +9,14 @@ mkdir -p "$home"
 chown nobody "$home"
 chmod 777 "$XDG_RUNTIME_DIR"
 
-(cd / && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-   env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$APP_DIR/brvn") \
-   >"$E2E_WORK/app.log" 2>&1 &
-APP_PID=$!
+launch_as_nobody() {
+  (cd / && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
+     env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$APP_DIR/brvn") \
+     >"$E2E_WORK/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+launch_as_nobody
 wait_window "Brisvane Shortcut Editor" >/dev/null
 key alt+f e
 wait_exit
@@ -22,10 +26,7 @@ wait_exit
 
 # And they are read from there at the next start: the splash setting is off.
 sed -i '11s/.*/#FALSE#\r/' "$home/.config/brvn/BRVN.ini"
-(cd / && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-   env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$APP_DIR/brvn") \
-   >"$E2E_WORK/app.log" 2>&1 &
-APP_PID=$!
+launch_as_nobody
 wait_window "Brisvane Shortcut Editor" >/dev/null
 key alt+f e
 wait_exit
