@@ -1,7 +1,8 @@
 #include "frmMain.h"
 
 #include "app/messages.h"
-#include "app/twips.h"
+#include "platform/fontnames.h"
+#include "widgets/twips.h"
 #include "documents/linefile.h"
 #include "editor/editortext.h"
 #include "editor/keysender.h"
@@ -11,7 +12,7 @@
 #include "statements/frmIndent.h"
 #include "statements/frmLineinterval.h"
 #include "statements/frmtextin.h"
-#include "statements/vocabulary.h"
+#include "documents/vocabulary.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -102,7 +103,7 @@ public:
 
 QFont designFont(double points)
 {
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    QFont font(FontNames::Gothic);
     font.setPointSizeF(points);
     return font;
 }
@@ -278,7 +279,7 @@ void frmMain::createStatusBar()
 {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    QFont font(FontNames::Gothic);
     font.setPointSizeF(9);
     StatusBar1->setFont(font);
     const int widths[3] = {2520, 900, 1710};

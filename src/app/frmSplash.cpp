@@ -1,7 +1,9 @@
 #include "frmSplash.h"
 
 #include "app/frmMain.h"
-#include "app/placetwips.h"
+#include "brvn/version.h"
+#include "platform/fontnames.h"
+#include "widgets/placetwips.h"
 #include "app/settingsfile.h"
 
 #include <QCoreApplication>
@@ -55,9 +57,9 @@ frmSplash::frmSplash(const Services &services, QWidget *parent)
     placeTwips(Label1[2], 0, 0, m_barWidth, 195);
     setBackground(Label1[2], QColor(0x80, 0x00, 0x00));
 
-    Label1[0] = new QLabel(QStringLiteral("1.05"), this);
+    Label1[0] = new QLabel(BrvnVersion::Text, this);
     Label1[0]->setObjectName(QStringLiteral("Label1(0)"));
-    QFont versionFont(QStringLiteral("ＭＳ ゴシック"));
+    QFont versionFont(FontNames::Gothic);
     versionFont.setPointSizeF(15.75);
     versionFont.setBold(true);
     Label1[0]->setFont(versionFont);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fontnames.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -12,7 +14,7 @@ struct Settings {
     int windowState = 0;  // 0 normal, 1 minimised, 2 maximised
     // Placement in twips; absent when the file gave none or a damaged one.
     std::optional<int> left, top, height, width;
-    QString fontName = QStringLiteral("ＭＳ ゴシック");
+    QString fontName = FontNames::Gothic;
     double fontSize = 11.25;
     bool bold = false;
     bool italic = false;

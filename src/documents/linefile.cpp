@@ -1,7 +1,7 @@
 #include "linefile.h"
 
 #include "platform/cp932.h"
-#include "statements/vocabulary.h"
+#include "documents/vocabulary.h"
 
 namespace LineFile {
 

@@ -70,12 +70,12 @@ void EditorText::setDocumentContent(const LineFile::Content &content)
         QTextBlock b = doc->findBlockByNumber(int(k.line));
         if (!b.isValid())
             continue;
-        auto *data = static_cast<LineData *>(b.userData());
-        if (!data) {
-            data = new LineData(m_extraBytes);
-            b.setUserData(data);
+        auto *lineData = static_cast<LineData *>(b.userData());
+        if (!lineData) {
+            lineData = new LineData(m_extraBytes);
+            b.setUserData(lineData);
         }
-        data->kept = k.bytes;
+        lineData->kept = k.bytes;
     }
 }
 
@@ -95,8 +95,8 @@ bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *b
     qsizetype line = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         ++line;
-        const auto *data = static_cast<const LineData *>(b.userData());
-        const QByteArray *kept = data && !data->kept.isNull() ? &data->kept : nullptr;
+        const auto *lineData = static_cast<const LineData *>(b.userData());
+        const QByteArray *kept = lineData && !lineData->kept.isNull() ? &lineData->kept : nullptr;
         if (!LineFile::encodeLine(b.text(), kept, out, nullptr, badChar)) {
             if (badLine)
                 *badLine = line;
@@ -110,14 +110,14 @@ bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *b
 void EditorText::updateBlock(const QTextBlock &block)
 {
     const int extra = int(Cp932::extraBytes(block.text()));
-    auto *data = static_cast<LineData *>(block.userData());
-    if (!data) {
+    auto *lineData = static_cast<LineData *>(block.userData());
+    if (!lineData) {
         if (extra == 0)
             return;
-        data = new LineData(m_extraBytes);
-        QTextBlock(block).setUserData(data);
+        lineData = new LineData(m_extraBytes);
+        QTextBlock(block).setUserData(lineData);
     }
-    data->setExtra(extra);
+    lineData->setExtra(extra);
 }
 
 void EditorText::onContentsChange(int position, int /*charsRemoved*/, int charsAdded)

@@ -1,5 +1,7 @@
 #include "japanese.h"
 
+#include "platform/fontnames.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -16,7 +18,7 @@ void installFontSubstitutions()
                                 QStringLiteral("IPAPMincho")};
     const QStringList pMincho = {QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP"),
                                  QStringLiteral("IPAMincho")};
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
+    QFont::insertSubstitutions(FontNames::Gothic, gothic);
     QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), pGothic);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), pGothic);

@@ -1,7 +1,7 @@
 #include "frmFormat.h"
 
 #include "editor/editcommands.h"
-#include "statements/dialogparts.h"
+#include "widgets/dialogparts.h"
 #include "statements/palettewidgets.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "frmIndent.h"
 
 #include "editor/editcommands.h"
-#include "statements/dialogparts.h"
+#include "widgets/dialogparts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,7 +26,8 @@ frmIndent::frmIndent(QWidget *owner, EditorText *editor)
     setModal(true);
     setFixedSize(Twips::toPixels(3660), Twips::toPixels(1440));
 
-    HScroll1 = named(valueBar(this, Textin::IndentMinimum, Textin::IndentMaximum, Textin::IndentDefault),
+    HScroll1 = named(valueBar(this, Textin::IndentMinimum, Textin::IndentMaximum, Textin::IndentDefault,
+                              Textin::ScrollSmallStep, Textin::ScrollLargeStep),
                      QStringLiteral("HScroll1"));
     placeTwips(HScroll1, 90, 90, 3240, 270);
 

@@ -1,7 +1,7 @@
 #include "frmLineinterval.h"
 
 #include "editor/editcommands.h"
-#include "statements/dialogparts.h"
+#include "widgets/dialogparts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +18,7 @@ frmLineinterval::frmLineinterval(QWidget *owner, EditorText *editor)
     setFixedSize(Twips::toPixels(3600), Twips::toPixels(1260));
 
     HScroll1 = named(valueBar(this, Textin::LineSpacingMinimum, Textin::LineSpacingMaximum,
-                              Textin::LineSpacingDefault),
+                              Textin::LineSpacingDefault, Textin::ScrollSmallStep, Textin::ScrollLargeStep),
                      QStringLiteral("HScroll1"));
     placeTwips(HScroll1, 180, 90, 3240, 270);
 

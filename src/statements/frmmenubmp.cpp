@@ -1,7 +1,7 @@
 #include "frmmenubmp.h"
 
-#include "statements/dialogparts.h"
-#include "statements/vocabulary.h"
+#include "widgets/dialogparts.h"
+#include "documents/vocabulary.h"
 
 #include <QComboBox>
 #include <QLabel>

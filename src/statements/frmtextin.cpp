@@ -2,7 +2,7 @@
 
 #include "editor/editcommands.h"
 #include "editor/editortext.h"
-#include "statements/dialogparts.h"
+#include "widgets/dialogparts.h"
 #include "statements/palettewidgets.h"
 #include "statements/textincompose.h"
 

@@ -1,6 +1,6 @@
 #include "palettewidgets.h"
 
-#include "app/placetwips.h"
+#include "widgets/placetwips.h"
 #include "statements/textintables.h"
 
 #include <QMouseEvent>

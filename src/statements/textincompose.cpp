@@ -1,6 +1,6 @@
 #include "textincompose.h"
 
-#include "vocabulary.h"
+#include "documents/vocabulary.h"
 
 namespace Textin {
 

@@ -1,6 +1,6 @@
 #include "textinformat.h"
 
-#include "vocabulary.h"
+#include "documents/vocabulary.h"
 
 #include <algorithm>
 

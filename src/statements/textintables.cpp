@@ -1,5 +1,7 @@
 #include "textintables.h"
 
+#include "platform/fontnames.h"
+
 namespace Textin {
 
 namespace {
@@ -62,7 +64,7 @@ const QStringList &fontNames()
 {
     static const QStringList names = {
         QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ Ｐ明朝"),
-        QStringLiteral("ＭＳ ゴシック"),   QStringLiteral("ＭＳ 明朝"),
+        FontNames::Gothic,   QStringLiteral("ＭＳ 明朝"),
         QStringLiteral("System"),          QStringLiteral("Times New Roman"),
         QStringLiteral("Symbol"),          QStringLiteral("Arial"),
         QStringLiteral("MS UI Gothic"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/placetwips.h"
+#include "widgets/placetwips.h"
 
 #include <QDialog>
 #include <QString>
@@ -49,8 +49,8 @@ void centreOnOwner(QWidget *dialog, const QWidget *owner);
 // "キャンセル(&C)" (Esc, closes), 1245 x 405 twips each.
 std::array<QPushButton *, 2> insertAndCancel(QDialog *dialog, int insertLeft, int cancelLeft, int top);
 
-// A horizontal bar for a value in twips: small step 1, large step 10, and
-// keys that move the thumb the way the arrow key points.
-QScrollBar *valueBar(QWidget *parent, int minimum, int maximum, int value);
+// A horizontal bar for a value in twips, with keys that move the thumb the
+// way the arrow key points.
+QScrollBar *valueBar(QWidget *parent, int minimum, int maximum, int value, int smallStep, int largeStep);
 
 }  // namespace DialogParts

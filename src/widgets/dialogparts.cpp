@@ -1,7 +1,5 @@
 #include "dialogparts.h"
 
-#include "statements/textinformat.h"
-
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -49,12 +47,12 @@ std::array<QPushButton *, 2> insertAndCancel(QDialog *dialog, int insertLeft, in
     return {insert, cancel};
 }
 
-QScrollBar *valueBar(QWidget *parent, int minimum, int maximum, int value)
+QScrollBar *valueBar(QWidget *parent, int minimum, int maximum, int value, int smallStep, int largeStep)
 {
     auto *bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setRange(minimum, maximum);
-    bar->setSingleStep(Textin::ScrollSmallStep);
-    bar->setPageStep(Textin::ScrollLargeStep);
+    bar->setSingleStep(smallStep);
+    bar->setPageStep(largeStep);
     bar->setValue(value);
     // A tab stop, so the value can be set with the arrow keys as well. Qt's
     // scroll bars invert their keys for the sake of the wheel on vertical
