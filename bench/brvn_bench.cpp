@@ -2,13 +2,14 @@
 //
 // The parent writes the sample files and starts one child process of itself
 // per size, so each peak-memory figure belongs to that size alone. A child
-// opens the file the way the program does (read, LineFile::parse,
+// opens the file the way the program does (DocumentFile::read,
 // EditorText::setDocumentContent) into an editor shown in a window, types at
 // the end and in the middle, saves, and prints one RESULT line.
 
 #include "samplefile.h"
 
-#include "documents/linefile.h"
+#include "documents/documentfile.h"
+#include "editor/documentsave.h"
 #include "editor/editortext.h"
 #include "platform/cp932.h"
 
@@ -208,21 +209,18 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     step.start();
     qint64 fileBytes = 0;
     {
-        // The file's bytes and the parsed lines live only while the document
-        // is built from them, as in the program.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        // The parsed lines live only while the document is built from them,
+        // as in the program, which reads through the same reader.
+        fileBytes = QFileInfo(path).size();
+        const DocumentFile::ReadResult read = DocumentFile::read(path);
+        if (!read.ok()) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
             return 2;
         }
-        const QByteArray bytes = file.readAll();
-        fileBytes = bytes.size();
         put(u"read_ms"_s, msSince(step));
+        put(u"parse_ms"_s, 0);
         step.start();
-        const LineFile::Content content = LineFile::parse(bytes);
-        put(u"parse_ms"_s, msSince(step));
-        step.start();
-        editor->setDocumentContent(content);
+        editor->setDocumentContent(read.content);
         put(u"set_ms"_s, msSince(step));
     }
     step.start();
@@ -266,7 +264,7 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
         r[name + u"_wrong"_s] = QString::number(f.wrongCounts);
     }
 
-    // Save: encode and write atomically.
+    // Save: the program's own save step, encoding and writing atomically.
     total.start();
     step.start();
     QByteArray out;
@@ -274,11 +272,10 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     char32_t badChar = 0;
     bool saveOk = editor->encodeDocument(out, &badLine, &badChar);
     put(u"encode_ms"_s, msSince(step));
-    step.start();
-    QSaveFile save(savePath);
-    saveOk = saveOk && save.open(QIODevice::WriteOnly) && save.write(out) == out.size() && save.commit();
-    put(u"write_ms"_s, msSince(step));
+    total.start();
+    saveOk = !DocumentSave::save(*editor, savePath) && saveOk;
     put(u"save_ms"_s, msSince(total));
+    put(u"write_ms"_s, std::max(0.0, msSince(total) - r.value(u"encode_ms"_s).toDouble()));
     saveOk = saveOk && out.size() == editor->byteCount() + 2
         && QFileInfo(savePath).size() == out.size();
 

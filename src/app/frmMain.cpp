@@ -1,9 +1,10 @@
 #include "frmMain.h"
 
-#include "app/messages.h"
+#include "documents/messages.h"
 #include "platform/fontnames.h"
 #include "widgets/twips.h"
-#include "documents/linefile.h"
+#include "documents/documentfile.h"
+#include "editor/documentsave.h"
 #include "editor/editortext.h"
 #include "editor/keysender.h"
 #include "editor/keystrokes.h"
@@ -512,27 +513,24 @@ bool frmMain::askSaveBeforeDiscard()
     return answer == Prompter::Answer::No;
 }
 
-bool frmMain::loadWithCommandScan(const QString &path, QString *error)
+bool frmMain::loadWithCommandScan(const QString &path, DocumentFile::ReadResult *failure)
 {
-    // A large file takes a moment to read and lay out.
-    const WaitCursor busy;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    DocumentFile::ReadResult read;
+    {
+        // A large file takes a moment to read and lay out.
+        const WaitCursor busy;
+        read = DocumentFile::read(path);
+        if (read.ok()) {
+            if (read.content.hasCommand)
+                enterCommandMode();
+            Text1->setDocumentContent(read.content);
+        }
+    }
+    if (!read.ok()) {
+        if (failure)
+            *failure = std::move(read);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.close();
-    const LineFile::Content content = LineFile::parse(bytes);
-    if (content.hasCommand)
-        enterCommandMode();
-    Text1->setDocumentContent(content);
     mnuFileSave->setEnabled(true);
     FilePass = path;
     setModifiedIndicator(false);
@@ -545,26 +543,8 @@ void frmMain::FileOpen()
         return;
     leaveCommandMode();
     const auto path = m_services.fileDialogs->open(shortcutDialog(Messages::OpenTitle, false));
-    if (!path)
-        return;
-    QString reason;
-    bool loaded = false;
-    try {
-        loaded = loadWithCommandScan(*path, &reason);
-    } catch (const std::bad_alloc &) {
-        m_services.prompter->message(Messages::OutOfMemory, Messages::ErrorTitle,
-                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        return;
-    }
-    if (!loaded) {
-        const QString text = QFileInfo::exists(*path) ? Messages::openFailed(*path, reason)
-                                                       : Messages::FileNotFound;
-        m_services.prompter->message(text, Messages::ErrorTitle, Prompter::Icon::Critical,
-                                     Prompter::Buttons::Ok);
-        return;
-    }
-    m_recent.update(*path);
-    refreshRecentMenu();
+    if (path)
+        openDocument(*path, OpenSource::Dialog);
 }
 
 void frmMain::openRecent(int k)
@@ -573,44 +553,48 @@ void frmMain::openRecent(int k)
     if (!askSaveBeforeDiscard())
         return;
     leaveCommandMode();
-    bool loaded = false;
-    try {
-        loaded = loadWithCommandScan(path);
-    } catch (const std::bad_alloc &) {
-        m_services.prompter->message(Messages::OutOfMemory, Messages::ErrorTitle,
-                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        return;
-    }
-    if (!loaded) {
-        if (!QFileInfo::exists(path))
-            m_services.prompter->message(Messages::FileNotFound, Messages::ErrorTitle,
-                                         Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        return;
+    openDocument(path, OpenSource::RecentEntry);
+}
+
+bool frmMain::openDocument(const QString &path, OpenSource source)
+{
+    DocumentFile::ReadResult failure;
+    if (!loadWithCommandScan(path, &failure)) {
+        QString text;
+        switch (failure.error) {
+        case DocumentFile::ReadError::OutOfMemory:
+            text = Messages::OutOfMemory;
+            break;
+        case DocumentFile::ReadError::NotFound:
+            text = Messages::FileNotFound;
+            break;
+        default:
+            // A recent entry reports only a missing file and a lack of
+            // memory; the open dialog names every other failure too.
+            if (source == OpenSource::Dialog)
+                text = Messages::openFailed(path, failure.reason);
+            break;
+        }
+        if (!text.isEmpty())
+            m_services.prompter->message(text, Messages::ErrorTitle, Prompter::Icon::Critical,
+                                         Prompter::Buttons::Ok);
+        return false;
     }
     m_recent.update(path);
     refreshRecentMenu();
+    return true;
 }
 
 bool frmMain::writeDocument(const QString &path)
 {
-    QString failure;
+    std::optional<QString> failure;
     {
         const WaitCursor busy;
-        QByteArray bytes;
-        qsizetype badLine = 0;
-        char32_t badChar = 0;
-        if (!Text1->encodeDocument(bytes, &badLine, &badChar)) {
-            failure = Messages::unsavableCharacter(badChar, badLine);
-        } else {
-            QSaveFile file(path);
-            file.setDirectWriteFallback(true);
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-                failure = Messages::saveFailed(path, file.errorString());
-        }
+        failure = DocumentSave::save(*Text1, path);
     }
-    if (failure.isEmpty())
+    if (!failure)
         return true;
-    m_services.prompter->message(failure, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    m_services.prompter->message(*failure, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settingsfile.h"
+#include "documents/documentfile.h"
 #include "documents/recentfiles.h"
 #include "editor/editcommands.h"
 #include "platform/services.h"
@@ -47,7 +48,9 @@ public:
     // The question before the text is replaced: false when the author cancelled.
     bool askSaveBeforeDiscard();
     void openRecent(int k);
-    bool loadWithCommandScan(const QString &path, QString *error = nullptr);
+    // Where a document to open comes from; each source reports failures its own way.
+    enum class OpenSource { Dialog, RecentEntry };
+    bool openDocument(const QString &path, OpenSource source);
 
     // Statements typed at the caret, passing the editor's input filters.
     void typeStatement(const QString &sequence);
@@ -82,6 +85,7 @@ private:
     void onTextChanged();
     void updateByteCount();
     void refreshRecentMenu();
+    bool loadWithCommandScan(const QString &path, DocumentFile::ReadResult *failure);
     bool writeDocument(const QString &path);
     bool saveAsPath(const QString &path);
     bool writeSettingsFile();

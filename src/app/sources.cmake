@@ -2,6 +2,5 @@
 
 target_sources(brvn_core PRIVATE app/settingsfile.h app/settingsfile.cpp)
 target_sources(brvn_core PRIVATE app/programfolder.h app/programfolder.cpp)
-target_sources(brvn_core PRIVATE app/messages.h app/messages.cpp)
 target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp)
 target_sources(brvn_ui PRIVATE app/frmSplash.h app/frmSplash.cpp)

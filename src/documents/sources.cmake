@@ -3,3 +3,6 @@
 target_sources(brvn_core PRIVATE documents/linefile.h documents/linefile.cpp)
 target_sources(brvn_core PRIVATE documents/recentfiles.h documents/recentfiles.cpp)
 target_sources(brvn_core PRIVATE documents/vocabulary.h)
+target_sources(brvn_core PRIVATE documents/documentfile.h documents/documentfile.cpp)
+target_sources(brvn_core PRIVATE documents/documentstate.h)
+target_sources(brvn_core PRIVATE documents/messages.h documents/messages.cpp)

@@ -1,5 +1,5 @@
 #include "app/frmMain.h"
-#include "app/messages.h"
+#include "documents/messages.h"
 #include "app/settingsfile.h"
 #include "editor/editortext.h"
 #include "platform/cp932.h"
