@@ -1,34 +1,24 @@
 #include "frmMain.h"
 
+#include "app/maintoolbar.h"
+#include "app/mainmenubar.h"
 #include "documents/messages.h"
-#include "platform/fontnames.h"
-#include "widgets/twips.h"
-#include "documents/documentfile.h"
+#include "documents/vocabulary.h"
 #include "editor/documentsave.h"
 #include "editor/editortext.h"
-#include "editor/keysender.h"
-#include "editor/keystrokes.h"
-#include "statements/frmmenubmp.h"
-#include "statements/frmFormat.h"
-#include "statements/frmIndent.h"
-#include "statements/frmLineinterval.h"
-#include "statements/frmtextin.h"
-#include "documents/vocabulary.h"
+#include "platform/fontnames.h"
+#include "statements/statementhost.h"
+#include "widgets/twips.h"
+#include "widgets/waitcursor.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QSaveFile>
-#include <QShortcutEvent>
 #include <QScreen>
 #include <QStatusBar>
-#include <QToolBar>
-
-#include <new>
+#include <QToolButton>
 
 namespace {
 
@@ -39,68 +29,10 @@ constexpr int FirstStartHeightTwips = 7650;
 constexpr int DefaultWidthTwips = 9615;
 constexpr int DefaultHeightTwips = 7665;
 
-const char CaptionProperty[] = "brvnCaption";
-
-// A hidden menu-bar item would keep its access key in Qt and steal it from
-// the visible item with the same letter, so a hidden item carries its caption
-// without the marker.
-void setTopLevelVisible(QAction *action, bool visible)
-{
-    QString caption = action->property(CaptionProperty).toString();
-    if (!visible)
-        caption.remove(QLatin1Char('&'));
-    action->setText(caption);
-    action->setVisible(visible);
-}
-
 QString escapeAmpersands(QString text)
 {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
-
-// "編集(&E)" and "設定(&E)" share their access key. Qt would hand Alt+E to
-// them in turn, so the same keys would open a different menu depending on
-// what was pressed before; here Alt+E opens the first, and moves on to the
-// next only while the first is the bar's active item.
-class MainMenuBar : public QMenuBar
-{
-public:
-    using QMenuBar::QMenuBar;
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() == QEvent::Shortcut) {
-            auto *shortcut = static_cast<QShortcutEvent *>(e);
-            if (shortcut->isAmbiguous()) {
-                QList<QAction *> sharing;
-                for (QAction *a : actions())
-                    if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == shortcut->key())
-                        sharing << a;
-                if (!sharing.isEmpty()) {
-                    const qsizetype current = sharing.indexOf(activeAction());
-                    QAction *next = sharing[(current + 1) % sharing.size()];
-                    if (next->menu())
-                        setActiveAction(next);
-                    else
-                        next->trigger();
-                    return true;
-                }
-            }
-        }
-        return QMenuBar::event(e);
-    }
-};
-
-// The hourglass over the whole program while a file is read or written.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 QFont designFont(double points)
 {
@@ -124,16 +56,10 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     setWindowTitle(QStringLiteral("Brisvane Shortcut Editor"));
     setGeometry(Twips::rect(60, 630, DesignWidthTwips, DesignHeightTwips));
     setMinimumSize(Twips::toPixels(MinWidthTwips), Twips::toPixels(MinHeightTwips));
-
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    Toolbar1->setFloatable(false);
-    Toolbar1->setIconSize(QSize(16, 16));
-    Toolbar1->setMinimumHeight(Twips::toPixels(360));
-    Toolbar1->toggleViewAction()->setEnabled(false);
-    addToolBar(Qt::TopToolBarArea, Toolbar1);
     setContextMenuPolicy(Qt::NoContextMenu);
+
+    Toolbar1 = new MainToolbar(this);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
 
     Text1 = new EditorText(this);
     Text1->setFont(designFont(11.25));
@@ -142,147 +68,210 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     Text1->setFocus();
 
     m_edit = EditCommands(Text1);
+    m_statements = std::make_unique<StatementHost>(this, Text1, m_services);
     setMenuBar(new MainMenuBar(this));
     createMenus();
-    connectEditAndStatementMenus();
+    defineCommands();
     createStatusBar();
     updateByteCount();
+    refreshCommands();
+
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmMain::onTextChanged);
+    // The Edit menu sets its items from the selection and the clipboard as
+    // it opens; the toolbar's edit buttons run whatever they find.
+    connect(mnuEdit, &QMenu::aboutToShow, this, [this] {
+        m_editMenu = Commands::EditMenuFacts{m_edit.hasSelection(), EditCommands::clipboardHasText()};
+        refreshCommands();
+    });
+    connect(Toolbar1, &MainToolbar::buttonClicked, this, &frmMain::toolbarButtonClick);
+    connect(Toolbar1, &MainToolbar::textinPageChosen, this, &frmMain::openTextinOnPage);
+    connect(Toolbar1, &MainToolbar::pointerMoved, this, [this] {
+        const Commands::Situation now{m_doc, m_recent.count(), m_editMenu};
+        Toolbar1->button(Commands::SaveButton)->setToolTip(Commands::states(now).saveButtonTip);
+    });
 
     // The start-up examination of the command line runs here, once the
     // window and its document exist and before any saved setting is applied.
 }
 
+frmMain::~frmMain() = default;
+
 void frmMain::createMenus()
 {
     QMenuBar *bar = menuBar();
-    auto menu = [&](const char *name, const QString &caption) {
-        QMenu *m = bar->addMenu(caption);
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
-        m->menuAction()->setProperty(CaptionProperty, caption);
-        return m;
-    };
-    auto item = [&](QMenu *m, const QString &name, const QString &caption,
-                    const QKeySequence &shortcut = {}) {
-        QAction *a = m->addAction(caption);
-        a->setObjectName(name);
-        if (!shortcut.isEmpty())
-            a->setShortcut(shortcut);
-        return a;
-    };
-    auto separator = [&](QMenu *m, const char *name) {
-        QAction *a = m->addSeparator();
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    auto check = [&](QAction *a, bool checked) {
-        a->setCheckable(true);
-        a->setChecked(checked);
-        return a;
-    };
-
-    mnuFile = menu("mnuFile", QStringLiteral("ファイル(&F)"));
-    mnuFileNew = item(mnuFile, QStringLiteral("mnuFileNew"), QStringLiteral("新規ショートカットの作成(&N)..."),
-                      QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileOpen = item(mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("ショートカットファイルを開く(&O)..."),
-                       QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileSave = item(mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("上書き保存(&S)"),
-                       QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSave->setEnabled(false);
-    mnuFileSaveAs = item(mnuFile, QStringLiteral("mnuFileSaveAs"), QStringLiteral("名前を付けて保存(&A)..."));
-    mnuFileSep1 = separator(mnuFile, "mnuFileSep1");
-    for (int k = 1; k <= 4; ++k) {
-        QAction *a = item(mnuFile, QStringLiteral("mnuFileRecent(%1)").arg(k), QString());
-        a->setVisible(false);
-        connect(a, &QAction::triggered, this, [this, k] { openRecent(k); });
-        mnuFileRecent[k - 1] = a;
+    QHash<QString, QMenu *> menus;
+    for (const Commands::Command &c : Commands::table()) {
+        QAction *a = nullptr;
+        switch (c.kind) {
+        case Commands::Kind::Menu: {
+            QMenu *m = bar->addMenu(c.caption);
+            m->setObjectName(c.name);
+            menus.insert(c.name, m);
+            a = m->menuAction();
+            break;
+        }
+        case Commands::Kind::BarCommand:
+            a = bar->addAction(c.caption);
+            break;
+        case Commands::Kind::Separator:
+            a = menus.value(c.menu)->addSeparator();
+            break;
+        case Commands::Kind::Item:
+            a = menus.value(c.menu)->addAction(c.caption);
+            if (!c.shortcut.isEmpty())
+                a->setShortcut(QKeySequence::fromString(c.shortcut, QKeySequence::PortableText));
+            a->setCheckable(c.checkable);
+            a->setChecked(c.checked);
+            connect(a, &QAction::triggered, this, [this, name = c.name] { runCommand(name); });
+            break;
+        }
+        a->setObjectName(c.name);
+        m_actions.insert(c.name, a);
     }
-    mnuFileSep2 = separator(mnuFile, "mnuFileSep2");
-    mnuFileSep2->setVisible(false);
-    mnuFileEnd = item(mnuFile, QStringLiteral("mnuFileEnd"), QStringLiteral("Brisvane Shortcut Editorの終了(&E)"));
+    connect(m_actions.value(QStringLiteral("mnuFileSelect")), &QAction::triggered, this,
+            [this] { runCommand(QStringLiteral("mnuFileSelect")); });
 
-    mnuEdit = menu("mnuEdit", QStringLiteral("編集(&E)"));
-    mnuEditUndo = item(mnuEdit, QStringLiteral("mnuEditUndo"), QStringLiteral("元に戻す(&U)"));
-    mnuEditsep4 = separator(mnuEdit, "mnuEditsep4");
-    mnuEditCut = item(mnuEdit, QStringLiteral("mnuEditCut"), QStringLiteral("切り取り(&T)"));
-    mnuEditCopy = item(mnuEdit, QStringLiteral("mnuEditCopy"), QStringLiteral("コピー(&C)"));
-    mnuEditPaste = item(mnuEdit, QStringLiteral("mnuEditPaste"), QStringLiteral("貼り付け(&P)"));
-    mnuEditDelete = item(mnuEdit, QStringLiteral("mnuEditDelete"), QStringLiteral("削除(&D)"));
-    mnuEditsep1 = separator(mnuEdit, "mnuEditsep1");
-    mnuEditAllSelect = item(mnuEdit, QStringLiteral("mnuEditAllSelect"), QStringLiteral("すべて選択(&A)"),
-                            QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuEditsep2 = separator(mnuEdit, "mnuEditsep2");
-    mnuEditHomeJump = item(mnuEdit, QStringLiteral("mnuEditHomeJump"), QStringLiteral("先頭に移動(&H)"),
-                           QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuEditEndJump = item(mnuEdit, QStringLiteral("mnuEditEndJump"), QStringLiteral("最後に移動(&E)"),
-                          QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuEditsep3 = separator(mnuEdit, "mnuEditsep3");
-    mnuEditCommentsCut = item(mnuEdit, QStringLiteral("mnuEditCommentsCut"), QStringLiteral("'関数付きで切り取り(&O)"));
-    mnuEdittextinCut = item(mnuEdit, QStringLiteral("mnuEdittextinCut"), QStringLiteral("textin関数付きで切り取り(&N)"));
-    mnuEditCommentsCopy = item(mnuEdit, QStringLiteral("mnuEditCommentsCopy"), QStringLiteral("'関数付きでコピー(&M)"));
-    mnuEdittextinCopy = item(mnuEdit, QStringLiteral("mnuEdittextinCopy"), QStringLiteral("textin関数付きでコピー(&I)"));
-    mnuEditCommentsPaste = item(mnuEdit, QStringLiteral("mnuEditCommentsPaste"), QStringLiteral("'関数付きで貼り付け(&')"));
-    mnuEdittextinPaste = item(mnuEdit, QStringLiteral("mnuEdittextinPaste"), QStringLiteral("textin関数付きで貼り付け(&X)"));
-    mnuEditsep5 = separator(mnuEdit, "mnuEditsep5");
-    mnuEditJapan = check(item(mnuEdit, QStringLiteral("mnuEditJapan"), QStringLiteral("日本語入力を可能にする(&J)")), false);
-    mnuEditBigSize = check(item(mnuEdit, QStringLiteral("mnuEditBigSize"), QStringLiteral("大文字入力を可能にする(&B)")), false);
+    auto menu = [&](const char *name) { return menus.value(QLatin1String(name)); };
+    auto action = [&](const char *name) { return m_actions.value(QLatin1String(name)); };
+    mnuFile = menu("mnuFile");
+    mnuFileNew = action("mnuFileNew");
+    mnuFileOpen = action("mnuFileOpen");
+    mnuFileSave = action("mnuFileSave");
+    mnuFileSaveAs = action("mnuFileSaveAs");
+    mnuFileSep1 = action("mnuFileSep1");
+    for (int k = 1; k <= 4; ++k)
+        mnuFileRecent[k - 1] = m_actions.value(QStringLiteral("mnuFileRecent(%1)").arg(k));
+    mnuFileSep2 = action("mnuFileSep2");
+    mnuFileEnd = action("mnuFileEnd");
+    mnuEdit = menu("mnuEdit");
+    mnuEditUndo = action("mnuEditUndo");
+    mnuEditsep4 = action("mnuEditsep4");
+    mnuEditCut = action("mnuEditCut");
+    mnuEditCopy = action("mnuEditCopy");
+    mnuEditPaste = action("mnuEditPaste");
+    mnuEditDelete = action("mnuEditDelete");
+    mnuEditsep1 = action("mnuEditsep1");
+    mnuEditAllSelect = action("mnuEditAllSelect");
+    mnuEditsep2 = action("mnuEditsep2");
+    mnuEditHomeJump = action("mnuEditHomeJump");
+    mnuEditEndJump = action("mnuEditEndJump");
+    mnuEditsep3 = action("mnuEditsep3");
+    mnuEditCommentsCut = action("mnuEditCommentsCut");
+    mnuEdittextinCut = action("mnuEdittextinCut");
+    mnuEditCommentsCopy = action("mnuEditCommentsCopy");
+    mnuEdittextinCopy = action("mnuEdittextinCopy");
+    mnuEditCommentsPaste = action("mnuEditCommentsPaste");
+    mnuEdittextinPaste = action("mnuEdittextinPaste");
+    mnuEditsep5 = action("mnuEditsep5");
+    mnuEditJapan = action("mnuEditJapan");
+    mnuEditBigSize = action("mnuEditBigSize");
+    mnuStatement = menu("mnuStatement");
+    mnuStatementDialog = action("mnuStatementDialog");
+    mnuStatementEnter = action("mnuStatementEnter");
+    mnuStatementnowpc = action("mnuStatementnowpc");
+    mnuStatementnowpt = action("mnuStatementnowpt");
+    mnuStatementnowpk = action("mnuStatementnowpk");
+    mnuStatementnowpa = action("mnuStatementnowpa");
+    mnuStatementnowpb = action("mnuStatementnowpb");
+    mnuStatementseltext = action("mnuStatementseltext");
+    mnuStatementseltextline = action("mnuStatementseltextline");
+    mnuStatementmenubmp = action("mnuStatementmenubmp");
+    mnuStatementtextin = action("mnuStatementtextin");
+    mnuStatementword = action("mnuStatementword");
+    mnuStatementComments = action("mnuStatementComments");
+    mnuStatementsep1 = action("mnuStatementsep1(0)");
+    mnuStatementEditInsert = action("mnuStatementEditInsert");
+    mnuStatementsep2 = action("mnuStatementsep2");
+    mnuStatementOK = action("mnuStatementOK");
+    mnuStatementCancel = action("mnuStatementCancel");
+    mnuFileSelect = action("mnuFileSelect");
+    mnuSetting = menu("mnuSetting");
+    mnuSettingFont = action("mnuSettingFont");
+    mnuSettingSplash = action("mnuSettingSplash");
+    mnuHelp = menu("mnuHelp");
+    mnuHelpHelp = action("mnuHelpHelp");
+    mnuHelpVersion = action("mnuHelpVersion");
+    mnuHelpsep = action("mnuHelpsep");
+    mnuHelpWindowDefoult = action("mnuHelpWindowDefoult");
 
-    mnuStatement = menu("mnuStatement", QStringLiteral("関数(&S)"));
-    mnuStatementDialog = item(mnuStatement, QStringLiteral("mnuStatementDialog"), QStringLiteral("Dialog関数(&D)..."));
-    mnuStatementEnter = item(mnuStatement, QStringLiteral("mnuStatementEnter"), QStringLiteral("enter関数(&E)"));
-    mnuStatementnowpc = item(mnuStatement, QStringLiteral("mnuStatementnowpc"), QStringLiteral("nowpc関数(&N)"));
-    mnuStatementnowpt = item(mnuStatement, QStringLiteral("mnuStatementnowpt"), QStringLiteral("nowpt関数(&O)"));
-    mnuStatementnowpk = item(mnuStatement, QStringLiteral("mnuStatementnowpk"), QStringLiteral("nowpk関数(&W)"));
-    mnuStatementnowpa = item(mnuStatement, QStringLiteral("mnuStatementnowpa"), QStringLiteral("nowpa関数(&P)"));
-    mnuStatementnowpb = item(mnuStatement, QStringLiteral("mnuStatementnowpb"), QStringLiteral("nowpb関数(&B)"));
-    mnuStatementseltext = item(mnuStatement, QStringLiteral("mnuStatementseltext"), QStringLiteral("seltext関数(&S)"));
-    mnuStatementseltextline = item(mnuStatement, QStringLiteral("mnuStatementseltextline"), QStringLiteral("seltextline関数(&L)"));
-    mnuStatementmenubmp = item(mnuStatement, QStringLiteral("mnuStatementmenubmp"), QStringLiteral("menubmp関数(&M)..."));
-    mnuStatementtextin = item(mnuStatement, QStringLiteral("mnuStatementtextin"), QStringLiteral("textin関数(&T)..."));
-    mnuStatementword = item(mnuStatement, QStringLiteral("mnuStatementword"), QStringLiteral("word関数(&R)..."));
-    mnuStatementComments = item(mnuStatement, QStringLiteral("mnuStatementComments"), QStringLiteral("’関数(&')..."));
-    mnuStatementsep1 = separator(mnuStatement, "mnuStatementsep1(0)");
-    mnuStatementEditInsert = item(mnuStatement, QStringLiteral("mnuStatementEditInsert"), QStringLiteral("挿入場所の追加(&I)..."));
-    mnuStatementsep2 = separator(mnuStatement, "mnuStatementsep2");
-    mnuStatementsep2->setVisible(false);
-    mnuStatementOK = item(mnuStatement, QStringLiteral("mnuStatementOK"), QStringLiteral("OK(&O)"));
-    mnuStatementOK->setVisible(false);
-    mnuStatementCancel = item(mnuStatement, QStringLiteral("mnuStatementCancel"), QStringLiteral("キャンセル(&C)"));
-    mnuStatementCancel->setVisible(false);
+    connect(mnuEditJapan, &QAction::toggled, Text1, &EditorText::setJapaneseInput);
+    connect(mnuEditBigSize, &QAction::toggled, Text1, &EditorText::setUppercaseInput);
+}
 
-    // A menu-bar command of its own, without items: shown in command mode only.
-    mnuFileSelect = bar->addAction(QStringLiteral("ファイル指定(&S)"));
-    mnuFileSelect->setObjectName(QStringLiteral("mnuFileSelect"));
-    mnuFileSelect->setProperty(CaptionProperty, QStringLiteral("ファイル指定(&S)"));
-    setTopLevelVisible(mnuFileSelect, false);
+void frmMain::defineCommands()
+{
+    auto on = [this](const char *name, std::function<void()> run) {
+        m_commands.insert(QLatin1String(name), std::move(run));
+    };
+    on("mnuFileOpen", [this] { FileOpen(); });
+    on("mnuFileSave", [this] { FileSave(); });
+    on("mnuFileSaveAs", [this] { FileSaveAs(); });
+    for (int k = 1; k <= 4; ++k)
+        m_commands.insert(QStringLiteral("mnuFileRecent(%1)").arg(k), [this, k] { openRecent(k); });
+    on("mnuFileEnd", [this] { close(); });
 
-    mnuSetting = menu("mnuSetting", QStringLiteral("設定(&E)"));
-    mnuSettingFont = item(mnuSetting, QStringLiteral("mnuSettingFont"), QStringLiteral("フォントの設定(&F)..."));
-    mnuSettingSplash = check(item(mnuSetting, QStringLiteral("mnuSettingSplash"), QStringLiteral("スプラッシュウィンドウの表示(&S)")), true);
+    on("mnuEditUndo", [this] { m_edit.undo(); });
+    on("mnuEditCut", [this] { m_edit.cut(); });
+    on("mnuEditCopy", [this] { m_edit.copy(); });
+    on("mnuEditPaste", [this] { m_edit.paste(); });
+    on("mnuEditDelete", [this] { m_edit.deleteBackward(); });
+    on("mnuEditAllSelect", [this] { m_edit.selectAll(); });
+    on("mnuEditHomeJump", [this] { m_edit.jumpToStart(); });
+    on("mnuEditEndJump", [this] { m_edit.jumpToEnd(); });
+    on("mnuEditCommentsCut", [this] { m_edit.prefixedCut(Vocabulary::CommentPrefix); });
+    on("mnuEdittextinCut", [this] { m_edit.prefixedCut(Vocabulary::TextinPrefix); });
+    on("mnuEditCommentsCopy", [this] { m_edit.prefixedCopy(Vocabulary::CommentPrefix); });
+    on("mnuEdittextinCopy", [this] { m_edit.prefixedCopy(Vocabulary::TextinPrefix); });
+    on("mnuEditCommentsPaste", [this] { m_edit.prefixedPaste(Vocabulary::CommentPrefix); });
+    on("mnuEdittextinPaste", [this] { m_edit.prefixedPaste(Vocabulary::TextinPrefix); });
 
-    mnuHelp = menu("mnuHelp", QStringLiteral("ヘルプ(&H)"));
-    mnuHelpHelp = item(mnuHelp, QStringLiteral("mnuHelpHelp"), QStringLiteral("ヘルプの表示(&H)"), QKeySequence(Qt::Key_F1));
-    mnuHelpVersion = item(mnuHelp, QStringLiteral("mnuHelpVersion"), QStringLiteral("バージョン情報(&V)..."));
-    mnuHelpsep = separator(mnuHelp, "mnuHelpsep");
-    mnuHelpWindowDefoult = item(mnuHelp, QStringLiteral("mnuHelpWindowDefoult"),
-                                QStringLiteral("ウィンドウの位置・サイズをデフォルトにする(&W)"));
+    const std::pair<const char *, QString> words[] = {
+        {"mnuStatementEnter", Vocabulary::Enter},         {"mnuStatementnowpc", Vocabulary::Nowpc},
+        {"mnuStatementnowpt", Vocabulary::Nowpt},         {"mnuStatementnowpk", Vocabulary::Nowpk},
+        {"mnuStatementnowpa", Vocabulary::Nowpa},         {"mnuStatementnowpb", Vocabulary::Nowpb},
+        {"mnuStatementseltext", Vocabulary::Seltext},     {"mnuStatementseltextline", Vocabulary::Seltextline},
+    };
+    for (const auto &[name, word] : words)
+        on(name, [this, word = word] { m_statements->typeStatement(word); });
+    on("mnuStatementmenubmp", [this] { m_statements->insertNumberStatement(false); });
+    on("mnuStatementword", [this] { m_statements->insertNumberStatement(true); });
+    on("mnuStatementComments", [this] { m_statements->insertComment(); });
+    on("mnuStatementtextin", [this] { m_statements->openTextinWithSelection(); });
+    on("mnuFileSelect", [this] { m_statements->fileSelect(m_initialFolder); });
 
-    connect(mnuFileOpen, &QAction::triggered, this, &frmMain::FileOpen);
-    connect(mnuFileSave, &QAction::triggered, this, [this] { FileSave(); });
-    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { FileSaveAs(); });
-    connect(mnuFileEnd, &QAction::triggered, this, &QWidget::close);
-    connect(mnuHelpHelp, &QAction::triggered, this, &frmMain::showHelp);
-    connect(mnuHelpWindowDefoult, &QAction::triggered, this, &frmMain::showDefaultPlacement);
+    on("mnuHelpHelp", [this] { showHelp(); });
+    on("mnuHelpWindowDefoult", [this] { showDefaultPlacement(); });
+}
+
+void frmMain::runCommand(const QString &name)
+{
+    const auto run = m_commands.constFind(name);
+    if (run != m_commands.constEnd())
+        (*run)();
+}
+
+void frmMain::toolbarButtonClick(int number)
+{
+    const QStringList &layout = Commands::toolbarLayout();
+    if (number < 1 || number > layout.size() || layout[number - 1].isEmpty())
+        return;
+    // The save button decides at the press.
+    if (number == Commands::SaveButton)
+        runCommand(m_doc.hasFile() ? QStringLiteral("mnuFileSave") : QStringLiteral("mnuFileSaveAs"));
+    else
+        runCommand(layout[number - 1]);
+}
+
+void frmMain::openTextinOnPage(int n)
+{
+    m_statements->openTextinOnPage(n);
 }
 
 void frmMain::createStatusBar()
 {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    QFont font(FontNames::Gothic);
-    font.setPointSizeF(9);
-    StatusBar1->setFont(font);
+    StatusBar1->setFont(designFont(9));
     const int widths[3] = {2520, 900, 1710};
     for (int i = 0; i < 3; ++i) {
         auto *panel = new QLabel(StatusBar1);
@@ -294,179 +283,49 @@ void frmMain::createStatusBar()
         Panels[i] = panel;
     }
     Panels[0]->setText(Messages::ProgramPanel);
-    Panels[1]->setText(Messages::NotModified);
     setStatusBar(StatusBar1);
-}
-
-void frmMain::connectEditAndStatementMenus()
-{
-    auto on = [this](QAction *a, auto &&f) { connect(a, &QAction::triggered, this, f); };
-    on(mnuEditUndo, [this] { m_edit.undo(); });
-    on(mnuEditCut, [this] { m_edit.cut(); });
-    on(mnuEditCopy, [this] { m_edit.copy(); });
-    on(mnuEditPaste, [this] { m_edit.paste(); });
-    on(mnuEditDelete, [this] { m_edit.deleteBackward(); });
-    on(mnuEditAllSelect, [this] { m_edit.selectAll(); });
-    on(mnuEditHomeJump, [this] { m_edit.jumpToStart(); });
-    on(mnuEditEndJump, [this] { m_edit.jumpToEnd(); });
-    on(mnuEditCommentsCut, [this] { m_edit.prefixedCut(Vocabulary::CommentPrefix); });
-    on(mnuEdittextinCut, [this] { m_edit.prefixedCut(Vocabulary::TextinPrefix); });
-    on(mnuEditCommentsCopy, [this] { m_edit.prefixedCopy(Vocabulary::CommentPrefix); });
-    on(mnuEdittextinCopy, [this] { m_edit.prefixedCopy(Vocabulary::TextinPrefix); });
-    on(mnuEditCommentsPaste, [this] { m_edit.prefixedPaste(Vocabulary::CommentPrefix); });
-    on(mnuEdittextinPaste, [this] { m_edit.prefixedPaste(Vocabulary::TextinPrefix); });
-    connect(mnuEditJapan, &QAction::toggled, Text1, &EditorText::setJapaneseInput);
-    connect(mnuEditBigSize, &QAction::toggled, Text1, &EditorText::setUppercaseInput);
-    connect(mnuEdit, &QMenu::aboutToShow, this, &frmMain::updateEditMenu);
-
-    const std::pair<QAction *, QString> words[] = {
-        {mnuStatementEnter, Vocabulary::Enter},     {mnuStatementnowpc, Vocabulary::Nowpc},
-        {mnuStatementnowpt, Vocabulary::Nowpt},     {mnuStatementnowpk, Vocabulary::Nowpk},
-        {mnuStatementnowpa, Vocabulary::Nowpa},     {mnuStatementnowpb, Vocabulary::Nowpb},
-        {mnuStatementseltext, Vocabulary::Seltext}, {mnuStatementseltextline, Vocabulary::Seltextline},
-    };
-    for (const auto &[action, word] : words)
-        on(action, [this, word] { typeStatement(word); });
-    on(mnuStatementmenubmp, [this] { showNumberDialog(false); });
-    on(mnuStatementword, [this] { showNumberDialog(true); });
-    on(mnuStatementComments, [this] { insertComment(); });
-    on(mnuStatementtextin, [this] { openTextinWithSelection(); });
-    on(mnuFileSelect, [this] { FileSelect(); });
-}
-
-void frmMain::updateEditMenu()
-{
-    const bool selection = m_edit.hasSelection();
-    for (QAction *a : {mnuEditCut, mnuEditCopy, mnuEditCommentsCut, mnuEdittextinCut, mnuEditCommentsCopy,
-                       mnuEdittextinCopy})
-        a->setEnabled(selection);
-    const bool text = EditCommands::clipboardHasText();
-    for (QAction *a : {mnuEditPaste, mnuEditCommentsPaste, mnuEdittextinPaste})
-        a->setEnabled(text);
-}
-
-void frmMain::typeStatement(const QString &sequence)
-{
-    Text1->setFocus();
-    KeySender::type(Text1, sequence);
-}
-
-void frmMain::showNumberDialog(bool word)
-{
-    frmmenubmp dialog(this);
-    if (word) {
-        dialog.Combo1->clear();
-        for (int n = 0; n <= 9; ++n)
-            dialog.Combo1->addItem(QString::number(n));
-        dialog.setWindowTitle(Vocabulary::Word);
-        dialog.Combo1->setCurrentIndex(0);
-    }
-    if (dialog.exec() == QDialog::Accepted)
-        typeStatement(dialog.statement());
-}
-
-void frmMain::insertComment()
-{
-    const QString comment = m_services.prompter->input(QStringLiteral("挿入するコメントを入力して下さい。"),
-                                                       QStringLiteral("'関数"), QString());
-    if (comment.isEmpty())
-        return;
-    typeStatement(Vocabulary::CommentPrefix + Keystrokes::literal(comment));
-}
-
-void frmMain::openTextinWithSelection()
-{
-    frmtextin builder(this, Text1);
-    builder.setSelectedText(m_edit.selectedText());
-    runTextin(builder);
-}
-
-void frmMain::openTextinOnPage(int n)
-{
-    const auto page = Textin::pageFromNumber(n);
-    if (!page)
-        return;
-    frmtextin builder(this, Text1);
-    builder.choosePage(*page);
-    runTextin(builder);
-}
-
-void frmMain::runTextin(frmtextin &builder)
-{
-    builder.exec();
-    // Page 4's buttons close the builder and hand over to a dialog of their own.
-    switch (builder.next()) {
-    case frmtextin::Next::None:
-        break;
-    case frmtextin::Next::Indent: {
-        frmIndent dialog(this, Text1);
-        dialog.exec();
-        break;
-    }
-    case frmtextin::Next::LineInterval: {
-        frmLineinterval dialog(this, Text1);
-        dialog.exec();
-        break;
-    }
-    case frmtextin::Next::Format: {
-        frmFormat dialog(this, Text1);
-        dialog.exec();
-        break;
-    }
-    }
-}
-
-void frmMain::FileSelect()
-{
-    FileDialogRequest request;
-    request.title = QStringLiteral("ファイルの指定");
-    request.filter = QStringLiteral("すべてのファイル(*.*)|*.*");
-    request.initialFolder = m_initialFolder;
-    // Inserted as text, not typed: the path keeps its capitals. A cancelled
-    // dialog gives the empty path, which still replaces the selection.
-    const QString path = m_services.fileDialogs->open(request).value_or(QString());
-    Text1->textCursor().insertText(path);
-    Text1->setFocus();
 }
 
 // ---- document state ------------------------------------------------------
 
-bool frmMain::isModified() const
+void frmMain::refreshCommands()
 {
-    return Panels[1]->text() == Messages::Modified;
+    const Commands::Situation now{m_doc, m_recent.count(), m_editMenu};
+    const Commands::States states = Commands::states(now);
+    for (auto it = states.actions.cbegin(); it != states.actions.cend(); ++it) {
+        const auto applied = m_applied.constFind(it.key());
+        if (applied != m_applied.constEnd() && *applied == it.value())
+            continue;
+        QAction *a = m_actions.value(it.key());
+        const Commands::Command *command = Commands::find(it.key());
+        if (command->kind == Commands::Kind::Menu || command->kind == Commands::Kind::BarCommand)
+            MainMenuBar::setEntryVisible(a, command->caption, it.value().visible);
+        else
+            a->setVisible(it.value().visible);
+        a->setEnabled(it.value().enabled);
+        m_applied.insert(it.key(), it.value());
+    }
+    Toolbar1->setVisible(states.toolbarVisible);
+    Toolbar1->setStatementButtonsVisible(states.statementButtonsVisible);
+    Panels[1]->setText(m_doc.modified ? Messages::Modified : Messages::NotModified);
 }
 
 void frmMain::setModifiedIndicator(bool modified)
 {
+    m_doc.modified = modified;
     Panels[1]->setText(modified ? Messages::Modified : Messages::NotModified);
-}
-
-bool frmMain::saveEnabled() const
-{
-    return mnuFileSave->isEnabled();
-}
-
-bool frmMain::commandMode() const
-{
-    return mnuFileSelect->isVisible();
 }
 
 void frmMain::enterCommandMode()
 {
-    setTopLevelVisible(mnuStatement->menuAction(), false);
-    for (QAction *a : {mnuEditCommentsCut, mnuEdittextinCut, mnuEditCommentsCopy, mnuEdittextinCopy,
-                       mnuEditCommentsPaste, mnuEdittextinPaste, mnuEditsep5})
-        a->setVisible(false);
-    setTopLevelVisible(mnuFileSelect, true);
+    m_doc.commandMode = true;
+    refreshCommands();
 }
 
 void frmMain::leaveCommandMode()
 {
-    setTopLevelVisible(mnuFileSelect, false);
-    for (QAction *a : {mnuEditCommentsCut, mnuEdittextinCut, mnuEditCommentsCopy, mnuEdittextinCopy,
-                       mnuEditCommentsPaste, mnuEdittextinPaste, mnuEditsep5})
-        a->setVisible(true);
-    setTopLevelVisible(mnuStatement->menuAction(), true);
+    m_doc.commandMode = false;
+    refreshCommands();
 }
 
 void frmMain::onTextChanged()
@@ -531,9 +390,9 @@ bool frmMain::loadWithCommandScan(const QString &path, DocumentFile::ReadResult 
             *failure = std::move(read);
         return false;
     }
-    mnuFileSave->setEnabled(true);
-    FilePass = path;
-    setModifiedIndicator(false);
+    m_doc.filePath = path;
+    m_doc.modified = false;
+    refreshCommands();
     return true;
 }
 
@@ -600,7 +459,7 @@ bool frmMain::writeDocument(const QString &path)
 
 bool frmMain::FileSave()
 {
-    if (!writeDocument(FilePass))
+    if (!writeDocument(m_doc.filePath))
         return false;
     setModifiedIndicator(false);
     return true;
@@ -610,9 +469,8 @@ bool frmMain::saveAsPath(const QString &path)
 {
     if (!writeDocument(path))
         return false;
-    mnuFileSave->setEnabled(true);
-    FilePass = path;
-    setModifiedIndicator(false);
+    m_doc.filePath = path;
+    m_doc.modified = false;
     m_recent.update(path);
     refreshRecentMenu();
     return true;
@@ -626,12 +484,9 @@ bool frmMain::FileSaveAs()
 
 void frmMain::refreshRecentMenu()
 {
-    for (int k = 1; k <= 4; ++k) {
-        QAction *a = mnuFileRecent[k - 1];
-        a->setText(RecentFiles::prefix(k) + escapeAmpersands(m_recent.path(k)));
-        a->setVisible(k <= m_recent.count());
-    }
-    mnuFileSep2->setVisible(m_recent.count() >= 1);
+    for (int k = 1; k <= 4; ++k)
+        mnuFileRecent[k - 1]->setText(RecentFiles::prefix(k) + escapeAmpersands(m_recent.path(k)));
+    refreshCommands();
 }
 
 // ---- start-up, settings and closing -----------------------------------------

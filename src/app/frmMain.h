@@ -1,29 +1,37 @@
 #pragma once
 
+#include "app/commandtable.h"
 #include "app/settingsfile.h"
 #include "documents/documentfile.h"
+#include "documents/documentstate.h"
 #include "documents/recentfiles.h"
 #include "editor/editcommands.h"
 #include "platform/services.h"
 
 #include <QMainWindow>
+#include <QHash>
 #include <array>
+#include <functional>
+#include <memory>
 
 class EditorText;
+class MainToolbar;
 class QAction;
 class QLabel;
 class QMenu;
-class QToolBar;
+class StatementHost;
 
 // The program's one document window: menus, toolbar, the editor Text1 that
 // is the whole document, and the status bar with the modified indicator and
-// the byte count. It holds the document's state (FilePass, save enabled,
-// command mode) and the recent-file entries.
+// the byte count. It holds the document's state as one value and the
+// recent-file entries; menus, toolbar and status bar are set from them in
+// one place.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit frmMain(const Services &services, QWidget *parent = nullptr);
+    ~frmMain() override;
 
     // Start-up, in the loading order of the splash window.
     void applySettings(const Settings &settings);
@@ -31,15 +39,22 @@ public:
     Settings currentSettings() const;
 
     EditorText *editor() const { return Text1; }
-    const QString &filePass() const { return FilePass; }
-    bool isModified() const;
+    const DocumentState &documentState() const { return m_doc; }
+    const QString &filePass() const { return m_doc.filePath; }
+    bool isModified() const { return m_doc.modified; }
     void setModifiedIndicator(bool modified);
-    bool saveEnabled() const;
-    bool commandMode() const;
+    bool saveEnabled() const { return m_doc.hasFile(); }
+    bool commandMode() const { return m_doc.commandMode; }
     void enterCommandMode();
     void leaveCommandMode();
     const RecentFiles &recentFiles() const { return m_recent; }
-    QString initialFolder() const { return m_initialFolder; }
+
+    // The command of a menu item by its name, as its Click runs it, whatever
+    // the menus enable at the moment (the toolbar's way).
+    void runCommand(const QString &name);
+    // Toolbar1's ButtonClick and ButtonMenuClick.
+    void toolbarButtonClick(int number);
+    void openTextinOnPage(int n);
 
     // Document commands. The save commands answer whether the file was written.
     void FileOpen();
@@ -51,17 +66,6 @@ public:
     // Where a document to open comes from; each source reports failures its own way.
     enum class OpenSource { Dialog, RecentEntry };
     bool openDocument(const QString &path, OpenSource source);
-
-    // Statements typed at the caret, passing the editor's input filters.
-    void typeStatement(const QString &sequence);
-    void showNumberDialog(bool word);
-    void insertComment();
-    // The textin builder, opened with the editor's selection or on page N (1 to 4).
-    void openTextinWithSelection();
-    void openTextinOnPage(int n);
-    void FileSelect();
-    EditCommands &editCommands() { return m_edit; }
-    void updateEditMenu();
 
     void showDefaultPlacement();
     void showHelp();
@@ -79,9 +83,11 @@ protected:
 
 private:
     void createMenus();
+    void defineCommands();
     void createStatusBar();
-    void connectEditAndStatementMenus();
-    void runTextin(class frmtextin &builder);
+    // Sets menus, toolbar and status bar from the document state, the
+    // selection, the clipboard and the recent list.
+    void refreshCommands();
     void onTextChanged();
     void updateByteCount();
     void refreshRecentMenu();
@@ -92,13 +98,19 @@ private:
     FileDialogRequest shortcutDialog(const QString &title, bool overwritePrompt) const;
 
     Services m_services;
+    DocumentState m_doc;
     EditCommands m_edit{nullptr};
+    std::unique_ptr<StatementHost> m_statements;
     RecentFiles m_recent;
     QString m_initialFolder;
+    QHash<QString, QAction *> m_actions;                  // every menu entry by name
+    QHash<QString, std::function<void()>> m_commands;     // what each one runs
+    QHash<QString, Commands::ActionState> m_applied;      // what the menus show now
+    std::optional<Commands::EditMenuFacts> m_editMenu;    // as the Edit menu last opened
 
 public:
     // Controls and menu items under their documented names.
-    QToolBar *Toolbar1 = nullptr;
+    MainToolbar *Toolbar1 = nullptr;
     EditorText *Text1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     std::array<QLabel *, 3> Panels{};  // panels 1 to 3
@@ -167,7 +179,4 @@ public:
     QAction *mnuHelpVersion = nullptr;
     QAction *mnuHelpsep = nullptr;
     QAction *mnuHelpWindowDefoult = nullptr;
-
-private:
-    QString FilePass;
 };

@@ -1,6 +1,6 @@
 #include "frmFormat.h"
 
-#include "editor/editcommands.h"
+#include "statements/insertandclose.h"
 #include "widgets/dialogparts.h"
 #include "statements/palettewidgets.h"
 
@@ -124,9 +124,5 @@ QString frmFormat::statement() const
 
 void frmFormat::insert()
 {
-    PasteDelivery::Options options;
-    options.clearClipboardFirst = false;
-    options.builderToClose = this;
-    if (PasteDelivery::deliver(m_editor, statement(), options))
-        setResult(QDialog::Accepted);
+    Builders::insertAndClose(this, m_editor, statement(), {});
 }

@@ -1,6 +1,6 @@
 #include "frmIndent.h"
 
-#include "editor/editcommands.h"
+#include "statements/insertandclose.h"
 #include "widgets/dialogparts.h"
 
 #include <QCheckBox>
@@ -118,9 +118,5 @@ QString frmIndent::statement() const
 
 void frmIndent::insert()
 {
-    PasteDelivery::Options options;
-    options.clearClipboardFirst = false;
-    options.builderToClose = this;
-    if (PasteDelivery::deliver(m_editor, statement(), options))
-        setResult(QDialog::Accepted);
+    Builders::insertAndClose(this, m_editor, statement(), {});
 }

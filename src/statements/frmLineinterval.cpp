@@ -1,6 +1,6 @@
 #include "frmLineinterval.h"
 
-#include "editor/editcommands.h"
+#include "statements/insertandclose.h"
 #include "widgets/dialogparts.h"
 
 #include <QLabel>
@@ -50,9 +50,5 @@ QString frmLineinterval::statement() const
 
 void frmLineinterval::insert()
 {
-    PasteDelivery::Options options;
-    options.clearClipboardFirst = false;
-    options.builderToClose = this;
-    if (PasteDelivery::deliver(m_editor, statement(), options))
-        setResult(QDialog::Accepted);
+    Builders::insertAndClose(this, m_editor, statement(), {});
 }

@@ -44,6 +44,15 @@ frmmenubmp::frmmenubmp(QWidget *owner)
     DialogParts::centreOnOwner(this, owner);
 }
 
+void frmmenubmp::useForWord()
+{
+    Combo1->clear();
+    for (int n = 0; n <= 9; ++n)
+        Combo1->addItem(QString::number(n));
+    setWindowTitle(Vocabulary::Word);
+    Combo1->setCurrentIndex(0);
+}
+
 QString frmmenubmp::statement() const
 {
     return windowTitle() + QLatin1Char('=') + Combo1->currentText();

@@ -14,6 +14,10 @@ class frmmenubmp : public QDialog
 public:
     explicit frmmenubmp(QWidget *owner);
 
+    // The word statement uses the same window: its list, refilled with "0"
+    // to "9" with the first chosen, and its caption "word".
+    void useForWord();
+
     // The caption, "=" and the chosen number: menubmp=3, word=0.
     QString statement() const;
 

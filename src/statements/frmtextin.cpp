@@ -1,6 +1,6 @@
 #include "frmtextin.h"
 
-#include "editor/editcommands.h"
+#include "statements/insertandclose.h"
 #include "editor/editortext.h"
 #include "widgets/dialogparts.h"
 #include "statements/palettewidgets.h"
@@ -505,8 +505,5 @@ void frmtextin::insert()
     PasteDelivery::Options options;
     options.clearClipboardFirst = true;
     options.hourglassOn = m_owner;
-    options.builderToClose = nullptr;
-    const QString statement = composeStatement();
-    accept();
-    PasteDelivery::deliver(m_editor, statement, options);
+    Builders::insertAndClose(this, m_editor, composeStatement(), options);
 }

@@ -9,3 +9,5 @@ target_sources(brvn_ui PRIVATE statements/frmFormat.h statements/frmFormat.cpp
                                statements/frmIndent.h statements/frmIndent.cpp
                                statements/frmLineinterval.h statements/frmLineinterval.cpp)
 target_sources(brvn_ui PRIVATE statements/frmtextin.h statements/frmtextin.cpp)
+target_sources(brvn_ui PRIVATE statements/insertandclose.h statements/insertandclose.cpp
+                               statements/statementhost.h statements/statementhost.cpp)

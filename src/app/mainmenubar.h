@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMenuBar>
+
+// The main window's menu bar. "編集(&E)" and "設定(&E)" share their access
+// key; Qt would hand Alt+E to them in turn, so the same keys would open a
+// different menu depending on what was pressed before. Here Alt+E opens the
+// first, and moves on to the next only while the first is the bar's active
+// item.
+class MainMenuBar : public QMenuBar
+{
+public:
+    using QMenuBar::QMenuBar;
+
+    // A hidden entry of the bar would keep its access key in Qt and steal it
+    // from the visible entry with the same letter, so a hidden entry carries
+    // its caption without the marker.
+    static void setEntryVisible(QAction *entry, const QString &caption, bool visible);
+
+protected:
+    bool event(QEvent *e) override;
+};
