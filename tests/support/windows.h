@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/frmMain.h"
+#include "editor/editortext.h"
+#include "support/scriptedservices.h"
+
+#include <QWidget>
+
+// The main window with scripted services, shown, for tests that drive it.
+struct MainWindowFixture {
+    ScriptedServices s;
+    frmMain w{s.services()};
+
+    // Shows the window and waits until it is exposed.
+    bool show();
+    // Replaces the document and selects the characters from..to (no
+    // selection when they are equal); the editor keeps the focus.
+    void setTextAndSelect(const QString &text, int from, int to);
+};
+
+// A small shown window holding an editor, the owner and target of a dialog
+// that needs no main window.
+struct EditorHost {
+    QWidget window;
+    EditorText *editor;
+
+    EditorHost();
+    bool show();
+    void setTextAndSelect(const QString &text, int from, int to);
+};
