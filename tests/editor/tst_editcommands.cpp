@@ -1,7 +1,8 @@
 #include "app/frmMain.h"
 #include "editor/editortext.h"
 #include "editor/keysender.h"
-#include "support/scriptedservices.h"
+#include "support/modal.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,17 +51,18 @@ private slots:
     void undoRestoresAfterPrefixedCut();
 
 private:
-    std::unique_ptr<ScriptedServices> m_s;
-    std::unique_ptr<frmMain> m_w;
+    std::unique_ptr<MainWindowFixture> m_f;
+    frmMain *m_w = nullptr;
+    ScriptedServices *m_s = nullptr;
 };
 
 void tst_editcommands::init()
 {
-    m_w.reset();
-    m_s = std::make_unique<ScriptedServices>();
-    m_w = std::make_unique<frmMain>(m_s->services());
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    m_f.reset();
+    m_f = std::make_unique<MainWindowFixture>();
+    m_w = &m_f->w;
+    m_s = &m_f->s;
+    QVERIFY(m_f->show());
     m_w->Text1->setFocus();
 }
 

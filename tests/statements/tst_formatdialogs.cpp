@@ -1,11 +1,11 @@
-#include "app/frmMain.h"
 #include "editor/editortext.h"
 #include "platform/japanese.h"
 #include "statements/frmFormat.h"
 #include "statements/frmIndent.h"
 #include "statements/frmLineinterval.h"
 #include "statements/palettewidgets.h"
-#include "support/scriptedservices.h"
+#include "support/modal.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,8 +125,9 @@ private:
     // it, then presses how ("insert", "enter", "cancel" or "escape").
     int run(const QString &kind, const Steps &steps, const QString &how);
 
-    std::unique_ptr<ScriptedServices> m_s;
-    std::unique_ptr<frmMain> m_w;
+    std::unique_ptr<EditorHost> m_host;
+    QWidget *m_owner = nullptr;
+    EditorText *m_editor = nullptr;
 };
 
 void tst_formatdialogs::initTestCase()
@@ -138,32 +139,22 @@ void tst_formatdialogs::initTestCase()
 
 void tst_formatdialogs::init()
 {
-    m_w.reset();
-    m_s = std::make_unique<ScriptedServices>();
-    m_w = std::make_unique<frmMain>(m_s->services());
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    m_host.reset();
+    m_host = std::make_unique<EditorHost>();
+    m_owner = &m_host->window;
+    m_editor = m_host->editor;
+    QVERIFY(m_host->show());
     // Two lines, the selection "[x]" in the middle of the first.
-    m_w->Text1->setDocumentText(QStringLiteral("ab[x]cd\r\nzz"));
-    QTextCursor c = m_w->Text1->textCursor();
-    c.setPosition(2);
-    c.setPosition(5, QTextCursor::KeepAnchor);
-    m_w->Text1->setTextCursor(c);
-    m_w->Text1->setFocus();
+    m_host->setTextAndSelect(QStringLiteral("ab[x]cd\r\nzz"), 2, 5);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }
 
 int tst_formatdialogs::run(const QString &kind, const Steps &steps, const QString &how)
 {
-    std::unique_ptr<QDialog> dialog = makeDialog(kind, m_w.get(), m_w->Text1);
+    std::unique_ptr<QDialog> dialog = makeDialog(kind, m_owner, m_editor);
     QDialog *d = dialog.get();
-    QTimer::singleShot(0, d, [&] {
-        // A failed check must not leave the modal loop running.
-        auto closeAnyway = qScopeGuard([d] {
-            if (d->isVisible())
-                d->reject();
-        });
-        QCOMPARE(QApplication::activeModalWidget(), d);
+    Modal::onNext<QDialog>([&](QDialog *active) {
+        QCOMPARE(active, d);
         QTRY_COMPARE(QApplication::activeWindow(), d);
         if (steps)
             steps(d);
@@ -297,14 +288,14 @@ void tst_formatdialogs::insertDelivers()
     QFETCH(QString, last);
     QCOMPARE(run(kind, steps, how), int(QDialog::Accepted));
     const QString expected = statement(first, last);
-    QCOMPARE(m_w->Text1->documentText(), "ab" + expected + "cd\r\nzz");
+    QCOMPARE(m_editor->documentText(), "ab" + expected + "cd\r\nzz");
     // The caret stands behind the closing line: no line break was added.
-    const QTextCursor c = m_w->Text1->textCursor();
+    const QTextCursor c = m_editor->textCursor();
     QVERIFY(!c.hasSelection());
     QCOMPARE(c.blockNumber(), 2);
     QCOMPARE(c.positionInBlock(), last.size());
     QCOMPARE(clipboardText(), expected);
-    QVERIFY(m_w->Text1->hasFocus());
+    QVERIFY(m_editor->hasFocus());
 }
 
 void tst_formatdialogs::cancelLeavesEverything_data()
@@ -336,8 +327,8 @@ void tst_formatdialogs::cancelLeavesEverything()
     QFETCH(Steps, steps);
     QFETCH(QString, how);
     QCOMPARE(run(kind, steps, how), int(QDialog::Rejected));
-    QCOMPARE(m_w->Text1->documentText(), QStringLiteral("ab[x]cd\r\nzz"));
-    QCOMPARE(m_w->Text1->textCursor().selectedText(), QStringLiteral("[x]"));
+    QCOMPARE(m_editor->documentText(), QStringLiteral("ab[x]cd\r\nzz"));
+    QCOMPARE(m_editor->textCursor().selectedText(), QStringLiteral("[x]"));
     QCOMPARE(clipboardText(), QStringLiteral("before"));
 }
 
@@ -370,7 +361,7 @@ void tst_formatdialogs::formatPalette()
     QFETCH(QList<int>, buttons);
     QFETCH(int, arrowOver);
     QFETCH(QString, colourWord);
-    frmFormat f(m_w.get(), m_w->Text1);
+    frmFormat f(m_owner, m_editor);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     PaletteLabel *arrow = f.Label2[17];
@@ -384,7 +375,7 @@ void tst_formatdialogs::formatPalette()
 
 void tst_formatdialogs::indentSideKeepsTheValue()
 {
-    frmIndent d(m_w.get(), m_w->Text1);
+    frmIndent d(m_owner, m_editor);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QScrollBar *bar = d.HScroll1;
@@ -438,7 +429,7 @@ void tst_formatdialogs::indentBarDirection()
     QFETCH(bool, rightIndent);
     QFETCH(QString, gesture);
     QFETCH(int, expected);
-    frmIndent d(m_w.get(), m_w->Text1);
+    frmIndent d(m_owner, m_editor);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     if (rightIndent)
@@ -481,7 +472,7 @@ void tst_formatdialogs::indentBarDirection()
 
 void tst_formatdialogs::lineSpacingCaptionFollowsTheBar()
 {
-    frmLineinterval d(m_w.get(), m_w->Text1);
+    frmLineinterval d(m_owner, m_editor);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QCOMPARE(d.Label1->text(), QStringLiteral("行間隔：300twip"));
@@ -513,8 +504,8 @@ void tst_formatdialogs::windows()
     QFETCH(QString, title);
     QFETCH(QSize, designedTwips);
     // The owner away from the middle, so centring on it would show.
-    m_w->move(0, 0);
-    std::unique_ptr<QDialog> d = makeDialog(kind, m_w.get(), m_w->Text1);
+    m_owner->move(0, 0);
+    std::unique_ptr<QDialog> d = makeDialog(kind, m_owner, m_editor);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
     QCOMPARE(d->windowTitle(), title);
@@ -533,7 +524,7 @@ void tst_formatdialogs::windows()
     // Centred on the screen, not on the main window; the frame is not known
     // before the window is shown, so its width may shift the centre a little.
     const QRect screen = d->screen()->geometry();
-    QVERIFY((m_w->geometry().center() - screen.center()).manhattanLength() > 8);
+    QVERIFY((m_owner->geometry().center() - screen.center()).manhattanLength() > 8);
     QVERIFY((d->geometry().center() - screen.center()).manhattanLength() <= 8);
 
     // No caption is cut: by the control's own width or by the window's edge.
@@ -608,7 +599,7 @@ void tst_formatdialogs::controls()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, toolTip);
-    std::unique_ptr<QDialog> d = makeDialog(kind, m_w.get(), m_w->Text1);
+    std::unique_ptr<QDialog> d = makeDialog(kind, m_owner, m_editor);
     const QList<QWidget *> found = d->findChildren<QWidget *>(name);
     QCOMPARE(found.size(), 1);
     QWidget *w = found.first();

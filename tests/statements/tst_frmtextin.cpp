@@ -2,7 +2,8 @@
 #include "editor/editortext.h"
 #include "statements/frmtextin.h"
 #include "statements/palettewidgets.h"
-#include "support/scriptedservices.h"
+#include "support/modal.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,39 +63,31 @@ private:
     void withBuilder(int page, const std::function<void(frmtextin *)> &steps);
     void press(frmtextin *b, int index, Qt::MouseButton button);
 
-    std::unique_ptr<ScriptedServices> m_s;
-    std::unique_ptr<frmMain> m_w;
+    std::unique_ptr<MainWindowFixture> m_f;
+    frmMain *m_w = nullptr;
+    ScriptedServices *m_s = nullptr;
 };
 
 void tst_frmtextin::init()
 {
-    m_w.reset();
-    m_s = std::make_unique<ScriptedServices>();
-    m_w = std::make_unique<frmMain>(m_s->services());
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
-    m_w->Text1->setDocumentText(QStringLiteral("before 注意 after"));
-    QTextCursor c = m_w->Text1->textCursor();
-    c.setPosition(7);
-    c.setPosition(9, QTextCursor::KeepAnchor);
-    m_w->Text1->setTextCursor(c);
+    m_f.reset();
+    m_f = std::make_unique<MainWindowFixture>();
+    m_w = &m_f->w;
+    m_s = &m_f->s;
+    QVERIFY(m_f->show());
+    m_f->setTextAndSelect(QStringLiteral("before 注意 after"), 7, 9);
 }
 
 void tst_frmtextin::withBuilder(int page, const std::function<void(frmtextin *)> &steps)
 {
-    bool ran = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *b = qobject_cast<frmtextin *>(QApplication::activeModalWidget());
-        QVERIFY(b);
-        ran = true;
-        steps(b);
-        if (b->isVisible())
-            b->reject();
-    });
-    if (page == 0)
-        m_w->mnuStatementtextin->trigger();
-    else
-        m_w->openTextinOnPage(page);
+    const bool ran = Modal::run<frmtextin>(
+        [&] {
+            if (page == 0)
+                m_w->mnuStatementtextin->trigger();
+            else
+                m_w->openTextinOnPage(page);
+        },
+        steps);
     flush();
     QVERIFY(ran);
 }

@@ -1,14 +1,14 @@
 #include "app/frmMain.h"
 #include "editor/editortext.h"
 #include "statements/frmmenubmp.h"
-#include "support/scriptedservices.h"
+#include "support/modal.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -43,23 +43,20 @@ private slots:
     void fileSelect();
 
 private:
-    std::unique_ptr<ScriptedServices> m_s;
-    std::unique_ptr<frmMain> m_w;
+    std::unique_ptr<MainWindowFixture> m_f;
+    frmMain *m_w = nullptr;
+    ScriptedServices *m_s = nullptr;
 };
 
 void tst_simplestatements::init()
 {
-    m_w.reset();
-    m_s = std::make_unique<ScriptedServices>();
-    m_w = std::make_unique<frmMain>(m_s->services());
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    m_f.reset();
+    m_f = std::make_unique<MainWindowFixture>();
+    m_w = &m_f->w;
+    m_s = &m_f->s;
+    QVERIFY(m_f->show());
     // Insert in the middle of a line, replacing a selection.
-    m_w->Text1->setDocumentText(QStringLiteral("ab[x]cd"));
-    QTextCursor c = m_w->Text1->textCursor();
-    c.setPosition(2);
-    c.setPosition(5, QTextCursor::KeepAnchor);
-    m_w->Text1->setTextCursor(c);
+    m_f->setTextAndSelect(QStringLiteral("ab[x]cd"), 2, 5);
 }
 
 void tst_simplestatements::statementWords_data()
@@ -111,9 +108,9 @@ void tst_simplestatements::numberDialog()
     QFETCH(QString, result);
     QString caption;
     QStringList listed;
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<frmmenubmp *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    const bool ran = Modal::run<frmmenubmp>(
+        [&] { (word ? m_w->mnuStatementword : m_w->mnuStatementmenubmp)->trigger(); },
+        [&](frmmenubmp *dialog) {
         caption = dialog->windowTitle();
         listed = items(dialog->Combo1);
         QCOMPARE(dialog->Combo1->currentIndex(), 0);
@@ -129,7 +126,7 @@ void tst_simplestatements::numberDialog()
         else
             dialog->Command1->click();
     });
-    (word ? m_w->mnuStatementword : m_w->mnuStatementmenubmp)->trigger();
+    QVERIFY(ran);
     flush();
     QCOMPARE(caption, word ? QStringLiteral("word") : QStringLiteral("menubmp"));
     QStringList expected;
