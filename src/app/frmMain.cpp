@@ -2,6 +2,7 @@
 
 #include "app/maintoolbar.h"
 #include "app/mainmenubar.h"
+#include "app/mainplacement.h"
 #include "documents/messages.h"
 #include "documents/vocabulary.h"
 #include "editor/documentsave.h"
@@ -16,18 +17,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 
 namespace {
-
-constexpr int DesignWidthTwips = 9495;
-constexpr int DesignHeightTwips = 6975;
-constexpr int FirstStartWidthTwips = 9510;
-constexpr int FirstStartHeightTwips = 7650;
-constexpr int DefaultWidthTwips = 9615;
-constexpr int DefaultHeightTwips = 7665;
 
 QString escapeAmpersands(QString text)
 {
@@ -41,12 +34,6 @@ QFont designFont(double points)
     return font;
 }
 
-QRect screenRect(const QWidget *w)
-{
-    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
-
 }  // namespace
 
 frmMain::frmMain(const Services &services, QWidget *parent)
@@ -54,7 +41,7 @@ frmMain::frmMain(const Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Brisvane Shortcut Editor"));
-    setGeometry(Twips::rect(60, 630, DesignWidthTwips, DesignHeightTwips));
+    setGeometry(MainPlacement::designGeometry());
     setMinimumSize(Twips::toPixels(MinWidthTwips), Twips::toPixels(MinHeightTwips));
     setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -493,27 +480,12 @@ void frmMain::refreshRecentMenu()
 
 void frmMain::applyFirstStartPlacement()
 {
-    const QRect screen = screenRect(this);
-    const int left = (screen.width() - Twips::toPixels(DesignWidthTwips)) / 2;
-    const int top = (screen.height() - Twips::toPixels(DesignHeightTwips)) / 2;
-    setGeometry(screen.x() + left, screen.y() + top, Twips::toPixels(FirstStartWidthTwips),
-                Twips::toPixels(FirstStartHeightTwips));
+    MainPlacement::placeAtFirstStart(this);
 }
 
 void frmMain::applySettings(const Settings &s)
 {
-    bool placed = false;
-    if (s.hasPlacement()) {
-        const QRect r = Twips::rect(*s.left, *s.top, *s.width, *s.height);
-        // A placement that lies on no screen would lose the window.
-        const QRect titleStrip(r.topLeft(), QSize(r.width(), 30));
-        for (const QScreen *screen : QGuiApplication::screens())
-            placed = placed || screen->geometry().intersects(titleStrip);
-        if (placed)
-            setGeometry(r);
-    }
-    if (!placed)
-        applyFirstStartPlacement();
+    MainPlacement::restore(this, s);
 
     QFont font = Text1->font();
     font.setFamily(s.fontName);
@@ -522,11 +494,6 @@ void frmMain::applySettings(const Settings &s)
     font.setItalic(s.italic);
     font.setUnderline(s.underline);
     Text1->setFont(font);
-
-    // A run that ended minimised starts normal: a window that starts as an
-    // icon is easily taken for a program that did not start.
-    if (s.windowState == 2)
-        setWindowState(Qt::WindowMaximized);
 
     mnuSettingSplash->setChecked(s.splash);
     m_recent = RecentFiles::fromStored(s.recent, s.recentCount);
@@ -537,16 +504,7 @@ void frmMain::applySettings(const Settings &s)
 Settings frmMain::currentSettings() const
 {
     Settings s;
-    const Qt::WindowStates state = windowState();
-    s.windowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
-    const QRect r = s.windowState == 0 ? geometry() : normalGeometry();
-    auto clampTwips = [](int pixels) {
-        return std::clamp(Twips::fromPixels(pixels), -32768, 32767);
-    };
-    s.left = clampTwips(r.x());
-    s.top = clampTwips(r.y());
-    s.height = clampTwips(r.height());
-    s.width = clampTwips(r.width());
+    MainPlacement::store(this, s);
     const QFont font = Text1->font();
     s.fontName = font.family();
     s.fontSize = font.pointSizeF();
@@ -603,15 +561,6 @@ void frmMain::showDefaultPlacement()
     const auto answer = m_services.prompter->message(Messages::DefaultPlacementQuestion,
                                                      Messages::DefaultPlacementTitle,
                                                      Prompter::Icon::Question, Prompter::Buttons::YesNo);
-    if (answer != Prompter::Answer::Yes)
-        return;
-    // A maximised window is brought back to normal first: the author asked
-    // for the default place and size.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
-        setWindowState(Qt::WindowNoState);
-    const QRect screen = screenRect(this);
-    const int left = (screen.width() - width()) / 2;
-    const int top = (screen.height() - height()) / 2;
-    setGeometry(screen.x() + left, screen.y() + top, Twips::toPixels(DefaultWidthTwips),
-                Twips::toPixels(DefaultHeightTwips));
+    if (answer == Prompter::Answer::Yes)
+        MainPlacement::placeAtDefault(this);
 }

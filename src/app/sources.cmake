@@ -10,3 +10,4 @@ file(GLOB toolbar_pictures RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LI
 list(TRANSFORM toolbar_pictures PREPEND app/)
 qt_add_resources(brvn_ui brvn_toolbar_pictures PREFIX /icons BASE app/icons FILES ${toolbar_pictures})
 target_sources(brvn_ui PRIVATE app/mainmenubar.h app/mainmenubar.cpp)
+target_sources(brvn_ui PRIVATE app/mainplacement.h app/mainplacement.cpp)
