@@ -69,11 +69,9 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
     List2->addItems(Textin::fontNames());
     placeTwips(List2, 4140, 195, 1785, 1680);
     keepOneSelected(List2);
-    // The font number follows every change of the selection, by code or by
-    // the author, as the list's click rule does.
-    connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            m_fontNumber = Textin::fontNumberOfRow(row);
+    // The font number follows the list's click rule.
+    onChoose(List2, [this](const QListWidgetItem *item) {
+        m_fontNumber = Textin::fontNumberOfRow(List2->row(item));
     });
     List2->setCurrentRow(Textin::DefaultFontRow);
 

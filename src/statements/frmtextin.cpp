@@ -6,6 +6,7 @@
 #include "statements/palettewidgets.h"
 #include "statements/textincompose.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,6 +97,12 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
     Option23 = placed(new QRadioButton(QStringLiteral("その他(&E)"), this), QStringLiteral("Option23"), 210,
                       1770, 1140, 240);
 
+    // The options of the pages inside are this window's descendants too; a
+    // group of their own keeps exactly one page chosen.
+    auto *pageOptions = new QButtonGroup(this);
+    for (QRadioButton *option : {Option1, Option2, Option12, Option23})
+        pageOptions->addButton(option);
+
     Frame1 = placed(new QGroupBox(QStringLiteral("設定"), this), QStringLiteral("Frame1"), 1665, 525, 4275,
                     2310);
     pages = placed(new QStackedWidget(this), QStringLiteral("pages"), 1710, 780, 4170, 2025);
@@ -112,7 +119,9 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
     Command1->setAutoDefault(true);
     Command2 = placed(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this), QStringLiteral("Command2"), 840, 2490,
                       825, 330);
-    Command2->setAutoDefault(false);
+    // A focused button takes Enter itself; the default button takes it
+    // from every other control.
+    Command2->setAutoDefault(true);
 
     Label3 = placed(new QLabel(PreviewSample, this), QStringLiteral("Label3"), 0, 2850, 5955, 690);
     Label3->setToolTip(QStringLiteral("設定した書式のプレビューです"));
@@ -309,7 +318,7 @@ void frmtextin::buildPage4()
         auto *b = placed(new QPushButton(QString::fromUtf8(buttons[i].caption), Picture4),
                          QStringLiteral("Command3(%1)").arg(i), buttons[i].left, 75, 1350, 465);
         b->setToolTip(QString::fromUtf8(buttons[i].tip));
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         const Next next = buttons[i].next;
         connect(b, &QPushButton::clicked, this, [this, next] {
             m_next = next;
@@ -364,16 +373,12 @@ void frmtextin::connectPreviewRules(const PreviewControls &c)
     connect(c.bold, &QCheckBox::clicked, this, &frmtextin::toggleBold);
     connect(c.italic, &QCheckBox::clicked, this, &frmtextin::toggleItalic);
     connect(c.underline, &QCheckBox::clicked, this, &frmtextin::toggleUnderline);
-    QListWidget *sizes = c.sizes;
-    connect(sizes, &QListWidget::currentRowChanged, this,
-            [this, sizes] { setPreviewSize(selectedSize(sizes)); });
+    onChoose(c.sizes, [this](const QListWidgetItem *item) { setPreviewSize(item->text().toInt()); });
     // Either font list sets the preview's font and the shared font number.
     QListWidget *fonts = c.fonts;
-    connect(fonts, &QListWidget::currentRowChanged, this, [this, fonts](int row) {
-        if (row < 0)
-            return;
-        setPreviewFontName(fonts->item(row)->text());
-        m_fontNumber = fontNumberOfRow(row);
+    onChoose(fonts, [this, fonts](const QListWidgetItem *item) {
+        setPreviewFontName(item->text());
+        m_fontNumber = fontNumberOfRow(fonts->row(item));
     });
     connect(c.left, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignLeft); });
     connect(c.right, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignRight); });

@@ -23,6 +23,19 @@ void keepOneSelected(QListWidget *list)
     });
 }
 
+void onChoose(QListWidget *list, const std::function<void(const QListWidgetItem *)> &rule)
+{
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, rule] {
+        const QList<QListWidgetItem *> chosen = list->selectedItems();
+        if (!chosen.isEmpty())
+            rule(chosen.first());
+    });
+    QObject::connect(list, &QListWidget::itemClicked, list, [rule](const QListWidgetItem *item) {
+        if (item->isSelected())
+            rule(item);
+    });
+}
+
 void centreOnScreen(QWidget *dialog, const QWidget *owner)
 {
     const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();

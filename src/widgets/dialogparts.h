@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QScrollBar;
 
@@ -41,6 +43,12 @@ void widenToFit(QWidget *w);
 // A list always holds a choice: Ctrl+click would otherwise clear the only
 // selected entry and leave nothing to compose from.
 void keepOneSelected(QListWidget *list);
+
+// A list's Click rule: it runs for the chosen entry whenever the choice
+// changes (a click, the arrow keys, code choosing an entry) and again on
+// every click on the entry already chosen, but not when the keyboard focus
+// merely enters the list.
+void onChoose(QListWidget *list, const std::function<void(const QListWidgetItem *)> &rule);
 
 void centreOnScreen(QWidget *dialog, const QWidget *owner);
 void centreOnOwner(QWidget *dialog, const QWidget *owner);

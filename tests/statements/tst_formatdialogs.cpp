@@ -319,6 +319,17 @@ void tst_formatdialogs::cancelLeavesEverything_data()
     QTest::newRow("indent, Esc") << "indent" << indentChanges << "escape";
     QTest::newRow("line spacing, button") << "line" << lineChanges << "cancel";
     QTest::newRow("line spacing, Esc") << "line" << lineChanges << "escape";
+    // A focused button takes Enter itself.
+    const auto focusCancel = [](const Steps &changes) {
+        return Steps([changes](QDialog *d) {
+            changes(d);
+            button(d, 1)->setFocus();
+        });
+    };
+    QTest::newRow("format, Enter on the focused cancel button") << "format" << focusCancel(formatChanges) << "enter";
+    QTest::newRow("indent, Enter on the focused cancel button") << "indent" << focusCancel(indentChanges) << "enter";
+    QTest::newRow("line spacing, Enter on the focused cancel button")
+        << "line" << focusCancel(lineChanges) << "enter";
 }
 
 void tst_formatdialogs::cancelLeavesEverything()

@@ -56,6 +56,12 @@ private slots:
     void cancelTouchesNothing();
     void multiLineSelectionIsKeptWhole();
     void pageFourInsertsNothing();
+    void onePageAlwaysChosen_data();
+    void onePageAlwaysChosen();
+    void focusDoesNotChooseAFont();
+    void clickOnTheCurrentFontCounts();
+    void enterOnAFocusedButtonPressesIt_data();
+    void enterOnAFocusedButtonPressesIt();
 
 private:
     // Opens the builder from the menu (page 0) or on a page, runs the steps
@@ -335,6 +341,105 @@ void tst_frmtextin::pageFourInsertsNothing()
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     // An empty paste reaches nothing: the selection stays.
     QCOMPARE(m_w->Text1->documentText(), QStringLiteral("before 注意 after"));
+}
+
+void tst_frmtextin::onePageAlwaysChosen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click the chosen option") << "click";
+    QTest::newRow("its access key") << "alt+t";
+    QTest::newRow("space on it") << "space";
+}
+
+void tst_frmtextin::onePageAlwaysChosen()
+{
+    QFETCH(QString, how);
+    m_f->setTextAndSelect(QStringLiteral("abc"), 3, 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("KEEP9"));
+    withBuilder(0, [&](frmtextin *b) {
+        QTRY_COMPARE(QApplication::focusWidget(), b->Option1);
+        if (how == QLatin1String("click"))
+            QTest::mouseClick(b->Option1, Qt::LeftButton);
+        else if (how == QLatin1String("alt+t"))
+            QTest::keyClick(b, Qt::Key_T, Qt::AltModifier);
+        else
+            QTest::keyClick(b->Option1, Qt::Key_Space);
+        QVERIFY(b->Option1->isChecked());
+        QCOMPARE(b->pages->currentWidget(), b->Picture2);
+        QTest::keyClick(b->Option1, Qt::Key_Return);
+    });
+    QCOMPARE(m_w->Text1->documentText(), QStringLiteral("abctextin={\\fs22\\cf4\\f2\\ql }"));
+}
+
+void tst_frmtextin::focusDoesNotChooseAFont()
+{
+    m_f->setTextAndSelect(QString(), 0, 0);
+    withBuilder(3, [](frmtextin *b) {
+        QTRY_VERIFY(b->isActiveWindow() && b->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!b->List3->currentItem() || !b->List3->currentItem()->isSelected());
+        // Tab through the page until the font list has the focus.
+        for (int i = 0; i < 40 && QApplication::focusWidget() != b->List3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b->List3);
+        QCOMPARE(b->fontNumber(), 2);
+        QVERIFY(b->List3->selectedItems().isEmpty());
+        b->Option1->click();
+        b->Command1->click();
+    });
+    QCOMPARE(m_w->Text1->documentText(), QStringLiteral("textin={\\fs22\\cf4\\f2\\ql }"));
+}
+
+void tst_frmtextin::clickOnTheCurrentFontCounts()
+{
+    m_f->setTextAndSelect(QString(), 0, 0);
+    withBuilder(3, [](frmtextin *b) {
+        // Arial on page 3's list: font number 8.
+        QListWidgetItem *arial = b->List3->item(7);
+        QTest::mouseClick(b->List3->viewport(), Qt::LeftButton, {}, b->List3->visualItemRect(arial).center());
+        QCOMPARE(b->fontNumber(), 8);
+        // Page 1's list still shows its own entry; clicking it counts again.
+        b->Option1->click();
+        QListWidgetItem *current = b->List2->currentItem();
+        QCOMPARE(current->text(), QStringLiteral("ＭＳ Ｐ明朝"));
+        QTest::mouseClick(b->List2->viewport(), Qt::LeftButton, {}, b->List2->visualItemRect(current).center());
+        QCOMPARE(b->fontNumber(), 2);
+        b->Command1->click();
+    });
+    QCOMPARE(m_w->Text1->documentText(), QStringLiteral("textin={\\fs22\\cf4\\f2\\ql }"));
+}
+
+void tst_frmtextin::enterOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("cancel") << 1 << "Command2" << "";
+    QTest::newRow("indent") << 4 << "Command3(0)" << "frmIndent";
+    QTest::newRow("line spacing") << 4 << "Command3(1)" << "frmLineinterval";
+    QTest::newRow("format") << 4 << "Command3(2)" << "frmFormat";
+}
+
+void tst_frmtextin::enterOnAFocusedButtonPressesIt()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QString, next);
+    m_f->setTextAndSelect(QStringLiteral("abc"), 3, 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("KEEP9"));
+    QString opened;
+    if (!next.isEmpty())
+        Modal::onNext<QDialog>([&opened](QDialog *d) { opened = d->objectName(); }, nullptr, next);
+    withBuilder(page, [&](frmtextin *b) {
+        auto *target = b->findChild<QPushButton *>(button);
+        QVERIFY(target);
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_Return);
+    });
+    flush();
+    QCOMPARE(opened, next);
+    QCOMPARE(m_w->Text1->documentText(), QStringLiteral("abc"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("KEEP9"));
 }
 
 QTEST_MAIN(tst_frmtextin)

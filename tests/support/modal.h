@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -15,25 +16,37 @@ namespace Modal {
 
 void closeAll();
 
-// Queues step for the next modal dialog of type D. After the step the
-// dialog is closed if the step left it open.
+// Queues step for the next modal dialog of type D (and of that objectName,
+// when one is given), waiting for it without blocking: a dialog that opens
+// only after another has closed is found too. After the step the dialog is
+// closed if the step left it open.
 template <class D>
-void onNext(std::function<void(D *)> step, bool *ran = nullptr)
+void onNext(std::function<void(D *)> step, bool *ran = nullptr, const QString &objectName = {})
 {
-    QTimer::singleShot(0, qApp, [step = std::move(step), ran] {
-        D *dialog = nullptr;
-        auto closeLeftovers = qScopeGuard([&dialog] {
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(10);
+    auto *deadline = new QElapsedTimer;
+    deadline->start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, deadline, step = std::move(step), ran, objectName] {
+        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+        const bool found = dialog && dialog->isVisible() && (objectName.isEmpty() || dialog->objectName() == objectName);
+        if (!found && deadline->elapsed() < 5000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete deadline;
+        auto closeLeftovers = qScopeGuard([dialog] {
             if (QTest::currentTestFailed())
                 closeAll();
             else if (dialog && dialog->isVisible())
                 dialog->close();
         });
-        QTRY_VERIFY2((dialog = qobject_cast<D *>(QApplication::activeModalWidget())) != nullptr,
-                     "the expected modal dialog did not open");
+        QVERIFY2(found, "the expected modal dialog did not open");
         if (ran)
             *ran = true;
         step(dialog);
     });
+    poll->start();
 }
 
 // Calls open, which shows a modal D and returns once it has closed, with
