@@ -14,9 +14,22 @@ namespace {
 bool putOnClipboard(const QString &text, bool clearFirst)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (clearFirst)
+    if (clearFirst) {
         clipboard->clear();
-    clipboard->setText(text);
+        clipboard->setText(text);
+    } else {
+        // Only the text is replaced: a picture or other formats stay.
+        auto *data = new QMimeData;
+        if (const QMimeData *old = clipboard->mimeData()) {
+            if (old->hasImage())
+                data->setImageData(old->imageData());
+            for (const QString &format : old->formats())
+                if (!format.startsWith(u"text/") && !data->hasFormat(format))
+                    data->setData(format, old->data(format));
+        }
+        data->setText(text);
+        clipboard->setMimeData(data);
+    }
     const QMimeData *data = clipboard->mimeData();
     return data && data->hasText() && data->text() == text;
 }

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -107,6 +108,8 @@ private slots:
     void init();
     void insertDelivers_data();
     void insertDelivers();
+    void insertKeepsAPictureOnTheClipboard_data();
+    void insertKeepsAPictureOnTheClipboard();
     void cancelLeavesEverything_data();
     void cancelLeavesEverything();
     void formatPalette_data();
@@ -296,6 +299,31 @@ void tst_formatdialogs::insertDelivers()
     QCOMPARE(c.positionInBlock(), last.size());
     QCOMPARE(clipboardText(), expected);
     QVERIFY(m_editor->hasFocus());
+}
+
+void tst_formatdialogs::insertKeepsAPictureOnTheClipboard_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("format") << "format";
+    QTest::newRow("indent") << "indent";
+    QTest::newRow("line spacing") << "line";
+}
+
+void tst_formatdialogs::insertKeepsAPictureOnTheClipboard()
+{
+    QFETCH(QString, kind);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    auto *data = new QMimeData;
+    data->setImageData(picture);
+    data->setText(QStringLiteral("old text"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QCOMPARE(run(kind, {}, QStringLiteral("insert")), int(QDialog::Accepted));
+    const QMimeData *after = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(after->hasImage());
+    QCOMPARE(qvariant_cast<QImage>(after->imageData()).pixelColor(1, 1), QColor(Qt::red));
+    QVERIFY(after->text().startsWith(QStringLiteral("textin=")));
+    QVERIFY(m_editor->documentText().contains(after->text().section(QLatin1Char('\n'), 0, 0)));
 }
 
 void tst_formatdialogs::cancelLeavesEverything_data()
