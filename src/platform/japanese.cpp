@@ -50,4 +50,11 @@ void applyJapaneseUiFont()
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPointSizeF(9);
     QApplication::setFont(font);
+    // In the proportional font the apostrophe that some items carry as their
+    // access key ("(&')") is a hairline over an underline one pixel wide;
+    // the menus take the fixed-pitch face, where it stands half an em wide.
+    QFont menus(FontNames::Gothic);
+    menus.setPointSizeF(9);
+    QApplication::setFont(menus, "QMenu");
+    QApplication::setFont(menus, "QMenuBar");
 }

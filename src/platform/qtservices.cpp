@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -22,9 +27,46 @@ QString forDisplay(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// The size, type and date columns of Qt's own file dialog follow the
+// system's locale and the system's MIME descriptions, which are English on
+// most machines; the program shows them in Japanese like everything else.
+class JapaneseFileColumns : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+        switch (index.column()) {
+        case 1:
+            if (info.isDir())
+                return QString();
+            if (info.size() < 1024)
+                return QStringLiteral("%1 バイト").arg(info.size());
+            return japanese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
+        case 2:
+            if (info.isDir())
+                return QStringLiteral("フォルダー");
+            return info.suffix().isEmpty() ? QStringLiteral("ファイル")
+                                           : info.suffix().toUpper() + QStringLiteral(" ファイル");
+        default:
+            return japanese.toString(info.lastModified(), QStringLiteral("yyyy/MM/dd HH:mm"));
+        }
+    }
+};
+
 std::optional<QString> runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(dialogParent(), request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new JapaneseFileColumns(&dialog));
+    // The filter reads as the program states it; Qt would add the pattern.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);
     // No test that the file exists: a name typed into the open dialog is
     // taken as it is, and a missing file is reported by the caller.
@@ -33,6 +75,13 @@ std::optional<QString> runFileDialog(const FileDialogRequest &request, QFileDial
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     if (!request.initialFolder.isEmpty())
         dialog.setDirectory(request.initialFolder);
+    // Wide enough for the Japanese columns in full.
+    dialog.resize(760, 460);
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        const int widths[] = {270, 80, 110, 140};
+        for (int column = 0; column < 4; ++column)
+            details->header()->resizeSection(column, widths[column]);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -93,8 +142,8 @@ QString QtFileDialogs::qtFilter(const QString &filter)
     pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
     if (pattern == QLatin1String("*.*"))
         pattern = QStringLiteral("*");
-    if (description.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
-        return description;
+    // The description is shown alone; the pattern in parentheses behind it
+    // is what Qt matches.
     return description + QStringLiteral(" (") + pattern + QLatin1Char(')');
 }
 

@@ -43,6 +43,7 @@ QListWidget *sizeOrFontList(QWidget *parent, const QString &name, const QStringL
     list->addItems(entries);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     keepOneSelected(list);
+    showEntriesInFull(list);
     return list;
 }
 
@@ -125,7 +126,9 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
 
     Label3 = placed(new QLabel(PreviewSample, this), QStringLiteral("Label3"), 0, 2850, 5955, 690);
     Label3->setToolTip(QStringLiteral("設定した書式のプレビューです"));
-    Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The frame is drawn in the text colour by default; the preview's text
+    // takes the chosen colour, its frame stays the ordinary dark line.
+    Label3->setStyleSheet(QStringLiteral("QLabel#Label3 { border: 1px solid #000000; }"));
     Label3->setAutoFillBackground(true);
     QPalette preview = Label3->palette();
     preview.setColor(QPalette::Window, Qt::white);

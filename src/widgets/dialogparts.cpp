@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace DialogParts {
 
@@ -34,6 +37,27 @@ void onChoose(QListWidget *list, const std::function<void(const QListWidgetItem 
         if (item->isSelected())
             rule(item);
     });
+}
+
+void showEntriesInFull(QListWidget *list)
+{
+    QFont font = list->font();
+    // The room for text: the list less its frame, the item margins and a
+    // vertical scroll bar.
+    const int room = list->width() - 2 * list->frameWidth() - 8
+                     - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    auto widest = [list](const QFont &f) {
+        const QFontMetrics metrics(f);
+        int w = 0;
+        for (int i = 0; i < list->count(); ++i)
+            w = std::max(w, metrics.horizontalAdvance(list->item(i)->text()));
+        return w;
+    };
+    while (widest(font) > room && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    list->setFont(font);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setToolTip(list->item(i)->text());
 }
 
 void centreOnScreen(QWidget *dialog, const QWidget *owner)

@@ -44,6 +44,10 @@ void widenToFit(QWidget *w);
 // selected entry and leave nothing to compose from.
 void keepOneSelected(QListWidget *list);
 
+// A narrow list whose entries would be cut: its font is made smaller until
+// the longest entry fits, and each entry shows its full text as a tooltip.
+void showEntriesInFull(QListWidget *list);
+
 // A list's Click rule: it runs for the chosen entry whenever the choice
 // changes (a click, the arrow keys, code choosing an entry) and again on
 // every click on the entry already chosen, but not when the keyboard focus
