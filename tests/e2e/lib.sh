@@ -17,6 +17,7 @@ e2e_cleanup() {
   for pid in ${APP_PID:-} "${E2E_PIDS[@]}"; do
     kill "$pid" 2>/dev/null || true
   done
+  [ -s "$E2E_WORK/openbox.log" ] && sed "s/^/  openbox: /" "$E2E_WORK/openbox.log" >&2
   rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -47,7 +48,7 @@ start_x() {
   Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   E2E_PIDS+=($!)
   wait_for "xdpyinfo" 20 || fail "Xvfb did not start"
-  openbox >/dev/null 2>&1 &
+  openbox >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" 20 || fail "openbox did not start"
   # The check window appears before openbox manages windows; give it a moment.
