@@ -20,14 +20,23 @@ enum class ReadError {
 struct ReadResult {
     LineFile::Content content;
     ReadError error = ReadError::None;
-    QString reason;  // the system's words for an Unreadable file
+    QString reason;  // the system's reason for an Unreadable file, in Japanese
     bool ok() const { return error == ReadError::None; }
 };
 
 ReadResult read(const QString &path);
 
-// Writes the bytes atomically where the folder allows it: a failed write
-// leaves the earlier file whole. On failure, false with the system's reason.
+// The file's bytes as they are, for a caller that parses them itself.
+// On failure: false, with the error and the reason.
+bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString *reason);
+
+// Replaces the file with the bytes so that, whatever happens (a full disk, a
+// failing drive, the program being killed), the file afterwards is either
+// the earlier file whole or the new one whole. The new file keeps the earlier
+// file's permissions, and its owner and group where the system allows it; a
+// symbolic link stays a link and its target is replaced. A file the system
+// marks read-only is not replaced. On failure: false with the reason in
+// Japanese, and no trace of the attempt is left.
 bool write(const QString &path, const QByteArray &bytes, QString *reason);
 
 }  // namespace DocumentFile

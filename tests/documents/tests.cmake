@@ -1,2 +1,3 @@
 brvn_add_test(tst_linefile documents/tst_linefile.cpp)
 brvn_add_test(tst_recentfiles documents/tst_recentfiles.cpp)
+brvn_add_test(tst_documentfile documents/tst_documentfile.cpp)
