@@ -90,6 +90,18 @@ qint64 EditorText::byteCount() const
 
 bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *badChar) const
 {
+    LineFile::Problem problem;
+    if (encodeDocument(out, &problem))
+        return true;
+    if (badLine)
+        *badLine = problem.line;
+    if (badChar)
+        *badChar = problem.ch;
+    return false;
+}
+
+bool EditorText::encodeDocument(QByteArray &out, LineFile::Problem *problem) const
+{
     const QTextDocument *doc = document();
     out.reserve(byteCount() + 2);
     qsizetype line = 0;
@@ -97,9 +109,9 @@ bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *b
         ++line;
         const auto *lineData = static_cast<const LineData *>(b.userData());
         const QByteArray *kept = lineData && !lineData->kept.isNull() ? &lineData->kept : nullptr;
-        if (!LineFile::encodeLine(b.text(), kept, out, nullptr, badChar)) {
-            if (badLine)
-                *badLine = line;
+        if (!LineFile::encodeLine(b.text(), kept, out, problem)) {
+            if (problem)
+                problem->line = line;
             return false;
         }
         out.append("\r\n");

@@ -30,6 +30,9 @@ public:
     // The file's bytes: every line followed by CR LF. On an unsavable
     // character: false, with its line (counted from 1) and the character.
     bool encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *badChar) const;
+    // The same, with the whole reason when a line cannot be saved: its line,
+    // place and character, or that it would read back as another text.
+    bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const;
 
     // The two input filters: capitals A to Z are lowered unless uppercase
     // input is allowed, and each key or click switches the input method off
