@@ -3,6 +3,8 @@
 #include "platform/cp932.h"
 #include "documents/vocabulary.h"
 
+#include <QSet>
+
 namespace LineFile {
 
 QString Content::text() const
@@ -32,6 +34,25 @@ Content parse(const QByteArray &bytes)
         start = end + 1;
         if (start < size && data[start] == '\n')
             ++start;
+    }
+    if (!c.kept.isEmpty()) {
+        // A line that shares its text with a kept line but was written with
+        // the usual codes keeps its bytes too: an edit may move kept bytes to
+        // another block holding the same text, and they must not land on it.
+        QSet<QString> keptTexts;
+        for (const KeptLine &k : std::as_const(c.kept))
+            keptTexts.insert(c.lines[k.line]);
+        QList<KeptLine> all;
+        all.reserve(c.kept.size());
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < c.lines.size(); ++i) {
+            if (next < c.kept.size() && c.kept[next].line == i) {
+                all.append(std::move(c.kept[next++]));
+            } else if (keptTexts.contains(c.lines[i])) {
+                all.append({i, Cp932::encode(c.lines[i]).bytes});
+            }
+        }
+        c.kept = std::move(all);
     }
     return c;
 }

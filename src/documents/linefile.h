@@ -13,7 +13,7 @@ namespace LineFile {
 
 // A line whose bytes would not come back unchanged from its text (a code with
 // a twin, such as ED40 and FA5C) keeps them, so an unedited line is written
-// back as it was read.
+// back as it was read; so does every other line with the same text.
 struct KeptLine {
     qsizetype line = 0;
     QByteArray bytes;

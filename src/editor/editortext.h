@@ -48,11 +48,13 @@ protected:
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void updateBlock(const class QTextBlock &block);
+    void replaceAll(const QString &text);
+    void keepBytesWithTheirText(int position, int charsAdded);
     void switchInputMethod();
 
     bool m_uppercaseInput = false;
     bool m_japaneseInput = false;
     bool m_inputMethodOn = false;
 
-    std::shared_ptr<qint64> m_extraBytes = std::make_shared<qint64>(0);
+    std::shared_ptr<struct LineShared> m_shared;
 };
