@@ -2,8 +2,10 @@
 
 #include "platform/systemreason.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <climits>
@@ -11,6 +13,7 @@
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace DocumentFile {
@@ -124,27 +127,238 @@ bool readAll(int fd, QByteArray &out, qsizetype sizeHint, int *err)
     }
 }
 
-// A name in the folder that no other file has: the new contents are written
-// there in full and then renamed over the file in one step.
-int createTemporary(const QByteArray &dir, mode_t mode, QByteArray *tempPath, int *err)
+QByteArray baseOf(const QByteArray &path)
 {
-    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = dir + "/.brvn-save-";
-        for (int i = 0; i < 8; ++i)
-            name += alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))];
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd >= 0) {
-            *tempPath = name;
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+QByteArray shortHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
+}
+
+// The file that a save writes in full before it takes the document's place:
+// hidden, beside it, and named after it, so that one left behind by a killed
+// save is found and removed by the next save of the same file.
+QByteArray temporaryFor(const QByteArray &target)
+{
+    const QByteArray base = baseOf(target);
+    if (base.size() <= 200)
+        return dirOf(target) + "/." + base + ".brvn-save";
+    return dirOf(target) + "/.brvn-save-" + shortHash(base);
+}
+
+int createTemporary(const QByteArray &tempPath, int *err)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // A new file gets the usual permissions less the umask, like any
+        // other program's; a replaced one gets its own back afterwards.
+        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0)
             return fd;
-        }
-        if (errno != EEXIST) {
+        if (errno != EEXIST || ::unlink(tempPath.constData()) != 0)
+            break;
+    }
+    *err = errno;
+    return -1;
+}
+
+bool pwriteAll(int fd, const char *data, qsizetype size, int *err)
+{
+    off_t at = 0;
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(std::min<qsizetype>(size, 1 << 30)), at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
             *err = errno;
-            return -1;
+            return false;
+        }
+        data += n;
+        size -= n;
+        at += n;
+    }
+    return true;
+}
+
+// Compares what the file now holds with the bytes, a piece at a time so a
+// large file is not held twice.
+bool holds(const QByteArray &path, const QByteArray &bytes, int *err)
+{
+    Fd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        *err = errno;
+        return false;
+    }
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), piece.data(), size_t(piece.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *err = errno;
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (done + n > bytes.size() || memcmp(piece.constData(), bytes.constData() + done, size_t(n)) != 0) {
+            *err = EIO;
+            return false;
+        }
+        done += n;
+    }
+    if (done != bytes.size()) {
+        *err = EIO;
+        return false;
+    }
+    return true;
+}
+
+void syncFolder(const QByteArray &dir)
+{
+    Fd folder(::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid())
+        (void)::fsync(folder.get());
+}
+
+// The temporary file, written in full, checked and renamed over the target.
+// Returns 0, or the error; *noTemporary tells that the folder took no new
+// file at all.
+int replaceAtomically(const QByteArray &target, const struct stat *old, const QByteArray &bytes,
+                      bool *noTemporary)
+{
+    int err = 0;
+    const QByteArray tempPath = temporaryFor(target);
+    Fd fd(createTemporary(tempPath, &err));
+    if (!fd.valid()) {
+        *noTemporary = true;
+        return err;
+    }
+    struct Cleanup {
+        const QByteArray &path;
+        bool armed = true;
+        ~Cleanup()
+        {
+            if (armed)
+                ::unlink(path.constData());
+        }
+    } cleanup{tempPath};
+
+    if (old) {
+        // Owner first: changing it may clear the set-id bits that the mode
+        // then restores. Without the right to give the file away (not root),
+        // keeping at least the group lets the group's members go on writing.
+        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+            if (::fchown(fd.get(), old->st_uid, old->st_gid) != 0)
+                (void)::fchown(fd.get(), uid_t(-1), old->st_gid);
+        }
+        if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
+            return errno;
+    }
+    if (!writeAll(fd.get(), bytes.constData(), bytes.size(), &err))
+        return err;
+    // On the drive before the rename: after a crash the name must not point
+    // at a file whose blocks never arrived.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    if (::close(fd.release()) != 0 && errno != EINTR)
+        return errno;
+    if (!holds(tempPath, bytes, &err))
+        return err;
+    if (::rename(tempPath.constData(), target.constData()) != 0)
+        return errno;
+    cleanup.armed = false;
+    // The rename itself reaches the drive with the folder.
+    syncFolder(dirOf(target));
+    return 0;
+}
+
+QByteArray recoveryFolder()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return QFile::encodeName(dir + QStringLiteral("/recovery"));
+}
+
+// Where the earlier contents of a file written in place are kept until the
+// write has reached the drive: one name per file, so that a copy left by a
+// killed save is replaced and removed by the next one.
+QByteArray recoveryCopyFor(const QByteArray &target)
+{
+    QByteArray base = baseOf(target);
+    if (base.size() > 150)
+        base = base.right(150);
+    return recoveryFolder() + '/' + shortHash(target) + '-' + base;
+}
+
+// For a file whose folder takes no new file, or that has other names (hard
+// links) that a rename would part from it: the bytes are written into the
+// file itself, once there is room for them and a copy of the earlier
+// contents is safe in the cache folder. A write that fails puts the earlier
+// contents back.
+bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteArray &bytes, QString *why)
+{
+    int err = 0;
+    Fd fd(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
+    if (!fd.valid()) {
+        *why = SystemReason::text(errno);
+        return false;
+    }
+    QByteArray before;
+    try {
+        if (!readAll(fd.get(), before, qsizetype(old.st_size), &err)) {
+            *why = SystemReason::text(err);
+            return false;
+        }
+    } catch (const std::bad_alloc &) {
+        *why = SystemReason::text(ENOMEM);
+        return false;
+    }
+
+    // Room first: a drive that fills up half-way would leave the file cut.
+    if (bytes.size() > before.size()) {
+        if (::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0) {
+            if (errno != EOPNOTSUPP && errno != ENOSYS) {
+                *why = SystemReason::text(errno);
+                return false;
+            }
+            struct statvfs vfs;
+            const qint64 needed = bytes.size() - qint64(old.st_blocks) * 512;
+            if (::fstatvfs(fd.get(), &vfs) == 0 && needed > 0
+                && qint64(vfs.f_bavail) * qint64(vfs.f_frsize) < needed) {
+                *why = SystemReason::text(ENOSPC);
+                return false;
+            }
         }
     }
-    *err = EEXIST;
-    return -1;
+
+    const QByteArray copy = recoveryCopyFor(target);
+    QDir().mkpath(QFile::decodeName(recoveryFolder()));
+    bool noTemporary = false;
+    if (const int copyErr = replaceAtomically(copy, nullptr, before, &noTemporary)) {
+        *why = SystemReason::recoveryCopyFailed(SystemReason::text(copyErr));
+        return false;
+    }
+
+    if (pwriteAll(fd.get(), bytes.constData(), bytes.size(), &err) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0
+        && (::fsync(fd.get()) == 0 || errno == EINVAL)) {
+        ::unlink(copy.constData());
+        return true;
+    }
+    if (!err)
+        err = errno;
+    int restoreErr = 0;
+    if (pwriteAll(fd.get(), before.constData(), before.size(), &restoreErr)
+        && ::ftruncate(fd.get(), off_t(before.size())) == 0 && ::fsync(fd.get()) == 0) {
+        ::unlink(copy.constData());
+        *why = SystemReason::text(err);
+        return false;
+    }
+    *why = SystemReason::text(err) + QStringLiteral("\r\n")
+           + SystemReason::earlierContentsKeptAt(QFile::decodeName(copy));
+    return false;
 }
 
 }  // namespace
@@ -228,79 +442,22 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason)
             return fail(SystemReason::text(errno));
     }
 
-    const QByteArray dir = dirOf(target);
-    QByteArray tempPath;
-    // A new file gets the usual permissions less the umask, like any other
-    // program's; a replaced one gets its own back below.
-    Fd fd(createTemporary(dir, 0666, &tempPath, &err));
-    if (!fd.valid()) {
-        if (exists && (err == EACCES || err == EPERM))
-            return fail(SystemReason::folderNotWritable());
-        return fail(SystemReason::text(err));
+    QString why;
+    // A rename would give this name a new file and leave the other names
+    // with the old text.
+    if (exists && old.st_nlink > 1)
+        return writeInPlace(target, old, bytes, &why) || fail(why);
+    bool noTemporary = false;
+    err = replaceAtomically(target, exists ? &old : nullptr, bytes, &noTemporary);
+    if (err == 0) {
+        // A copy that a killed in-place save left is out of date now.
+        if (exists)
+            ::unlink(recoveryCopyFor(target).constData());
+        return true;
     }
-    struct Cleanup {
-        const QByteArray &path;
-        bool armed = true;
-        ~Cleanup()
-        {
-            if (armed)
-                ::unlink(path.constData());
-        }
-    } cleanup{tempPath};
-
-    if (exists) {
-        // Owner first: changing it may clear the set-id bits that the mode
-        // then restores. Without the right to give the file away (not root),
-        // keeping at least the group lets the group's members go on writing.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0)
-                (void)::fchown(fd.get(), uid_t(-1), old.st_gid);
-        }
-        if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
-            return fail(SystemReason::text(errno));
-    }
-    if (!writeAll(fd.get(), bytes.constData(), bytes.size(), &err))
-        return fail(SystemReason::text(err));
-    // On the drive before the rename: after a crash the name must not point
-    // at a file whose blocks never arrived.
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
-        return fail(SystemReason::text(errno));
-    if (::close(fd.release()) != 0 && errno != EINTR)
-        return fail(SystemReason::text(errno));
-
-    // Read back what the drive now holds under the temporary name before it
-    // takes the file's place, a piece at a time so a large file is not held
-    // twice.
-    {
-        Fd check(::open(tempPath.constData(), O_RDONLY | O_CLOEXEC));
-        if (!check.valid())
-            return fail(SystemReason::text(errno));
-        QByteArray piece(1 << 20, Qt::Uninitialized);
-        qsizetype done = 0;
-        for (;;) {
-            const ssize_t n = ::read(check.get(), piece.data(), size_t(piece.size()));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return fail(SystemReason::text(errno));
-            if (n == 0)
-                break;
-            if (done + n > bytes.size() || memcmp(piece.constData(), bytes.constData() + done, size_t(n)) != 0)
-                return fail(SystemReason::text(EIO));
-            done += n;
-        }
-        if (done != bytes.size())
-            return fail(SystemReason::text(EIO));
-    }
-
-    if (::rename(tempPath.constData(), target.constData()) != 0)
-        return fail(SystemReason::text(errno));
-    cleanup.armed = false;
-    // The rename itself reaches the drive with the folder.
-    Fd folder(::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.valid())
-        (void)::fsync(folder.get());
-    return true;
+    if (exists && noTemporary && (err == EACCES || err == EPERM))
+        return writeInPlace(target, old, bytes, &why) || fail(why);
+    return fail(SystemReason::text(err));
 }
 
 }  // namespace DocumentFile

@@ -32,11 +32,19 @@ bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString
 
 // Replaces the file with the bytes so that, whatever happens (a full disk, a
 // failing drive, the program being killed), the file afterwards is either
-// the earlier file whole or the new one whole. The new file keeps the earlier
-// file's permissions, and its owner and group where the system allows it; a
-// symbolic link stays a link and its target is replaced. A file the system
-// marks read-only is not replaced. On failure: false with the reason in
-// Japanese, and no trace of the attempt is left.
+// the earlier file whole or the new one whole: the bytes go to a hidden file
+// beside it, are read back and renamed over it. The new file keeps the
+// earlier file's permissions, and its owner and group where the system
+// allows it; a symbolic link stays a link and its target is replaced. A file
+// the system marks read-only is not replaced.
+//
+// A file in a folder that takes no new file, or one with other names (hard
+// links), is written in place instead, after room for the bytes is made sure
+// of and a copy of its earlier contents is kept in the cache folder until the
+// write has reached the drive; a failed write puts the earlier contents back.
+//
+// On failure: false with the reason in Japanese. A save that succeeds leaves
+// no temporary file or copy behind, also none that a killed save had left.
 bool write(const QString &path, const QByteArray &bytes, QString *reason);
 
 }  // namespace DocumentFile

@@ -59,10 +59,14 @@ QString notRegularFile()
     return QStringLiteral("通常のファイルではありません (フォルダーやデバイスなど)。");
 }
 
-QString folderNotWritable()
+QString recoveryCopyFailed(const QString &reason)
 {
-    return QStringLiteral("このファイルのあるフォルダーに書き込めないため、"
-                          "ファイルを安全に置き換えられません。");
+    return QStringLiteral("元の内容の控えを作れないため、ファイルを書き換えませんでした。(%1)").arg(reason);
+}
+
+QString earlierContentsKeptAt(const QString &path)
+{
+    return QStringLiteral("元の内容を書き戻せませんでした。元の内容の控えは「%1」にあります。").arg(path);
 }
 
 }  // namespace SystemReason

@@ -13,8 +13,10 @@ QString text(int errnum);
 // device): nothing the editor can open or replace.
 QString notRegularFile();
 
-// The file could be written in place, but its folder takes no new file, so
-// it cannot be replaced without risking its contents.
-QString folderNotWritable();
+// A file written in place keeps a copy of its earlier contents until the
+// write is safe; these say that the copy could not be made, and where it is
+// when the earlier contents could not be put back.
+QString recoveryCopyFailed(const QString &reason);
+QString earlierContentsKeptAt(const QString &path);
 
 }  // namespace SystemReason

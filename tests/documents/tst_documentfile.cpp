@@ -35,19 +35,34 @@ class tst_documentfile : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void replacesTheFileAndLeavesNoTrace();
+    void hardLinkedFileIsWrittenInPlace();
     void keepsPermissionsOwnerAndGroup();
     void savesThroughASymbolicLink();
     void failedSavesKeepTheFileAndSayWhy_data();
     void failedSavesKeepTheFileAndSayWhy();
     void readFailures_data();
     void readFailures();
+
+private:
+    QTemporaryDir m_cache;
 };
+
+void tst_documentfile::initTestCase()
+{
+    // Copies of files written in place go to the cache folder: a folder of
+    // this test's own.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+}
 
 void tst_documentfile::replacesTheFileAndLeavesNoTrace()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("作者.exs"));
+    // What a killed save leaves behind goes with the next save.
+    writeBytes(dir.filePath(QStringLiteral(".作者.exs.brvn-save")), "half");
     QString reason;
     QVERIFY(DocumentFile::write(path, "first\r\n", &reason));
     QVERIFY(DocumentFile::write(path, "second\r\n", &reason));
@@ -57,6 +72,25 @@ void tst_documentfile::replacesTheFileAndLeavesNoTrace()
     QByteArray bytes;
     QVERIFY(DocumentFile::readBytes(path, bytes, nullptr, nullptr));
     QCOMPARE(bytes, QByteArray("second\r\n"));
+}
+
+void tst_documentfile::hardLinkedFileIsWrittenInPlace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.exs"));
+    const QString other = dir.filePath(QStringLiteral("b.exs"));
+    writeBytes(path, "old text\r\n");
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+    const ino_t inode = statOf(path).st_ino;
+    QString reason;
+    // Longer, then shorter: the file is cut to the new length.
+    QVERIFY2(DocumentFile::write(path, "a much longer new text\r\n", &reason), qPrintable(reason));
+    QVERIFY2(DocumentFile::write(path, "new\r\n", &reason), qPrintable(reason));
+    QCOMPARE(readBytes(other), QByteArray("new\r\n"));
+    QCOMPARE(statOf(path).st_ino, inode);
+    QCOMPARE(leftovers(dir.path(), {QStringLiteral("a.exs"), QStringLiteral("b.exs")}), QStringList());
+    QVERIFY(QDir(m_cache.path() + QStringLiteral("/recovery")).exists());
+    QCOMPARE(leftovers(m_cache.path() + QStringLiteral("/recovery"), {}), QStringList());
 }
 
 void tst_documentfile::keepsPermissionsOwnerAndGroup()
