@@ -10,7 +10,6 @@
 namespace SettingsFile {
 namespace {
 
-QString quoted(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 QString boolean(bool b) { return b ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"); }
 
 QList<QString> splitLines(const QByteArray &bytes)
@@ -128,10 +127,12 @@ QByteArray serialize(const Settings &s)
         boolean(s.italic),
         boolean(s.underline),
         boolean(s.splash),
-        quoted(stored.caption(1)),
-        quoted(stored.caption(2)),
-        quoted(stored.caption(3)),
-        quoted(stored.caption(4)),
+        // Past the count an entry holds no path, but whatever a damaged file
+        // put there is carried; it must still be written exactly.
+        text(stored.caption(1), RecentFiles::prefix(1)),
+        text(stored.caption(2), RecentFiles::prefix(2)),
+        text(stored.caption(3), RecentFiles::prefix(3)),
+        text(stored.caption(4), RecentFiles::prefix(4)),
         QString::number(stored.count()),
         text(s.initialFolder, defaults.initialFolder),
     };

@@ -155,6 +155,9 @@ void tst_settingsfile::unstorableTextsFallBack_data()
         << Captions{"&1 /a\nb.exs", "&2 /b", "&3 ", "&4 "} << 2
         << Captions{"&1 /b", "&2 ", "&3 ", "&4 "} << 1 << gothic << gothic
         << QStringLiteral("/a\rb") << QString();
+    QTest::newRow("damaged entry past the count is written as its prefix")
+        << Captions{"a\uf7b1", QString(), QString(), QString()} << 0
+        << Captions{"&1 ", QString(), QString(), QString()} << 0 << gothic << gothic << QString() << QString();
     QTest::newRow("private-use character that would read back as kana")
         << Captions{"&1 /a\uf7b1", "&2 /b", "&3 ", "&4 "} << 2
         << Captions{"&1 /b", "&2 ", "&3 ", "&4 "} << 1 << QStringLiteral("F\uf7ee\uf7ee\uf784")
