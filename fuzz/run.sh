@@ -22,6 +22,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DBRVN_FUZZ=ON -DBRVN_TESTS=OFF >/dev/null
 cmake --build "$build" -j 2 --target fuzz_document fuzz_settings
