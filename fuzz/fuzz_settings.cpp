@@ -1,8 +1,10 @@
 // The settings reader and writer. Oracles: whatever the file holds, what is
 // written back has seventeen lines and reads back to itself, and every value
-// either survives or takes its documented fallback.
+// either survives or takes its documented fallback (a font size to the six
+// decimals the file keeps).
 #include "app/settingsfile.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (back.initialFolder != first.initialFolder && !back.initialFolder.isEmpty())
         std::abort();
     if (back.recentCount > first.recentCount || back.splash != first.splash || back.bold != first.bold
-        || back.windowState != first.windowState || back.fontSize != first.fontSize)
+        || back.windowState != first.windowState
+        || std::abs(back.fontSize - first.fontSize) > 1e-6 * first.fontSize)
         std::abort();
     if (SettingsFile::splashSetting(bytes) != first.splash)
         std::abort();
