@@ -1,5 +1,6 @@
 #include "settingsfile.h"
 
+#include "documents/recentfiles.h"
 #include "platform/cp932.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 namespace SettingsFile {
 namespace {
 
-QString quoted(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 QString boolean(bool b) { return b ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"); }
 
 QList<QString> splitLines(const QByteArray &bytes)
@@ -93,39 +93,54 @@ std::optional<QString> parseText(QStringView s)
     return s.sliced(1, s.size() - 2).toString();
 }
 
+std::optional<QByteArray> storable(const QString &text)
+{
+    const Cp932::EncodeResult r = Cp932::encode(text);
+    // The notation has no escape for a line break, and a value that reads
+    // back as another text (a character the code page lacks, a JIS form, a
+    // stray byte joined to its neighbour) would come back changed.
+    if (!r.ok() || r.bytes.contains('\r') || r.bytes.contains('\n') || Cp932::decode(r.bytes) != text)
+        return std::nullopt;
+    return r.bytes;
+}
+
 QByteArray serialize(const Settings &s)
 {
+    // A recent path that the file cannot hold is left out and the list closes
+    // up: written as "?" it would be a dead entry at the next start. The
+    // entry itself stays in the running program's list.
+    const RecentFiles stored = RecentFiles::fromStored(s.recent, s.recentCount)
+                                   .keeping([](const QString &path) { return storable(path).has_value(); });
+    const Settings defaults;
+    auto text = [](const QString &value, const QString &fallback) -> QString {
+        return QLatin1Char('"') + (storable(value) ? value : fallback) + QLatin1Char('"');
+    };
     const QList<QString> values = {
         QString::number(s.windowState),
         QString::number(s.left.value_or(0)),
         QString::number(s.top.value_or(0)),
         QString::number(s.height.value_or(0)),
         QString::number(s.width.value_or(0)),
-        quoted(s.fontName),
+        text(s.fontName, defaults.fontName),
         formatNumber(s.fontSize),
         boolean(s.bold),
         boolean(s.italic),
         boolean(s.underline),
         boolean(s.splash),
-        quoted(s.recent[0]),
-        quoted(s.recent[1]),
-        quoted(s.recent[2]),
-        quoted(s.recent[3]),
-        QString::number(s.recentCount),
-        quoted(s.initialFolder),
+        // Past the count an entry holds no path, but whatever a damaged file
+        // put there is carried; it must still be written exactly.
+        text(stored.caption(1), RecentFiles::prefix(1)),
+        text(stored.caption(2), RecentFiles::prefix(2)),
+        text(stored.caption(3), RecentFiles::prefix(3)),
+        text(stored.caption(4), RecentFiles::prefix(4)),
+        QString::number(stored.count()),
+        text(s.initialFolder, defaults.initialFolder),
     };
     QByteArray out;
     for (const QString &v : values) {
-        // A character the code page cannot hold becomes "?": the settings
-        // file must be written whatever the recent paths contain.
-        for (qsizetype i = 0; i < v.size();) {
-            qsizetype bad = -1;
-            char32_t badChar = 0;
-            if (Cp932::encodeAppend(QStringView(v).sliced(i), out, &bad, &badChar))
-                break;
-            out.append('?');
-            i += bad + (badChar > 0xFFFF ? 2 : 1);
-        }
+        // Every value is storable by now: numbers, the notation's words, and
+        // texts checked above.
+        out += Cp932::encode(v).bytes;
         out.append("\r\n");
     }
     return out;

@@ -32,7 +32,14 @@ namespace SettingsFile {
 
 inline const QString FileName = QStringLiteral("BRVN.ini");
 
+// Texts that the file cannot hold as they are fall back: a recent path is
+// left out (the list closes up), the font name and the initial folder are
+// written as their defaults.
 QByteArray serialize(const Settings &s);
+
+// The bytes of a text value when the file holds it exactly: encodable, no
+// line break, reading back as the same text.
+std::optional<QByteArray> storable(const QString &text);
 
 // Reads what it can: each value that is missing or not in its notation keeps
 // its default, so a damaged file never stops the start.

@@ -1,46 +1,463 @@
 #include "documentfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "platform/systemreason.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace DocumentFile {
+namespace {
+
+// Closes a descriptor on every way out; close() errors that matter are
+// checked where the descriptor is closed on purpose.
+class Fd
+{
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+QByteArray dirOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    if (slash == 0)
+        return QByteArrayLiteral("/");
+    return path.left(slash);
+}
+
+// The file a path finally names: a save through a symbolic link replaces the
+// link's target and leaves the link in place. A dangling link names the file
+// it would create.
+bool resolveLinks(QByteArray &path, int *err)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                return true;
+            *err = errno;
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode))
+            return true;
+        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (n < 0) {
+            *err = errno;
+            return false;
+        }
+        target.truncate(n);
+        path = target.startsWith('/') ? target : dirOf(path) + '/' + target;
+    }
+    *err = ELOOP;
+    return false;
+}
+
+bool writeAll(int fd, const char *data, qsizetype size, int *err)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qsizetype>(size, 1 << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *err = errno;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Reads the whole of fd from its current position.
+bool readAll(int fd, QByteArray &out, qsizetype sizeHint, int *err)
+{
+    out.clear();
+    out.reserve(sizeHint + 1);
+    for (;;) {
+        if (out.capacity() - out.size() < 65536)
+            out.reserve(out.size() * 2 + 65536);
+        const qsizetype room = out.capacity() - out.size();
+        const qsizetype old = out.size();
+        out.resize(out.capacity());
+        ssize_t n;
+        do
+            n = ::read(fd, out.data() + old, size_t(room));
+        while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            *err = errno;
+            out.truncate(old);
+            return false;
+        }
+        out.truncate(old + n);
+        if (n == 0)
+            return true;
+    }
+}
+
+QByteArray baseOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+QByteArray shortHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
+}
+
+// The file that a save writes in full before it takes the document's place:
+// hidden, beside it, and named after it, so that one left behind by a killed
+// save is found and removed by the next save of the same file.
+QByteArray temporaryFor(const QByteArray &target)
+{
+    const QByteArray base = baseOf(target);
+    if (base.size() <= 200)
+        return dirOf(target) + "/." + base + ".brvn-save";
+    return dirOf(target) + "/.brvn-save-" + shortHash(base);
+}
+
+int createTemporary(const QByteArray &tempPath, int *err)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // A new file gets the usual permissions less the umask, like any
+        // other program's; a replaced one gets its own back afterwards.
+        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST || ::unlink(tempPath.constData()) != 0)
+            break;
+    }
+    *err = errno;
+    return -1;
+}
+
+bool pwriteAll(int fd, const char *data, qsizetype size, int *err)
+{
+    off_t at = 0;
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(std::min<qsizetype>(size, 1 << 30)), at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *err = errno;
+            return false;
+        }
+        data += n;
+        size -= n;
+        at += n;
+    }
+    return true;
+}
+
+// Compares what the file now holds with the bytes, a piece at a time so a
+// large file is not held twice.
+bool holds(const QByteArray &path, const QByteArray &bytes, int *err)
+{
+    Fd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        *err = errno;
+        return false;
+    }
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), piece.data(), size_t(piece.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *err = errno;
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (done + n > bytes.size() || memcmp(piece.constData(), bytes.constData() + done, size_t(n)) != 0) {
+            *err = EIO;
+            return false;
+        }
+        done += n;
+    }
+    if (done != bytes.size()) {
+        *err = EIO;
+        return false;
+    }
+    return true;
+}
+
+void syncFolder(const QByteArray &dir)
+{
+    Fd folder(::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid())
+        (void)::fsync(folder.get());
+}
+
+// The temporary file, written in full, checked and renamed over the target.
+// Returns 0, or the error; *noTemporary tells that the folder took no new
+// file at all.
+int replaceAtomically(const QByteArray &target, const struct stat *old, const QByteArray &bytes,
+                      bool *noTemporary)
+{
+    int err = 0;
+    const QByteArray tempPath = temporaryFor(target);
+    Fd fd(createTemporary(tempPath, &err));
+    if (!fd.valid()) {
+        *noTemporary = true;
+        return err;
+    }
+    struct Cleanup {
+        const QByteArray &path;
+        bool armed = true;
+        ~Cleanup()
+        {
+            if (armed)
+                ::unlink(path.constData());
+        }
+    } cleanup{tempPath};
+
+    if (old) {
+        // Owner first: changing it may clear the set-id bits that the mode
+        // then restores. Without the right to give the file away (not root),
+        // keeping at least the group lets the group's members go on writing.
+        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+            if (::fchown(fd.get(), old->st_uid, old->st_gid) != 0)
+                (void)::fchown(fd.get(), uid_t(-1), old->st_gid);
+        }
+        if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
+            return errno;
+    }
+    if (!writeAll(fd.get(), bytes.constData(), bytes.size(), &err))
+        return err;
+    // On the drive before the rename: after a crash the name must not point
+    // at a file whose blocks never arrived.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    if (::close(fd.release()) != 0 && errno != EINTR)
+        return errno;
+    if (!holds(tempPath, bytes, &err))
+        return err;
+    if (::rename(tempPath.constData(), target.constData()) != 0)
+        return errno;
+    cleanup.armed = false;
+    // The rename itself reaches the drive with the folder.
+    syncFolder(dirOf(target));
+    return 0;
+}
+
+QByteArray recoveryFolder()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return QFile::encodeName(dir + QStringLiteral("/recovery"));
+}
+
+// Where the earlier contents of a file written in place are kept until the
+// write has reached the drive: one name per file, so that a copy left by a
+// killed save is replaced and removed by the next one.
+QByteArray recoveryCopyFor(const QByteArray &target)
+{
+    QByteArray base = baseOf(target);
+    if (base.size() > 150)
+        base = base.right(150);
+    return recoveryFolder() + '/' + shortHash(target) + '-' + base;
+}
+
+// For a file whose folder takes no new file, or that has other names (hard
+// links) that a rename would part from it: the bytes are written into the
+// file itself, once there is room for them and a copy of the earlier
+// contents is safe in the cache folder. A write that fails puts the earlier
+// contents back.
+bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteArray &bytes, QString *why)
+{
+    int err = 0;
+    Fd fd(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
+    if (!fd.valid()) {
+        *why = SystemReason::text(errno);
+        return false;
+    }
+    QByteArray before;
+    try {
+        if (!readAll(fd.get(), before, qsizetype(old.st_size), &err)) {
+            *why = SystemReason::text(err);
+            return false;
+        }
+    } catch (const std::bad_alloc &) {
+        *why = SystemReason::text(ENOMEM);
+        return false;
+    }
+
+    // Room first: a drive that fills up half-way would leave the file cut.
+    if (bytes.size() > before.size()) {
+        if (::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0) {
+            if (errno != EOPNOTSUPP && errno != ENOSYS) {
+                *why = SystemReason::text(errno);
+                return false;
+            }
+            struct statvfs vfs;
+            const qint64 needed = bytes.size() - qint64(old.st_blocks) * 512;
+            if (::fstatvfs(fd.get(), &vfs) == 0 && needed > 0
+                && qint64(vfs.f_bavail) * qint64(vfs.f_frsize) < needed) {
+                *why = SystemReason::text(ENOSPC);
+                return false;
+            }
+        }
+    }
+
+    const QByteArray copy = recoveryCopyFor(target);
+    QDir().mkpath(QFile::decodeName(recoveryFolder()));
+    bool noTemporary = false;
+    if (const int copyErr = replaceAtomically(copy, nullptr, before, &noTemporary)) {
+        *why = SystemReason::recoveryCopyFailed(SystemReason::text(copyErr));
+        return false;
+    }
+
+    if (pwriteAll(fd.get(), bytes.constData(), bytes.size(), &err) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0
+        && (::fsync(fd.get()) == 0 || errno == EINVAL)) {
+        ::unlink(copy.constData());
+        return true;
+    }
+    if (!err)
+        err = errno;
+    int restoreErr = 0;
+    if (pwriteAll(fd.get(), before.constData(), before.size(), &restoreErr)
+        && ::ftruncate(fd.get(), off_t(before.size())) == 0 && ::fsync(fd.get()) == 0) {
+        ::unlink(copy.constData());
+        *why = SystemReason::text(err);
+        return false;
+    }
+    *why = SystemReason::text(err) + QStringLiteral("\r\n")
+           + SystemReason::earlierContentsKeptAt(QFile::decodeName(copy));
+    return false;
+}
+
+}  // namespace
+
+bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString *reason)
+{
+    auto fail = [&](ReadError e, const QString &why) {
+        if (error)
+            *error = e;
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    // Not blocking: a pipe named as a document must not hang the program.
+    Fd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valid()) {
+        const int err = errno;
+        return fail(err == ENOENT ? ReadError::NotFound : ReadError::Unreadable, SystemReason::text(err));
+    }
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(ReadError::Unreadable, SystemReason::text(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(ReadError::Unreadable, SystemReason::text(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        return fail(ReadError::Unreadable, SystemReason::notRegularFile());
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    int err = 0;
+    try {
+        if (!readAll(fd.get(), bytes, qsizetype(st.st_size), &err))
+            return fail(ReadError::Unreadable, SystemReason::text(err));
+    } catch (const std::bad_alloc &) {
+        bytes = QByteArray();
+        return fail(ReadError::OutOfMemory, SystemReason::text(ENOMEM));
+    }
+    return true;
+}
 
 ReadResult read(const QString &path)
 {
     ReadResult result;
+    QByteArray bytes;
+    if (!readBytes(path, bytes, &result.error, &result.reason))
+        return result;
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            result.error = QFileInfo::exists(path) ? ReadError::Unreadable : ReadError::NotFound;
-            result.reason = file.errorString();
-            return result;
-        }
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            result.error = ReadError::Unreadable;
-            result.reason = file.errorString();
-            return result;
-        }
         result.content = LineFile::parse(bytes);
     } catch (const std::bad_alloc &) {
         result = ReadResult();
         result.error = ReadError::OutOfMemory;
+        result.reason = SystemReason::text(ENOMEM);
     }
     return result;
 }
 
 bool write(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    int err = 0;
+    auto fail = [&](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    QByteArray target = QFile::encodeName(path);
+    if (target.isEmpty())
+        return fail(SystemReason::text(ENOENT));
+    if (!resolveLinks(target, &err))
+        return fail(SystemReason::text(err));
+
+    struct stat old;
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return fail(SystemReason::text(errno));
+    if (exists) {
+        if (S_ISDIR(old.st_mode))
+            return fail(SystemReason::text(EISDIR));
+        if (!S_ISREG(old.st_mode))
+            return fail(SystemReason::notRegularFile());
+        // Renaming over the file would get round its read-only mark.
+        if (::access(target.constData(), W_OK) != 0)
+            return fail(SystemReason::text(errno));
+    }
+
+    QString why;
+    // A rename would give this name a new file and leave the other names
+    // with the old text.
+    if (exists && old.st_nlink > 1)
+        return writeInPlace(target, old, bytes, &why) || fail(why);
+    bool noTemporary = false;
+    err = replaceAtomically(target, exists ? &old : nullptr, bytes, &noTemporary);
+    if (err == 0) {
+        // A copy that a killed in-place save left is out of date now.
+        if (exists)
+            ::unlink(recoveryCopyFor(target).constData());
         return true;
-    if (reason)
-        *reason = file.errorString();
-    return false;
+    }
+    if (exists && noTemporary && (err == EACCES || err == EPERM))
+        return writeInPlace(target, old, bytes, &why) || fail(why);
+    return fail(SystemReason::text(err));
 }
 
 }  // namespace DocumentFile

@@ -20,14 +20,31 @@ enum class ReadError {
 struct ReadResult {
     LineFile::Content content;
     ReadError error = ReadError::None;
-    QString reason;  // the system's words for an Unreadable file
+    QString reason;  // the system's reason for an Unreadable file, in Japanese
     bool ok() const { return error == ReadError::None; }
 };
 
 ReadResult read(const QString &path);
 
-// Writes the bytes atomically where the folder allows it: a failed write
-// leaves the earlier file whole. On failure, false with the system's reason.
+// The file's bytes as they are, for a caller that parses them itself.
+// On failure: false, with the error and the reason.
+bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString *reason);
+
+// Replaces the file with the bytes so that, whatever happens (a full disk, a
+// failing drive, the program being killed), the file afterwards is either
+// the earlier file whole or the new one whole: the bytes go to a hidden file
+// beside it, are read back and renamed over it. The new file keeps the
+// earlier file's permissions, and its owner and group where the system
+// allows it; a symbolic link stays a link and its target is replaced. A file
+// the system marks read-only is not replaced.
+//
+// A file in a folder that takes no new file, or one with other names (hard
+// links), is written in place instead, after room for the bytes is made sure
+// of and a copy of its earlier contents is kept in the cache folder until the
+// write has reached the drive; a failed write puts the earlier contents back.
+//
+// On failure: false with the reason in Japanese. A save that succeeds leaves
+// no temporary file or copy behind, also none that a killed save had left.
 bool write(const QString &path, const QByteArray &bytes, QString *reason);
 
 }  // namespace DocumentFile

@@ -13,7 +13,7 @@ namespace LineFile {
 
 // A line whose bytes would not come back unchanged from its text (a code with
 // a twin, such as ED40 and FA5C) keeps them, so an unedited line is written
-// back as it was read.
+// back as it was read; so does every other line with the same text.
 struct KeptLine {
     qsizetype line = 0;
     QByteArray bytes;
@@ -28,9 +28,23 @@ struct Content {
 
 Content parse(const QByteArray &bytes);
 
+// Why a line cannot be saved.
+struct Problem {
+    qsizetype line = 0;      // counted from 1; set by the caller that knows it
+    qsizetype index = -1;    // UTF-16 index within the line
+    char32_t ch = 0;         // the character there (0 past the line's end)
+    // The bytes would read back as another text: a stray byte that an edit
+    // has joined to the next character, or a private-use character that
+    // stands for such a byte.
+    bool readsBackDifferently = false;
+};
+
 // The bytes of one line as saved: its kept bytes while its text is still what
-// they decode to, otherwise its fresh encoding. Fails on an unsavable
-// character; badIndex then holds its UTF-16 index within the line.
+// they decode to, otherwise its fresh encoding, which must read back as the
+// text (the seven JIS forms as their Microsoft forms). Fails on an unsavable
+// character or a line that would read back differently, and then appends
+// nothing.
+bool encodeLine(QStringView text, const QByteArray *kept, QByteArray &out, Problem *problem);
 bool encodeLine(QStringView text, const QByteArray *kept, QByteArray &out,
                 qsizetype *badIndex = nullptr, char32_t *badChar = nullptr);
 

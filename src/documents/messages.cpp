@@ -12,4 +12,13 @@ QString unsavableCharacter(char32_t ch, qsizetype line)
         .arg(QString::number(line), shown, code);
 }
 
+QString readsBackDifferently(qsizetype line, qsizetype column)
+{
+    return QStringLiteral("%1 行目の %2 文字目からの内容は、このファイルの文字コード (Shift_JIS) で"
+                          "保存すると別の文字として読み込まれるため、保存を中止しました。\r\n"
+                          "この行にある読み込めなかったバイトや私用領域の文字を削除するか、"
+                          "行を元に戻してから保存してください。")
+        .arg(QString::number(line), QString::number(column));
+}
+
 }  // namespace Messages

@@ -49,4 +49,7 @@ inline QString openFailed(const QString &path, const QString &reason)
 // A save refused because a character cannot be written in the code page.
 QString unsavableCharacter(char32_t ch, qsizetype line);
 
+// A save refused because the line would not read back as it stands.
+QString readsBackDifferently(qsizetype line, qsizetype column);
+
 }  // namespace Messages

@@ -9,10 +9,12 @@ namespace DocumentSave {
 std::optional<QString> save(const EditorText &editor, const QString &path)
 {
     QByteArray bytes;
-    qsizetype badLine = 0;
-    char32_t badChar = 0;
-    if (!editor.encodeDocument(bytes, &badLine, &badChar))
-        return Messages::unsavableCharacter(badChar, badLine);
+    LineFile::Problem problem;
+    if (!editor.encodeDocument(bytes, &problem)) {
+        if (problem.readsBackDifferently)
+            return Messages::readsBackDifferently(problem.line, problem.index + 1);
+        return Messages::unsavableCharacter(problem.ch, problem.line);
+    }
     QString reason;
     if (!DocumentFile::write(path, bytes, &reason))
         return Messages::saveFailed(path, reason);

@@ -9,9 +9,12 @@ class EditorText;
 // code page and written to a file.
 namespace DocumentSave {
 
-// Writes the document (every line followed by CR LF). On failure, nothing
-// is written over the file and the message for the author is returned: a
-// character the code page cannot hold, or the file and the system's reason.
+// Writes the document (every line followed by CR LF). Nothing is written
+// unless every line reads back from the file as it stands in the editor (the
+// seven JIS forms as their Microsoft forms). On failure the file is left as
+// it was and the message for the author is returned: a character the code
+// page cannot hold, a line that would read back differently, or the file and
+// the system's reason.
 std::optional<QString> save(const EditorText &editor, const QString &path);
 
 }  // namespace DocumentSave

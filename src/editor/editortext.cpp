@@ -5,25 +5,45 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QMultiHash>
 #include <QTextBlock>
 #include <QTextBlockUserData>
 #include <QTextCursor>
 #include <QTextDocument>
 
+// What the lines of one document share: the running total of their extra
+// bytes, and original bytes that have come loose from their block. An edit
+// can leave a line's original bytes on a block that no longer holds its text
+// (Enter at the start of a line keeps them on the emptied first part) or
+// delete them with their block (a join, a deleted line); undo and redo bring
+// the text back in a new or changed block. The loose bytes, keyed by the text
+// they decode to, go back to a changed block that holds exactly that text.
+struct LineShared {
+    qint64 extraBytes = 0;
+    QMultiHash<QString, QByteArray> loose;
+    bool replacing = false;  // the whole text is being replaced
+};
+
 namespace {
 
 // Per-line state: the bytes a line adds to its length when counted in the
 // code page, and the bytes it was read with when those must be kept. The
-// running total is lowered when Qt deletes a block with its data.
+// running total is lowered, and kept bytes come loose, when Qt deletes a
+// block with its data.
 class LineData : public QTextBlockUserData
 {
 public:
-    explicit LineData(std::shared_ptr<qint64> total) : m_total(std::move(total)) {}
-    ~LineData() override { *m_total -= extra; }
+    explicit LineData(std::shared_ptr<LineShared> shared) : m_shared(std::move(shared)) {}
+    ~LineData() override
+    {
+        m_shared->extraBytes -= extra;
+        if (!kept.isNull() && !m_shared->replacing)
+            m_shared->loose.insert(Cp932::decode(kept), kept);
+    }
 
     void setExtra(int value)
     {
-        *m_total += value - extra;
+        m_shared->extraBytes += value - extra;
         extra = value;
     }
 
@@ -31,12 +51,23 @@ public:
     QByteArray kept;
 
 private:
-    std::shared_ptr<qint64> m_total;
+    std::shared_ptr<LineShared> m_shared;
 };
+
+LineData *lineDataOf(const QTextBlock &block, const std::shared_ptr<LineShared> &shared)
+{
+    auto *data = static_cast<LineData *>(block.userData());
+    if (!data) {
+        data = new LineData(shared);
+        QTextBlock(block).setUserData(data);
+    }
+    return data;
+}
 
 }  // namespace
 
-EditorText::EditorText(QWidget *parent) : QPlainTextEdit(parent)
+EditorText::EditorText(QWidget *parent)
+    : QPlainTextEdit(parent), m_shared(std::make_shared<LineShared>())
 {
     setObjectName(QStringLiteral("Text1"));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -59,23 +90,26 @@ QString EditorText::documentText() const
 
 void EditorText::setDocumentText(const QString &text)
 {
+    replaceAll(text);
+}
+
+void EditorText::replaceAll(const QString &text)
+{
+    // The bytes of the document being replaced belong to no line of the new one.
+    m_shared->replacing = true;
+    m_shared->loose.clear();
     setPlainText(text);
+    m_shared->replacing = false;
 }
 
 void EditorText::setDocumentContent(const LineFile::Content &content)
 {
-    setPlainText(content.text());
+    replaceAll(content.text());
     QTextDocument *doc = document();
     for (const LineFile::KeptLine &k : content.kept) {
-        QTextBlock b = doc->findBlockByNumber(int(k.line));
-        if (!b.isValid())
-            continue;
-        auto *lineData = static_cast<LineData *>(b.userData());
-        if (!lineData) {
-            lineData = new LineData(m_extraBytes);
-            b.setUserData(lineData);
-        }
-        lineData->kept = k.bytes;
+        const QTextBlock b = doc->findBlockByNumber(int(k.line));
+        if (b.isValid())
+            lineDataOf(b, m_shared)->kept = k.bytes;
     }
 }
 
@@ -85,10 +119,22 @@ qint64 EditorText::byteCount() const
     // (two bytes), and the per-line extras add the second byte of each
     // double-byte character.
     const QTextDocument *doc = document();
-    return qint64(doc->characterCount() - 1) + (doc->blockCount() - 1) + *m_extraBytes;
+    return qint64(doc->characterCount() - 1) + (doc->blockCount() - 1) + m_shared->extraBytes;
 }
 
 bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *badChar) const
+{
+    LineFile::Problem problem;
+    if (encodeDocument(out, &problem))
+        return true;
+    if (badLine)
+        *badLine = problem.line;
+    if (badChar)
+        *badChar = problem.ch;
+    return false;
+}
+
+bool EditorText::encodeDocument(QByteArray &out, LineFile::Problem *problem) const
 {
     const QTextDocument *doc = document();
     out.reserve(byteCount() + 2);
@@ -97,9 +143,9 @@ bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *b
         ++line;
         const auto *lineData = static_cast<const LineData *>(b.userData());
         const QByteArray *kept = lineData && !lineData->kept.isNull() ? &lineData->kept : nullptr;
-        if (!LineFile::encodeLine(b.text(), kept, out, nullptr, badChar)) {
-            if (badLine)
-                *badLine = line;
+        if (!LineFile::encodeLine(b.text(), kept, out, problem)) {
+            if (problem)
+                problem->line = line;
             return false;
         }
         out.append("\r\n");
@@ -110,18 +156,50 @@ bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *b
 void EditorText::updateBlock(const QTextBlock &block)
 {
     const int extra = int(Cp932::extraBytes(block.text()));
-    auto *lineData = static_cast<LineData *>(block.userData());
-    if (!lineData) {
-        if (extra == 0)
-            return;
-        lineData = new LineData(m_extraBytes);
-        QTextBlock(block).setUserData(lineData);
+    if (extra == 0 && !block.userData())
+        return;
+    lineDataOf(block, m_shared)->setExtra(extra);
+}
+
+void EditorText::keepBytesWithTheirText(int position, int charsAdded)
+{
+    if (m_shared->replacing)
+        return;
+    QTextDocument *doc = document();
+    const QTextBlock first = doc->findBlock(position);
+    const QTextBlock last = doc->findBlock(position + charsAdded);
+    // Bytes that no longer match their block come loose first, so that a
+    // line pushed down by Enter at its start finds them below.
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        auto *line = static_cast<LineData *>(b.userData());
+        if (line && !line->kept.isNull() && Cp932::decode(line->kept) != b.text()) {
+            m_shared->loose.insert(Cp932::decode(line->kept), line->kept);
+            line->kept = QByteArray();
+        }
+        if (b == last)
+            break;
     }
-    lineData->setExtra(extra);
+    if (m_shared->loose.isEmpty())
+        return;
+    // Every line read with the text of loose bytes kept bytes of its own, so
+    // a block without them is one the author has made or changed.
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        const auto *line = static_cast<const LineData *>(b.userData());
+        if (!line || line->kept.isNull()) {
+            const auto it = m_shared->loose.constFind(b.text());
+            if (it != m_shared->loose.constEnd()) {
+                lineDataOf(b, m_shared)->kept = it.value();
+                m_shared->loose.erase(it);
+            }
+        }
+        if (b == last)
+            break;
+    }
 }
 
 void EditorText::onContentsChange(int position, int /*charsRemoved*/, int charsAdded)
 {
+    keepBytesWithTheirText(position, charsAdded);
     QTextDocument *doc = document();
     QTextBlock b = doc->findBlock(position);
     const QTextBlock last = doc->findBlock(position + charsAdded);

@@ -30,6 +30,9 @@ public:
     // The file's bytes: every line followed by CR LF. On an unsavable
     // character: false, with its line (counted from 1) and the character.
     bool encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *badChar) const;
+    // The same, with the whole reason when a line cannot be saved: its line,
+    // place and character, or that it would read back as another text.
+    bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const;
 
     // The two input filters: capitals A to Z are lowered unless uppercase
     // input is allowed, and each key or click switches the input method off
@@ -45,11 +48,13 @@ protected:
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void updateBlock(const class QTextBlock &block);
+    void replaceAll(const QString &text);
+    void keepBytesWithTheirText(int position, int charsAdded);
     void switchInputMethod();
 
     bool m_uppercaseInput = false;
     bool m_japaneseInput = false;
     bool m_inputMethodOn = false;
 
-    std::shared_ptr<qint64> m_extraBytes = std::make_shared<qint64>(0);
+    std::shared_ptr<struct LineShared> m_shared;
 };

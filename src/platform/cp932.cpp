@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -52,6 +53,22 @@ uint16_t iconvEncode(iconv_t cd, char16_t ch)
     return 0;
 }
 
+// What a Japanese input method on Linux types, and what the code page reads
+// the same JIS character back as.
+struct JisForm {
+    char16_t jis;
+    char16_t microsoft;
+};
+constexpr JisForm JisForms[] = {
+    {0x301C, 0xFF5E},  // 〜 wave dash          -> ～ 8160
+    {0x2016, 0x2225},  // ‖ double vertical line -> ∥ 8161
+    {0x2212, 0xFF0D},  // − minus sign          -> － 817C
+    {0x00A2, 0xFFE0},  // ¢ cent sign           -> ￠ 8191
+    {0x00A3, 0xFFE1},  // £ pound sign          -> ￡ 8192
+    {0x00AC, 0xFFE2},  // ¬ not sign            -> ￢ 81CA
+    {0x2014, 0x2015},  // — em dash             -> ― 815C
+};
+
 std::unique_ptr<Tables> buildTables()
 {
     auto t = std::make_unique<Tables>();
@@ -93,6 +110,10 @@ std::unique_ptr<Tables> buildTables()
     for (int code = 0x8100; code < 0x10000; ++code)
         if (t->dbl[code])
             addEncoding(t->dbl[code]);
+    // A JIS form shares its code with its Microsoft form, so it reads back
+    // as that form.
+    for (const JisForm &f : JisForms)
+        t->enc[f.jis] = t->enc[f.microsoft];
     iconv_close(dec);
     iconv_close(enc);
     return t;
@@ -209,6 +230,25 @@ bool encodeAppend(QStringView text, QByteArray &out, qsizetype *badIndex, char32
         out.append(char(code & 0xFF));
     }
     return true;
+}
+
+char16_t readBackForm(char16_t ch)
+{
+    if (ch < 0xA2)
+        return ch;
+    for (const JisForm &f : JisForms)
+        if (f.jis == ch)
+            return f.microsoft;
+    return ch;
+}
+
+qsizetype readBackMismatch(QStringView text, QStringView readBack)
+{
+    const qsizetype common = std::min(text.size(), readBack.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (readBackForm(text[i].unicode()) != readBack[i].unicode())
+            return i;
+    return text.size() == readBack.size() ? -1 : common;
 }
 
 EncodeResult encode(QStringView text)

@@ -14,8 +14,11 @@
 // carried as U+2028 and written back as LF.
 //
 // A character is savable only if encoding it and decoding the result give the
-// same character back: U+301C (wave dash) is written by iconv as 8160, which
-// reads back as U+FF5E, so it is not savable here.
+// same character back, with one exception: the seven JIS forms that Japanese
+// input on Linux types (〜 ‖ − ¢ £ ¬ —) are the same characters as the
+// code page's Microsoft forms (～ ∥ － ￠ ￡ ￢ ―) and are saved with their
+// codes, so they read back in the Microsoft form. ¥ and ‾ are not savable:
+// they would come back as a backslash and a tilde.
 namespace Cp932 {
 
 constexpr char16_t EscapeBase = 0xF700;  // escape for byte b (0x80..0xFF) is EscapeBase + b
@@ -35,6 +38,15 @@ qsizetype extraBytes(QStringView text);
 inline qsizetype byteCount(QStringView text) { return text.size() + extraBytes(text); }
 
 bool isSavable(char32_t ch);
+
+// The character a saved character reads back as: the Microsoft form for the
+// seven JIS forms, the character itself otherwise.
+char16_t readBackForm(char16_t ch);
+
+// Compares a text with what its saved bytes read back as: -1 when they agree
+// (the seven JIS forms matching their Microsoft forms), else the UTF-16 index
+// of the first difference.
+qsizetype readBackMismatch(QStringView text, QStringView readBack);
 
 struct EncodeResult {
     QByteArray bytes;

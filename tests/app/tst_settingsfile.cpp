@@ -14,6 +14,8 @@ private slots:
     void damagedFilesFallBackPerValue_data();
     void damagedFilesFallBackPerValue();
     void splashSettingAlone();
+    void unstorableTextsFallBack_data();
+    void unstorableTextsFallBack();
 };
 
 void tst_settingsfile::writesTheDocumentedExample()
@@ -117,6 +119,75 @@ void tst_settingsfile::splashSettingAlone()
 {
     QVERIFY(SettingsFile::splashSetting(QByteArray()));
     QVERIFY(!SettingsFile::splashSetting("0\r\n1\r\n2\r\n3\r\n4\r\n\"x\"\r\n9\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n"));
+}
+
+using Captions = std::array<QString, 4>;
+
+void tst_settingsfile::unstorableTextsFallBack_data()
+{
+    QTest::addColumn<Captions>("recent");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Captions>("storedRecent");
+    QTest::addColumn<int>("storedCount");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("storedFont");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("storedFolder");
+    const QString gothic = QStringLiteral("ＭＳ ゴシック");
+    QTest::newRow("all storable")
+        << Captions{"&1 /a/作者.exs", "&2 /b", "&3 ", "&4 "} << 2
+        << Captions{"&1 /a/作者.exs", "&2 /b", "&3 ", "&4 "} << 2 << QStringLiteral("ＭＳ 明朝")
+        << QStringLiteral("ＭＳ 明朝") << QStringLiteral("/a") << QStringLiteral("/a");
+    QTest::newRow("accented path left out, list closes up")
+        << Captions{"&1 /a/café.exs", "&2 /b", "&3 /c", "&4 "} << 3
+        << Captions{"&1 /b", "&2 /c", "&3 ", "&4 "} << 2 << gothic << gothic
+        << QStringLiteral("/café") << QString();
+    QTest::newRow("last of four left out")
+        << Captions{"&1 /a", "&2 /b", "&3 /c", "&4 /d한"} << 4
+        << Captions{"&1 /a", "&2 /b", "&3 /c", "&4 "} << 3 << gothic << gothic << QString() << QString();
+    QTest::newRow("only entry left out")
+        << Captions{"&1 /x\u00a5", QString(), QString(), QString()} << 1
+        << Captions{"&1 ", QString(), QString(), QString()} << 0 << gothic << gothic << QString() << QString();
+    QTest::newRow("JIS wave dash would come back as another path")
+        << Captions{"&1 /a\u301c.exs", "&2 /b", "&3 ", "&4 "} << 2
+        << Captions{"&1 /b", "&2 ", "&3 ", "&4 "} << 1 << gothic << gothic << QString() << QString();
+    QTest::newRow("line break in a path would shift every line after it")
+        << Captions{"&1 /a\nb.exs", "&2 /b", "&3 ", "&4 "} << 2
+        << Captions{"&1 /b", "&2 ", "&3 ", "&4 "} << 1 << gothic << gothic
+        << QStringLiteral("/a\rb") << QString();
+    QTest::newRow("damaged entry past the count is written as its prefix")
+        << Captions{"a\uf7b1", QString(), QString(), QString()} << 0
+        << Captions{"&1 ", QString(), QString(), QString()} << 0 << gothic << gothic << QString() << QString();
+    QTest::newRow("private-use character that would read back as kana")
+        << Captions{"&1 /a\uf7b1", "&2 /b", "&3 ", "&4 "} << 2
+        << Captions{"&1 /b", "&2 ", "&3 ", "&4 "} << 1 << QStringLiteral("F\uf7ee\uf7ee\uf784")
+        << gothic << QString() << QString();
+}
+
+void tst_settingsfile::unstorableTextsFallBack()
+{
+    QFETCH(Captions, recent);
+    QFETCH(int, count);
+    QFETCH(Captions, storedRecent);
+    QFETCH(int, storedCount);
+    QFETCH(QString, font);
+    QFETCH(QString, storedFont);
+    QFETCH(QString, folder);
+    QFETCH(QString, storedFolder);
+    Settings s;
+    s.recent = recent;
+    s.recentCount = count;
+    s.fontName = font;
+    s.initialFolder = folder;
+    const QByteArray bytes = SettingsFile::serialize(s);
+    QCOMPARE(bytes.count("\r\n"), 17);
+    QVERIFY(!bytes.contains('?'));
+    const Settings back = SettingsFile::parse(bytes);
+    QCOMPARE(back.recent, storedRecent);
+    QCOMPARE(back.recentCount, storedCount);
+    QCOMPARE(back.fontName, storedFont);
+    QCOMPARE(back.initialFolder, storedFolder);
+    QCOMPARE(back.splash, s.splash);
 }
 
 QTEST_APPLESS_MAIN(tst_settingsfile)

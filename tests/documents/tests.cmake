@@ -1,2 +1,10 @@
 brvn_add_test(tst_linefile documents/tst_linefile.cpp)
 brvn_add_test(tst_recentfiles documents/tst_recentfiles.cpp)
+brvn_add_test(tst_documentfile documents/tst_documentfile.cpp)
+
+# The file writer under faults: killed saves, a full drive, another user.
+add_executable(brvn_savetool documents/brvn_savetool.cpp)
+target_link_libraries(brvn_savetool PRIVATE brvn_core)
+add_test(NAME save_faults COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/documents/test_save_faults.sh
+                                  $<TARGET_FILE:brvn_savetool>)
+set_tests_properties(save_faults PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 ENVIRONMENT "LC_ALL=C.UTF-8")

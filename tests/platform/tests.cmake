@@ -1,1 +1,2 @@
 brvn_add_test(tst_cp932 platform/tst_cp932.cpp)
+brvn_add_test(tst_systemreason platform/tst_systemreason.cpp)

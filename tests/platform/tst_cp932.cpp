@@ -12,6 +12,10 @@ private slots:
     void encodesPreferredCode();
     void unsavableCharacters_data();
     void unsavableCharacters();
+    void jisFormsSaveWithTheirMicrosoftCodes_data();
+    void jisFormsSaveWithTheirMicrosoftCodes();
+    void readBackComparison_data();
+    void readBackComparison();
     void invalidBytesSurviveARoundTrip_data();
     void invalidBytesSurviveARoundTrip();
     void byteCounts_data();
@@ -67,8 +71,8 @@ void tst_cp932::unsavableCharacters_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("badIndex");
     QTest::addColumn<uint>("badChar");
-    QTest::newRow("wave dash reads back as full-width tilde") << QStringLiteral("ab\u301c") << 2 << 0x301Cu;
-    QTest::newRow("yen sign") << QStringLiteral("\u00a5") << 0 << 0xA5u;
+    QTest::newRow("yen sign would come back as a backslash") << QStringLiteral("\u00a5") << 0 << 0xA5u;
+    QTest::newRow("overline would come back as a tilde") << QStringLiteral("ab\u203e") << 2 << 0x203Eu;
     QTest::newRow("korean syllable") << QStringLiteral("x한") << 1 << 0xD55Cu;
     QTest::newRow("emoji outside the BMP") << QStringLiteral("a😀") << 1 << 0x1F600u;
 }
@@ -83,6 +87,57 @@ void tst_cp932::unsavableCharacters()
     QCOMPARE(r.badIndex, badIndex);
     QCOMPARE(uint(r.badChar), badChar);
     QVERIFY(!Cp932::isSavable(badChar));
+}
+
+void tst_cp932::jisFormsSaveWithTheirMicrosoftCodes_data()
+{
+    QTest::addColumn<QString>("jis");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("wave dash") << QStringLiteral("\u301c") << QByteArray("\x81\x60") << QStringLiteral("\uff5e");
+    QTest::newRow("double vertical line") << QStringLiteral("\u2016") << QByteArray("\x81\x61") << QStringLiteral("\u2225");
+    QTest::newRow("minus sign") << QStringLiteral("\u2212") << QByteArray("\x81\x7c") << QStringLiteral("\uff0d");
+    QTest::newRow("cent sign") << QStringLiteral("\u00a2") << QByteArray("\x81\x91") << QStringLiteral("\uffe0");
+    QTest::newRow("pound sign") << QStringLiteral("\u00a3") << QByteArray("\x81\x92") << QStringLiteral("\uffe1");
+    QTest::newRow("not sign") << QStringLiteral("\u00ac") << QByteArray("\x81\xca") << QStringLiteral("\uffe2");
+    QTest::newRow("em dash") << QStringLiteral("\u2014") << QByteArray("\x81\x5c") << QStringLiteral("\u2015");
+}
+
+void tst_cp932::jisFormsSaveWithTheirMicrosoftCodes()
+{
+    QFETCH(QString, jis);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readBack);
+    const QString text = QStringLiteral("x") + jis + QStringLiteral("y");
+    const auto r = Cp932::encode(text);
+    QVERIFY(r.ok());
+    QCOMPARE(r.bytes, "x" + bytes + "y");
+    QCOMPARE(Cp932::decode(r.bytes), QStringLiteral("x") + readBack + QStringLiteral("y"));
+    QCOMPARE(Cp932::byteCount(text), 4);
+    QVERIFY(Cp932::isSavable(jis[0].unicode()));
+    QCOMPARE(Cp932::readBackMismatch(text, Cp932::decode(r.bytes)), -1);
+}
+
+void tst_cp932::readBackComparison_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack");
+    QTest::addColumn<int>("mismatch");
+    QTest::newRow("same text") << QStringLiteral("亜a") << QStringLiteral("亜a") << -1;
+    QTest::newRow("JIS form reads back as Microsoft form") << QStringLiteral("a\u301c") << QStringLiteral("a\uff5e") << -1;
+    QTest::newRow("not the other way round") << QStringLiteral("a\uff5e") << QStringLiteral("a\u301c") << 1;
+    QTest::newRow("yen is not mapped") << QStringLiteral("\u00a5") << QStringLiteral("\\") << 0;
+    QTest::newRow("private-use character read as kana") << QStringLiteral("a\uf7b1") << QStringLiteral("aｱ") << 1;
+    QTest::newRow("read back shorter") << QStringLiteral("ab") << QStringLiteral("a") << 1;
+    QTest::newRow("read back longer") << QStringLiteral("a") << QStringLiteral("ab") << 1;
+}
+
+void tst_cp932::readBackComparison()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+    QFETCH(int, mismatch);
+    QCOMPARE(Cp932::readBackMismatch(text, readBack), qsizetype(mismatch));
 }
 
 void tst_cp932::invalidBytesSurviveARoundTrip_data()
@@ -112,7 +167,7 @@ void tst_cp932::byteCounts_data()
     QTest::newRow("kanji") << QStringLiteral("注意") << 4;
     QTest::newRow("half-width katakana") << QStringLiteral("ｱｲｳ") << 3;
     QTest::newRow("mixed") << QStringLiteral("textin={\\fs22 亜}") << 17;
-    QTest::newRow("unsavable counts as one ?") << QStringLiteral("\u301c😀") << 2;
+    QTest::newRow("unsavable counts as one ?") << QStringLiteral("\u00a5😀") << 2;
 }
 
 void tst_cp932::byteCounts()

@@ -1,0 +1,194 @@
+#include "documents/documentfile.h"
+
+#include "support/scriptedservices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct stat statOf(const QString &path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+// Files left in a folder besides the expected ones: a save must leave no
+// temporary file behind, whether it succeeded or not.
+QStringList leftovers(const QString &dir, const QStringList &expected)
+{
+    QStringList found = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : expected)
+        found.removeAll(name);
+    return found;
+}
+
+}  // namespace
+
+class tst_documentfile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void replacesTheFileAndLeavesNoTrace();
+    void hardLinkedFileIsWrittenInPlace();
+    void keepsPermissionsOwnerAndGroup();
+    void savesThroughASymbolicLink();
+    void failedSavesKeepTheFileAndSayWhy_data();
+    void failedSavesKeepTheFileAndSayWhy();
+    void readFailures_data();
+    void readFailures();
+
+private:
+    QTemporaryDir m_cache;
+};
+
+void tst_documentfile::initTestCase()
+{
+    // Copies of files written in place go to the cache folder: a folder of
+    // this test's own.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+}
+
+void tst_documentfile::replacesTheFileAndLeavesNoTrace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("作者.exs"));
+    // What a killed save leaves behind goes with the next save.
+    writeBytes(dir.filePath(QStringLiteral(".作者.exs.brvn-save")), "half");
+    QString reason;
+    QVERIFY(DocumentFile::write(path, "first\r\n", &reason));
+    QVERIFY(DocumentFile::write(path, "second\r\n", &reason));
+    QCOMPARE(readBytes(path), QByteArray("second\r\n"));
+    QCOMPARE(leftovers(dir.path(), {QStringLiteral("作者.exs")}), QStringList());
+
+    QByteArray bytes;
+    QVERIFY(DocumentFile::readBytes(path, bytes, nullptr, nullptr));
+    QCOMPARE(bytes, QByteArray("second\r\n"));
+}
+
+void tst_documentfile::hardLinkedFileIsWrittenInPlace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.exs"));
+    const QString other = dir.filePath(QStringLiteral("b.exs"));
+    writeBytes(path, "old text\r\n");
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+    const ino_t inode = statOf(path).st_ino;
+    QString reason;
+    // Longer, then shorter: the file is cut to the new length.
+    QVERIFY2(DocumentFile::write(path, "a much longer new text\r\n", &reason), qPrintable(reason));
+    QVERIFY2(DocumentFile::write(path, "new\r\n", &reason), qPrintable(reason));
+    QCOMPARE(readBytes(other), QByteArray("new\r\n"));
+    QCOMPARE(statOf(path).st_ino, inode);
+    QCOMPARE(leftovers(dir.path(), {QStringLiteral("a.exs"), QStringLiteral("b.exs")}), QStringList());
+    QVERIFY(QDir(m_cache.path() + QStringLiteral("/recovery")).exists());
+    QCOMPARE(leftovers(m_cache.path() + QStringLiteral("/recovery"), {}), QStringList());
+}
+
+void tst_documentfile::keepsPermissionsOwnerAndGroup()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/shared.exs");
+    const QByteArray name = QFile::encodeName(path);
+    writeBytes(path, "old\r\n");
+    QCOMPARE(::chmod(name.constData(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    // As root, the file of another user: it must stay that user's file, or
+    // its owner could no longer save it.
+    if (root)
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    QString reason;
+    QVERIFY2(DocumentFile::write(path, "new\r\n", &reason), qPrintable(reason));
+    const struct stat st = statOf(path);
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    if (root) {
+        QCOMPARE(st.st_uid, uid_t(65534));
+        QCOMPARE(st.st_gid, gid_t(65534));
+    }
+    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
+
+    // A new file gets the usual permissions less the umask.
+    const mode_t mask = ::umask(022);
+    QVERIFY(DocumentFile::write(dir.filePath(QStringLiteral("fresh.exs")), "x", &reason));
+    ::umask(mask);
+    QCOMPARE(statOf(dir.filePath(QStringLiteral("fresh.exs"))).st_mode & 07777, mode_t(0644));
+}
+
+void tst_documentfile::savesThroughASymbolicLink()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    const QString target = dir.filePath(QStringLiteral("real/doc.exs"));
+    const QString link = dir.filePath(QStringLiteral("link.exs"));
+    writeBytes(target, "old\r\n");
+    QVERIFY(QFile::link(QStringLiteral("real/doc.exs"), link));
+    QString reason;
+    QVERIFY2(DocumentFile::write(link, "new\r\n", &reason), qPrintable(reason));
+    QVERIFY(S_ISLNK(statOf(link).st_mode));
+    QCOMPARE(readBytes(target), QByteArray("new\r\n"));
+    QCOMPARE(leftovers(dir.filePath(QStringLiteral("real")), {QStringLiteral("doc.exs")}), QStringList());
+}
+
+void tst_documentfile::failedSavesKeepTheFileAndSayWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "no/such/a.exs" << QStringLiteral("見つかりません");
+    QTest::newRow("a folder at the path") << "folder" << QStringLiteral("フォルダーです");
+    QTest::newRow("a file where a folder should be") << "plain.exs/a.exs" << QStringLiteral("フォルダーではない");
+    QTest::newRow("a pipe at the path") << "pipe" << QStringLiteral("通常のファイルではありません");
+}
+
+void tst_documentfile::failedSavesKeepTheFileAndSayWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    writeBytes(dir.filePath(QStringLiteral("plain.exs")), "keep\r\n");
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
+    QString got;
+    QVERIFY(!DocumentFile::write(dir.filePath(name), "new\r\n", &got));
+    QVERIFY2(got.contains(reason), qPrintable(got));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("plain.exs"))), QByteArray("keep\r\n"));
+    QCOMPARE(leftovers(dir.path(), {QStringLiteral("folder"), QStringLiteral("plain.exs"), QStringLiteral("pipe")}),
+             QStringList());
+}
+
+void tst_documentfile::readFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << "none.exs" << int(DocumentFile::ReadError::NotFound)
+                                  << QStringLiteral("見つかりません");
+    QTest::newRow("a folder") << "folder" << int(DocumentFile::ReadError::Unreadable)
+                              << QStringLiteral("フォルダーです");
+    // A pipe that nobody writes to would wait for ever.
+    QTest::newRow("a pipe") << "pipe" << int(DocumentFile::ReadError::Unreadable)
+                            << QStringLiteral("通常のファイルではありません");
+}
+
+void tst_documentfile::readFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
+    const DocumentFile::ReadResult r = DocumentFile::read(dir.filePath(name));
+    QCOMPARE(int(r.error), error);
+    QVERIFY2(r.reason.contains(reason), qPrintable(r.reason));
+}
+
+QTEST_APPLESS_MAIN(tst_documentfile)
+#include "tst_documentfile.moc"

@@ -1,0 +1,303 @@
+// Seeded random shortcut files, opened into the editor and saved: unedited,
+// and after each kind of edit an author makes. Two rules are checked every
+// time: the lines the edit did not touch keep their bytes exactly, and the
+// saved file reads back as the editor's text, or the save is refused for a
+// line the edit touched. BRVN_ROUNDTRIP_FILES sets how many files (default
+// 1000); BRVN_ROUNDTRIP_SEED the first seed.
+#include "documents/linefile.h"
+#include "editor/editortext.h"
+#include "platform/cp932.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <random>
+
+namespace {
+
+class SampleFile
+{
+public:
+    explicit SampleFile(quint32 seed) : m_rng(seed) {}
+
+    QByteArray make()
+    {
+        QByteArray out;
+        const int lines = pick(0, 12);
+        for (int i = 0; i < lines; ++i) {
+            const int tokens = pick(0, 3) == 0 ? 0 : pick(1, 12);
+            for (int t = 0; t < tokens; ++t)
+                out += token(t == tokens - 1);
+            if (i + 1 < lines || pick(0, 3) != 0)
+                out += pick(0, 6) == 0 ? QByteArray("\r") : QByteArray("\r\n");
+        }
+        return out;
+    }
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+
+private:
+    QByteArray token(bool lineEnd)
+    {
+        static const char *const kanji[] = {"\x88\x9f", "\x93\xfa", "\x82\xa0", "\x83\x41", "\x81\x40",
+                                            "\x81\x5f", "\x81\x60", "\x81\x5c", "\x81\x91", "\xea\xa4"};
+        // Codes whose character is written with another code when encoded
+        // afresh: NEC row 13 and the NEC-selected and IBM extensions.
+        static const char *const twins[] = {"\xed\x40", "\xed\x41", "\xee\xef", "\xee\xf9", "\x87\x54",
+                                            "\x87\x90", "\x87\x9a", "\xfa\x4a", "\xfa\x54"};
+        static const char *const stray[] = {"\x80", "\xa0", "\xfd", "\xfe", "\xff", "\x81\x20", "\x85\x40"};
+        static const char leads[] = {'\x81', '\x82', '\x88', '\xe0', '\xed'};
+        switch (pick(0, 9)) {
+        case 0:
+        case 1:
+        case 2:
+            return QByteArray(1, char(pick(0x20, 0x7e)));
+        case 3:
+            return kanji[pick(0, std::size(kanji) - 1)];
+        case 4:
+            return QByteArray(1, char(pick(0xa1, 0xdf)));
+        case 5:
+            return twins[pick(0, std::size(twins) - 1)];
+        case 6:
+            return stray[pick(0, std::size(stray) - 1)];
+        case 7:
+            // A lone lead byte: at a line's end it stays alone.
+            return lineEnd ? QByteArray(1, leads[pick(0, std::size(leads) - 1)]) : QByteArray("\t");
+        case 8:
+            return QByteArray("\n");
+        default:
+            return QByteArray("edit=topic");
+        }
+    }
+
+    std::mt19937 m_rng;
+};
+
+// The file as an unedited save writes it: each line as read, then CR LF.
+QList<QByteArray> rawLines(const QByteArray &file)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < file.size()) {
+        qsizetype end = file.indexOf('\r', start);
+        if (end < 0)
+            end = file.size();
+        lines.append(file.mid(start, end - start));
+        start = end + 1;
+        if (start < file.size() && file[start] == '\n' && end < file.size())
+            ++start;
+    }
+    return lines;
+}
+
+QList<QByteArray> savedLines(const QByteArray &saved)
+{
+    // A saved line holds no CR, so every CR LF ends one.
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype end; (end = saved.indexOf("\r\n", start)) >= 0; start = end + 2)
+        lines.append(saved.mid(start, end - start));
+    return lines;
+}
+
+enum class Edit { TypeOver, Delete, EnterAtStart, EnterAtEnd, JoinWithBackspace, TypeAtEnd };
+
+struct Outcome {
+    QList<int> untouched;  // for each line after the edit: the original line, or -1
+    int touchedLine = -1;
+};
+
+// Applies one edit at line `line` as one undo step; maps the lines after it
+// to the lines before it.
+Outcome apply(EditorText &editor, Edit edit, int line, const QString &typed)
+{
+    QTextDocument *doc = editor.document();
+    const int before = doc->blockCount();
+    QTextCursor c(doc->findBlockByNumber(line));
+    Outcome o;
+    auto shifted = [&](int insertedAt, int removedAt) {
+        for (int i = 0; i < doc->blockCount(); ++i) {
+            int from = i;
+            if (insertedAt >= 0 && i == insertedAt) {
+                o.untouched.append(-1);
+                continue;
+            }
+            if (insertedAt >= 0 && i > insertedAt)
+                from = i - 1;
+            if (removedAt >= 0 && i >= removedAt)
+                from = i + 1;
+            o.untouched.append(from < before ? from : -1);
+        }
+    };
+    switch (edit) {
+    case Edit::TypeOver:
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        c.insertText(typed);
+        shifted(-1, -1);
+        o.untouched[line] = -1;
+        o.touchedLine = line;
+        break;
+    case Edit::Delete:
+        if (line + 1 < before) {
+            c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        } else {
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        }
+        c.removeSelectedText();
+        if (line + 1 < before) {
+            shifted(-1, line);
+        } else {
+            shifted(-1, -1);
+            o.untouched[line] = -1;
+            o.touchedLine = line;
+        }
+        break;
+    case Edit::EnterAtStart:
+        c.insertBlock();
+        shifted(line, -1);
+        break;
+    case Edit::EnterAtEnd:
+        c.movePosition(QTextCursor::EndOfBlock);
+        c.insertBlock();
+        shifted(line + 1, -1);
+        break;
+    case Edit::JoinWithBackspace:
+        if (line == 0)
+            line = std::min(1, before - 1);
+        if (line == 0) {
+            shifted(-1, -1);
+            break;
+        }
+        c = QTextCursor(doc->findBlockByNumber(line));
+        c.deletePreviousChar();
+        shifted(-1, line);
+        o.untouched[line - 1] = -1;
+        o.touchedLine = line - 1;
+        break;
+    case Edit::TypeAtEnd:
+        c.movePosition(QTextCursor::EndOfBlock);
+        c.insertText(typed);
+        shifted(-1, -1);
+        o.untouched[line] = -1;
+        o.touchedLine = line;
+        break;
+    }
+    return o;
+}
+
+QString describe(const QByteArray &file)
+{
+    return QString::fromLatin1(file.toHex(' '));
+}
+
+}  // namespace
+
+class tst_documentroundtrip : public QObject
+{
+    Q_OBJECT
+private slots:
+    void enterAtTheStartKeepsTheLineBelow();
+    void typingNextToAStrayByteIsRefused();
+    void randomFilesSurviveEveryEdit();
+};
+
+void tst_documentroundtrip::enterAtTheStartKeepsTheLineBelow()
+{
+    EditorText editor;
+    editor.setDocumentContent(LineFile::parse("\xed\x40\r\n"));
+    QTextCursor(editor.document()).insertBlock();
+    QByteArray out;
+    QVERIFY(editor.encodeDocument(out, nullptr, nullptr));
+    QCOMPARE(out, QByteArray("\r\n\xed\x40\r\n"));
+    editor.document()->undo();
+    out.clear();
+    QVERIFY(editor.encodeDocument(out, nullptr, nullptr));
+    QCOMPARE(out, QByteArray("\xed\x40\r\n"));
+}
+
+void tst_documentroundtrip::typingNextToAStrayByteIsRefused()
+{
+    EditorText editor;
+    editor.setDocumentContent(LineFile::parse("ok\r\n\x82\r\n"));
+    QTextCursor c(editor.document()->findBlockByNumber(1));
+    c.movePosition(QTextCursor::EndOfBlock);
+    c.insertText(QStringLiteral("ab"));
+    QByteArray out;
+    LineFile::Problem problem;
+    QVERIFY(!editor.encodeDocument(out, &problem));
+    QVERIFY(problem.readsBackDifferently);
+    QCOMPARE(problem.line, 2);
+    QCOMPARE(problem.index, 0);
+}
+
+void tst_documentroundtrip::randomFilesSurviveEveryEdit()
+{
+    const int files = qEnvironmentVariableIsSet("BRVN_ROUNDTRIP_FILES")
+                          ? qEnvironmentVariableIntValue("BRVN_ROUNDTRIP_FILES")
+                          : 1000;
+    const quint32 firstSeed = quint32(qEnvironmentVariableIntValue("BRVN_ROUNDTRIP_SEED"));
+    const Edit edits[] = {Edit::TypeOver,   Edit::Delete,           Edit::EnterAtStart,
+                          Edit::EnterAtEnd, Edit::JoinWithBackspace, Edit::TypeAtEnd};
+    const QString typings[] = {QStringLiteral("ab"), QStringLiteral("亜"), QStringLiteral("\u301c"),
+                               QString()};
+    EditorText editor;
+    int checked = 0, refused = 0;
+    for (int n = 0; n < files; ++n) {
+        const quint32 seed = firstSeed + quint32(n);
+        SampleFile gen(seed);
+        const QByteArray file = gen.make();
+        const QList<QByteArray> original = rawLines(file);
+        QByteArray unedited;
+        for (const QByteArray &l : original)
+            unedited += l + "\r\n";
+        if (original.isEmpty())
+            unedited = "\r\n";
+
+        editor.setDocumentContent(LineFile::parse(file));
+        QByteArray out;
+        QVERIFY2(editor.encodeDocument(out, nullptr, nullptr), qPrintable(describe(file)));
+        QVERIFY2(out == unedited, qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(describe(file))));
+
+        for (const Edit edit : edits) {
+            const int line = gen.pick(0, editor.document()->blockCount() - 1);
+            const QString typed = typings[gen.pick(0, std::size(typings) - 1)];
+            const Outcome o = apply(editor, edit, line, typed);
+            const QString where = QStringLiteral("seed %1, edit %2 at line %3: %4")
+                                      .arg(seed).arg(int(edit)).arg(line).arg(describe(file));
+            QByteArray saved;
+            LineFile::Problem problem;
+            if (editor.encodeDocument(saved, &problem)) {
+                const QList<QByteArray> lines = savedLines(saved);
+                QCOMPARE(lines.size(), o.untouched.size());
+                for (qsizetype i = 0; i < lines.size(); ++i)
+                    if (o.untouched[i] >= 0 && o.untouched[i] < original.size())
+                        QVERIFY2(lines[i] == original[o.untouched[i]],
+                                 qPrintable(where + QStringLiteral(" (line %1)").arg(i)));
+                // What the file reads back as is what the editor shows.
+                QString shown = editor.document()->begin().text();
+                for (QTextBlock b = editor.document()->begin().next(); b.isValid(); b = b.next())
+                    shown += QStringLiteral("\r\n") + b.text();
+                saved.chop(2);
+                QVERIFY2(Cp932::readBackMismatch(shown, LineFile::parse(saved + "\r\n").text()) == -1
+                             || (shown.isEmpty() && saved.isEmpty()),
+                         qPrintable(where));
+                ++checked;
+            } else {
+                QVERIFY2(problem.readsBackDifferently, qPrintable(where));
+                QVERIFY2(problem.line - 1 == o.touchedLine, qPrintable(where));
+                ++refused;
+            }
+            editor.document()->undo();
+            QByteArray back;
+            QVERIFY2(editor.encodeDocument(back, nullptr, nullptr), qPrintable(where));
+            QVERIFY2(back == unedited, qPrintable(where + QStringLiteral(" (after undo)")));
+        }
+    }
+    qInfo("%d files, %d saves checked, %d refused", files, checked, refused);
+    QVERIFY(checked > refused);
+}
+
+QTEST_MAIN(tst_documentroundtrip)
+#include "tst_documentroundtrip.moc"
