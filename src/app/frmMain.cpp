@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -520,10 +519,10 @@ Settings frmMain::currentSettings() const
 
 bool frmMain::writeSettingsFile()
 {
-    QSaveFile file(m_services.dataDir + QLatin1Char('/') + SettingsFile::FileName);
-    const QByteArray bytes = SettingsFile::serialize(currentSettings());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning("BRVN.ini could not be written: %s", qPrintable(file.errorString()));
+    const QString path = m_services.dataDir + QLatin1Char('/') + SettingsFile::FileName;
+    QString reason;
+    if (!DocumentFile::write(path, SettingsFile::serialize(currentSettings()), &reason)) {
+        qWarning("BRVN.ini could not be written: %s", qPrintable(reason));
         return false;
     }
     return true;

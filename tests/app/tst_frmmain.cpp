@@ -287,7 +287,7 @@ void tst_frmmain::unsavableCharacterRefusesTheSave()
     ScriptedServices s;
     frmMain w(s.services());
     const QString a = openFile(s, w, "a.exs", "before\r\n");
-    setText(w, QStringLiteral("ok\r\nwave \u301c dash"));
+    setText(w, QStringLiteral("ok\r\nyen \u00a5 sign"));
     QVERIFY(!w.FileSave());
     QCOMPARE(readBytes(a), QByteArray("before\r\n"));
     QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
@@ -295,8 +295,8 @@ void tst_frmmain::unsavableCharacterRefusesTheSave()
     QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
     QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
     QVERIFY(s.prompter.shown[0].text.contains(QStringLiteral("2 行目")));
-    QVERIFY(s.prompter.shown[0].text.contains(QStringLiteral("\u301c")));
-    QCOMPARE(panel(w, 3), QStringLiteral("バイト数：15 Byte"));
+    QVERIFY(s.prompter.shown[0].text.contains(QStringLiteral("\u00a5")));
+    QCOMPARE(panel(w, 3), QStringLiteral("バイト数：14 Byte"));
 }
 
 void tst_frmmain::failedSaveIsReported()
