@@ -13,6 +13,7 @@
 #include "widgets/waitcursor.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -63,6 +64,7 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     refreshCommands();
 
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmMain::onTextChanged);
+    Text1->installEventFilter(this);
     // The Edit menu sets its items from the selection and the clipboard as
     // it opens; the toolbar's edit buttons run whatever they find.
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] {
@@ -224,6 +226,19 @@ void frmMain::defineCommands()
     on("mnuStatementComments", [this] { m_statements->insertComment(); });
     on("mnuStatementtextin", [this] { m_statements->openTextinWithSelection(); });
     on("mnuFileSelect", [this] { m_statements->fileSelect(m_initialFolder); });
+    on("mnuStatementDialog", [this] { m_statements->openDialogBuilder(); });
+    on("mnuStatementEditInsert", [this] {
+        if (m_statements->openInsertionTargets())
+            setInsertionPlaceMode(true);
+    });
+    on("mnuStatementOK", [this] {
+        setInsertionPlaceMode(false);
+        m_statements->confirmInsertionTargets();
+    });
+    on("mnuStatementCancel", [this] {
+        setInsertionPlaceMode(false);
+        m_statements->cancelInsertionTargets();
+    });
 
     on("mnuHelpHelp", [this] { showHelp(); });
     on("mnuHelpWindowDefoult", [this] { showDefaultPlacement(); });
@@ -300,6 +315,28 @@ void frmMain::setModifiedIndicator(bool modified)
 {
     m_doc.modified = modified;
     Panels[1]->setText(modified ? Messages::Modified : Messages::NotModified);
+}
+
+void frmMain::setInsertionPlaceMode(bool on)
+{
+    m_doc.insertionPlaceMode = on;
+    refreshCommands();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // While a menu is disabled its shortcuts do nothing, also those that the
+    // editor would otherwise handle itself (Ctrl+A).
+    if (watched == Text1 && m_doc.insertionPlaceMode
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *a : std::as_const(m_actions))
+            if (!a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
+                event->accept();
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::enterCommandMode()

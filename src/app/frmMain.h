@@ -47,6 +47,7 @@ public:
     bool commandMode() const { return m_doc.commandMode; }
     void enterCommandMode();
     void leaveCommandMode();
+    bool insertionPlaceMode() const { return m_doc.insertionPlaceMode; }
     const RecentFiles &recentFiles() const { return m_recent; }
 
     // The command of a menu item by its name, as its Click runs it, whatever
@@ -80,6 +81,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenus();
@@ -88,6 +90,7 @@ private:
     // Sets menus, toolbar and status bar from the document state, the
     // selection, the clipboard and the recent list.
     void refreshCommands();
+    void setInsertionPlaceMode(bool on);
     void onTextChanged();
     void updateByteCount();
     void refreshRecentMenu();

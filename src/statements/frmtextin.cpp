@@ -80,14 +80,7 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
         new QLabel(QStringLiteral("textin関数に挿入したいテキストを選択、または入力して下さい。"), this),
         QStringLiteral("Label1"), 240, 120, 3075, 375);
     Label1->setWordWrap(true);
-    for (int i = 0; i < 2; ++i) {
-        Line1[i] = placed(new QFrame(this), QStringLiteral("Line1(%1)").arg(i), 3315, 255 + 15 * i,
-                          WidthTwips - 3315, 15);
-        QPalette p = Line1[i]->palette();
-        p.setColor(QPalette::Window, i == 0 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
-        Line1[i]->setPalette(p);
-        Line1[i]->setAutoFillBackground(true);
-    }
+    Line1 = etchedRule(this, QStringLiteral("Line1"), 3315, WidthTwips, 255);
 
     Option1 = placed(new QRadioButton(QStringLiteral("自分で指定(&T)"), this), QStringLiteral("Option1"), 210,
                      585, 1425, 210, QStringLiteral("単にテキストを挿入するときに使います"));

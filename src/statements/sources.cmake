@@ -11,3 +11,6 @@ target_sources(brvn_ui PRIVATE statements/frmFormat.h statements/frmFormat.cpp
 target_sources(brvn_ui PRIVATE statements/frmtextin.h statements/frmtextin.cpp)
 target_sources(brvn_ui PRIVATE statements/insertandclose.h statements/insertandclose.cpp
                                statements/statementhost.h statements/statementhost.cpp)
+target_sources(brvn_core PRIVATE statements/dialogblock.h statements/dialogblock.cpp)
+target_sources(brvn_ui PRIVATE statements/frmDialog.h statements/frmDialog.cpp
+                               statements/frmEditInsert.h statements/frmEditInsert.cpp)

@@ -5,6 +5,9 @@
 #include "editor/editortext.h"
 #include "editor/keysender.h"
 #include "editor/keystrokes.h"
+#include "statements/dialogblock.h"
+#include "statements/frmDialog.h"
+#include "statements/frmEditInsert.h"
 #include "statements/frmFormat.h"
 #include "statements/frmIndent.h"
 #include "statements/frmLineinterval.h"
@@ -16,6 +19,8 @@ StatementHost::StatementHost(QWidget *owner, EditorText *editor, const Services 
     : m_owner(owner), m_editor(editor), m_services(services)
 {
 }
+
+StatementHost::~StatementHost() = default;
 
 void StatementHost::typeStatement(const QString &sequence)
 {
@@ -95,4 +100,33 @@ void StatementHost::fileSelect(const QString &initialFolder)
     const QString path = m_services.fileDialogs->open(request).value_or(QString());
     m_editor->textCursor().insertText(path);
     m_editor->setFocus();
+}
+
+void StatementHost::openDialogBuilder()
+{
+    frmDialog builder(m_owner, m_editor, m_services.prompter);
+    builder.exec();
+}
+
+bool StatementHost::openInsertionTargets()
+{
+    m_targets = std::make_unique<frmEditInsert>(m_owner, m_services.prompter);
+    if (m_targets->exec() == QDialog::Accepted)
+        return true;
+    m_targets.reset();
+    return false;
+}
+
+void StatementHost::confirmInsertionTargets()
+{
+    if (!m_targets)
+        return;
+    const auto chosen = m_targets->chosen();
+    m_targets.reset();
+    typeStatement(Statements::insertionTargetKeys(chosen));
+}
+
+void StatementHost::cancelInsertionTargets()
+{
+    m_targets.reset();
 }

@@ -3,9 +3,11 @@
 #include "platform/services.h"
 
 #include <QString>
+#include <memory>
 
 class EditorText;
 class QWidget;
+class frmEditInsert;
 class frmtextin;
 
 // Opens the statement builders for the main window and delivers what they
@@ -17,6 +19,7 @@ class StatementHost
 {
 public:
     StatementHost(QWidget *owner, EditorText *editor, const Services &services);
+    ~StatementHost();
 
     // A statement typed at the caret; it passes the editor's input filters.
     void typeStatement(const QString &sequence);
@@ -30,6 +33,15 @@ public:
     void openTextinOnPage(int n);
     // Command mode's file select: the chosen path replaces the selection.
     void fileSelect(const QString &initialFolder);
+    // The Dialog builder: its block pasted with a line break behind it.
+    void openDialogBuilder();
+    // The insertion-target dialog: true when the author chose targets and
+    // the placing begins; the dialog then waits, hidden, for its end.
+    bool openInsertionTargets();
+    // The end of the placing: the chosen targets typed at the caret, each on
+    // a line of its own, or nothing.
+    void confirmInsertionTargets();
+    void cancelInsertionTargets();
 
 private:
     void runTextin(frmtextin &builder);
@@ -37,4 +49,5 @@ private:
     QWidget *m_owner;
     EditorText *m_editor;
     Services m_services;
+    std::unique_ptr<frmEditInsert> m_targets;
 };

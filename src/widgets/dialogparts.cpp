@@ -1,5 +1,6 @@
 #include "dialogparts.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,6 +59,20 @@ void showEntriesInFull(QListWidget *list)
     list->setFont(font);
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setToolTip(list->item(i)->text());
+}
+
+std::array<QFrame *, 2> etchedRule(QWidget *parent, const QString &name, int left, int right, int top)
+{
+    std::array<QFrame *, 2> lines{};
+    for (int i = 0; i < 2; ++i) {
+        lines[i] = placed(new QFrame(parent), QStringLiteral("%1(%2)").arg(name).arg(i), left, top + 15 * i,
+                          right - left, 15);
+        QPalette p = lines[i]->palette();
+        p.setColor(QPalette::Window, i == 0 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
+        lines[i]->setPalette(p);
+        lines[i]->setAutoFillBackground(true);
+    }
+    return lines;
 }
 
 void centreOnScreen(QWidget *dialog, const QWidget *owner)

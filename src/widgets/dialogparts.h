@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class QFrame;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -53,6 +54,10 @@ void showEntriesInFull(QListWidget *list);
 // every click on the entry already chosen, but not when the keyboard focus
 // merely enters the list.
 void onChoose(QListWidget *list, const std::function<void(const QListWidgetItem *)> &rule);
+
+// An etched rule: a dark line of 15 twips with a white one below it, from
+// left to right at top. Returns the two lines.
+std::array<QFrame *, 2> etchedRule(QWidget *parent, const QString &name, int left, int right, int top);
 
 void centreOnScreen(QWidget *dialog, const QWidget *owner);
 void centreOnOwner(QWidget *dialog, const QWidget *owner);

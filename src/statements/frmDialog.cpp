@@ -1,0 +1,200 @@
+#include "frmDialog.h"
+
+#include "editor/editortext.h"
+#include "editor/keysender.h"
+#include "platform/services.h"
+#include "statements/dialogblock.h"
+#include "statements/insertandclose.h"
+#include "widgets/dialogparts.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace DialogParts;
+
+frmDialog::frmDialog(QWidget *owner, EditorText *editor, Prompter *prompter)
+    : QDialog(owner, DialogParts::Flags), m_editor(editor), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmDialog"));
+    setWindowTitle(QStringLiteral("Dialog関数"));
+    setModal(true);
+    setFixedSize(Twips::toPixels(4365), Twips::toPixels(4680));
+
+    Frame1 = placed(new QGroupBox(QStringLiteral("表示項目"), this), QStringLiteral("Frame1"), 165, 135, 4110, 3960);
+    Option1 = placed(new QRadioButton(QStringLiteral("テキストボックス"), Frame1), QStringLiteral("Option1"), 165,
+                     270, 1755, 225, QStringLiteral("テキストボックスを挿入したいときにチェックします"));
+    Option2 = placed(new QRadioButton(QStringLiteral("コンボボックス"), Frame1), QStringLiteral("Option2"), 165,
+                     525, 1620, 225, QStringLiteral("リストから選ぶコンボボックスを挿入したいときに設定します"));
+    Frame2 = placed(new QGroupBox(QStringLiteral("「コンボボックス」を選んだときのリスト"), Frame1),
+                    QStringLiteral("Frame2"), 120, 870, 3885, 2985);
+    List1 = placed(new QListWidget(Frame2), QStringLiteral("List1"), 150, 240, 2235, 2220,
+                   QStringLiteral("ここに拡張ショートカットを実行した時に追加されるリスト内容が表示されます"));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto button = [this](const char *caption, const char *name, int top, const char *tip) {
+        auto *b = placed(new QPushButton(QString::fromUtf8(caption), Frame2), QLatin1String(name), 2520, top,
+                         1200, 345, QString::fromUtf8(tip));
+        b->setEnabled(false);
+        return b;
+    };
+    Command1 = button("追加(&A)", "Command1", 270, "下のテキストボックスに入力した内容をリストに挿入します");
+    Command2 = button("削除(&D)", "Command2", 615, "リストで選択しているものを削除します（無確認）");
+    Command3 = button("上(&U)", "Command3", 960, "選択している項目とその一つ上の項目とを入れ替えます");
+    Command4 = button("下(&D)", "Command4", 1305, "選択している項目とその一つ下の項目とを入れ替えます");
+    Command7 = button("クリア(&L)", "Command7", 1650, "リストをすべて削除します（確認します）");
+    Command8 = button("変更(&N)...", "Command8", 1995, "選択している項目の項目名を変更します");
+    Text1 = placed(new QLineEdit(Frame2), QStringLiteral("Text1"), 135, 2550, 3570, 315,
+                   QStringLiteral("追加したいリストの項目を入力します"));
+
+    Command5 = placed(new QPushButton(QStringLiteral("挿入(&I)"), this), QStringLiteral("Command5"), 195, 4170,
+                      1395, 435, QStringLiteral("設定した関数を挿入します"));
+    Command5->setDefault(true);
+    Command6 = placed(new QPushButton(QStringLiteral("キャンセル(&C)"), this), QStringLiteral("Command6"), 1590,
+                      4170, 1395, 435, QStringLiteral("ウィンドウを閉じます"));
+
+    Option1->setChecked(true);
+    chooseForm(false);
+    // The frame's own state: the list and the text box follow it.
+    Frame2->setEnabled(false);
+
+    connect(Option2, &QRadioButton::toggled, this, &frmDialog::chooseForm);
+    onChoose(List1, [this](const QListWidgetItem *) { onChosen(); });
+    connect(Command1, &QPushButton::clicked, this, &frmDialog::add);
+    connect(Command2, &QPushButton::clicked, this, &frmDialog::remove);
+    connect(Command3, &QPushButton::clicked, this, [this] { move(-1); });
+    connect(Command4, &QPushButton::clicked, this, [this] { move(1); });
+    connect(Command7, &QPushButton::clicked, this, &frmDialog::clear);
+    connect(Command8, &QPushButton::clicked, this, &frmDialog::rename);
+    connect(Command5, &QPushButton::clicked, this, &frmDialog::insert);
+    connect(Command6, &QPushButton::clicked, this, &QDialog::reject);
+
+    centreOnOwner(this, owner);
+}
+
+QStringList frmDialog::entries() const
+{
+    QStringList out;
+    for (int i = 0; i < List1->count(); ++i)
+        out << List1->item(i)->text();
+    return out;
+}
+
+QString frmDialog::block() const
+{
+    return Statements::dialogBlock(Option2->isChecked(), entries());
+}
+
+void frmDialog::chooseForm(bool comboBox)
+{
+    // Delete, up and down keep their state when the list comes back; clear
+    // and rename keep theirs throughout, unusable inside a disabled frame.
+    Frame2->setEnabled(comboBox);
+    for (QWidget *w : std::initializer_list<QWidget *>{List1, Text1, Command1})
+        w->setEnabled(comboBox);
+    if (!comboBox)
+        for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command3, Command4})
+            w->setEnabled(false);
+}
+
+void frmDialog::onChosen()
+{
+    const int row = List1->currentRow();
+    if (row < 0 || !List1->item(row)->isSelected())
+        return;
+    Command2->setEnabled(true);
+    Command8->setEnabled(true);
+    Command3->setEnabled(row > 0);
+    Command4->setEnabled(row < List1->count() - 1);
+    List1->setToolTip(List1->item(row)->text());
+}
+
+void frmDialog::add()
+{
+    if (Text1->text().isEmpty()) {
+        error(QStringLiteral("文字列を入力して下さい。"));
+        return;
+    }
+    // The new entry goes last; the choice stays where it was.
+    QSignalBlocker keepChoice(List1);
+    List1->addItem(Text1->text());
+    Command7->setEnabled(true);
+}
+
+void frmDialog::remove()
+{
+    const int row = List1->currentRow();
+    if (row < 0)
+        return;
+    {
+        QSignalBlocker quiet(List1);
+        delete List1->takeItem(row);
+        List1->clearSelection();
+        List1->setCurrentRow(-1);
+    }
+    for (QPushButton *b : {Command2, Command3, Command4, Command8})
+        b->setEnabled(false);
+    Command7->setEnabled(List1->count() > 0);
+}
+
+void frmDialog::move(int by)
+{
+    const int row = List1->currentRow();
+    const int other = row + by;
+    if (row < 0 || other < 0 || other >= List1->count())
+        return;
+    const QString text = List1->item(row)->text();
+    List1->item(row)->setText(List1->item(other)->text());
+    List1->item(other)->setText(text);
+    List1->setCurrentRow(other);
+    onChosen();
+}
+
+void frmDialog::clear()
+{
+    const auto answer = m_prompter->message(QStringLiteral("リストをすべて削除してもよろしいですか？"),
+                                            QStringLiteral("クリア"), Prompter::Icon::Question,
+                                            Prompter::Buttons::YesNo);
+    if (answer != Prompter::Answer::Yes)
+        return;
+    {
+        QSignalBlocker quiet(List1);
+        List1->clear();
+    }
+    for (QPushButton *b : {Command2, Command3, Command4, Command8, Command7})
+        b->setEnabled(false);
+    List1->setToolTip(QString());
+}
+
+void frmDialog::rename()
+{
+    QListWidgetItem *item = List1->currentItem();
+    if (!item)
+        return;
+    const QString old = item->text();
+    const QString quoted = QLatin1Char('"') + old + QLatin1Char('"');
+    const QString answer = m_prompter->input(quoted + QStringLiteral("の名前を変えます。"),
+                                             quoted + QStringLiteral("の変更"), QString());
+    item->setText(answer.isEmpty() ? old : answer);
+}
+
+void frmDialog::insert()
+{
+    if (Option2->isChecked() && List1->count() == 0) {
+        error(QStringLiteral("リストがありません。"));
+        return;
+    }
+    PasteDelivery::Options how;
+    how.clearClipboardFirst = true;
+    Builders::insertAndClose(this, m_editor, block(), how);
+    // The line break after the block is typed behind the paste.
+    if (result() == QDialog::Accepted)
+        KeySender::type(m_editor, QStringLiteral("{ENTER}"));
+}
+
+void frmDialog::error(const QString &text)
+{
+    m_prompter->message(text, QStringLiteral("エラー"), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    Text1->setFocus();
+}

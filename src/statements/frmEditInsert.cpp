@@ -1,0 +1,91 @@
+#include "frmEditInsert.h"
+
+#include "platform/services.h"
+#include "widgets/dialogparts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace DialogParts;
+
+namespace {
+
+const QString Spaces(14, QChar(0x3000));
+
+}  // namespace
+
+frmEditInsert::frmEditInsert(QWidget *owner, Prompter *prompter)
+    : QDialog(owner, DialogParts::Flags), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmEditInsert"));
+    setWindowTitle(QStringLiteral("挿入場所の追加"));
+    setModal(true);
+    setFixedSize(Twips::toPixels(4485), Twips::toPixels(2025));
+
+    // The ideographic spaces push the second sentence onto the next line.
+    Label1 = placed(new QLabel(QStringLiteral("edit関数を追加します。") + Spaces
+                                   + QStringLiteral("拡張ショートカットを挿入する場所を追加したい分だけチェックして下さい。"),
+                               this),
+                    QStringLiteral("Label1"), 45, 45, 3585, 585);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const struct {
+        const char *caption;
+        const char *target;
+        const char *place;
+        int left, top, width;
+    } boxes[Statements::TargetCount] = {
+        {"タイトルに挿入", "title", "タイトル", 135, 645, 1440},
+        {"トピックに挿入", "topic", "トピック", 1935, 645, 1410},
+        {"キーワードに挿入", "keyword", "キーワード", 135, 975, 1665},
+        {"Ａキーワードに挿入", "akeyword", "Aキーワード", 1935, 975, 1845},
+        {"Ｂキーワードに挿入", "bkeyword", "Bキーワード", 135, 1305, 1830},
+    };
+    for (int i = 0; i < Statements::TargetCount; ++i) {
+        const QString tip = QString::fromUtf8(boxes[i].place)
+                            + QStringLiteral("に拡張ショートカットを挿入する関数\"edit=")
+                            + QLatin1String(boxes[i].target) + QStringLiteral("\"を挿入します");
+        Check1[i] = placed(new QCheckBox(QString::fromUtf8(boxes[i].caption), this),
+                           QStringLiteral("Check1(%1)").arg(i), boxes[i].left, boxes[i].top, boxes[i].width, 210,
+                           tip);
+        widenToFit(Check1[i]);
+        connect(Check1[i], &QCheckBox::toggled, this, [this] {
+            bool any = false;
+            for (const QCheckBox *box : Check1)
+                any = any || box->isChecked();
+            Command1->setEnabled(any);
+        });
+    }
+
+    Command1 = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command1"), 990, 1665, 1740, 330,
+                      QStringLiteral("設定した関数を決めます"));
+    Command1->setDefault(true);
+    Command1->setEnabled(false);
+    Command2 = placed(new QPushButton(QStringLiteral("キャンセル"), this), QStringLiteral("Command2"), 2730, 1665,
+                      1740, 330, QStringLiteral("ウィンドウを閉じます"));
+    Line1 = etchedRule(this, QStringLiteral("Line1"), 150, 925, 1785);
+    Line2 = etchedRule(this, QStringLiteral("Line2"), 3660, 4435, 315);
+
+    connect(Command1, &QPushButton::clicked, this, &frmEditInsert::confirm);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    centreOnOwner(this, owner);
+}
+
+std::array<bool, Statements::TargetCount> frmEditInsert::chosen() const
+{
+    std::array<bool, Statements::TargetCount> out{};
+    for (int i = 0; i < Statements::TargetCount; ++i)
+        out[i] = Check1[i]->isChecked();
+    return out;
+}
+
+void frmEditInsert::confirm()
+{
+    m_prompter->message(QStringLiteral("edit関数を挿入したい部分をクリックし、関数メニューの中の「ＯＫ」をクリックして下さい。\r\n"
+                                       "やめたいときは関数メニューの中の「キャンセル」をクリックして下さい。"),
+                        QStringLiteral("挿入場所 - 情報"), Prompter::Icon::Information, Prompter::Buttons::Ok);
+    // Hidden, not closed: the boxes are read when the placing is confirmed.
+    accept();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "statements/dialogblock.h"
+
+#include <QDialog>
+#include <array>
+
+class Prompter;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The insertion-target dialog: which of the five targets to add. Its "OK"
+// tells the author how to place them and hides the window, which keeps its
+// boxes until the main window's OK or Cancel ends the placing.
+class frmEditInsert : public QDialog
+{
+    Q_OBJECT
+public:
+    frmEditInsert(QWidget *owner, Prompter *prompter);
+
+    std::array<bool, Statements::TargetCount> chosen() const;
+
+    QLabel *Label1 = nullptr;
+    std::array<QCheckBox *, Statements::TargetCount> Check1{};
+    QPushButton *Command1 = nullptr;  // OK
+    QPushButton *Command2 = nullptr;  // cancel
+    std::array<QFrame *, 2> Line1{};
+    std::array<QFrame *, 2> Line2{};
+
+private:
+    void confirm();
+
+    Prompter *m_prompter;
+};
