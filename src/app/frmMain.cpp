@@ -94,6 +94,7 @@ void frmMain::createMenus()
         case Commands::Kind::Menu: {
             QMenu *m = bar->addMenu(c.caption);
             m->setObjectName(c.name);
+            MainMenuBar::useEnabledMnemonics(m);
             menus.insert(c.name, m);
             a = m->menuAction();
             break;

@@ -1,5 +1,7 @@
 #include "mainmenubar.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QShortcutEvent>
 
 void MainMenuBar::setEntryVisible(QAction *entry, const QString &caption, bool visible)
@@ -9,6 +11,54 @@ void MainMenuBar::setEntryVisible(QAction *entry, const QString &caption, bool v
         shown.remove(QLatin1Char('&'));
     entry->setText(shown);
     entry->setVisible(visible);
+}
+
+namespace {
+
+class EnabledMnemonics : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (!menu || event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text().toUpper();
+        if (text.size() != 1 || key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        QList<QAction *> carrying;
+        bool anyDisabled = false;
+        for (QAction *a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+            if (mnemonic.isEmpty() || mnemonic[0].key() != Qt::Key(text.at(0).unicode()))
+                continue;
+            if (a->isEnabled())
+                carrying << a;
+            else
+                anyDisabled = true;
+        }
+        // Only the clash with disabled items needs help; Qt handles the rest.
+        if (!anyDisabled || carrying.size() != 1)
+            return false;
+        menu->setActiveAction(carrying.first());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &enter);
+        return true;
+    }
+};
+
+}  // namespace
+
+void MainMenuBar::useEnabledMnemonics(QMenu *menu)
+{
+    static EnabledMnemonics *filter = new EnabledMnemonics(qApp);
+    menu->installEventFilter(filter);
 }
 
 bool MainMenuBar::event(QEvent *e)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QMenuBar>
 
 // The main window's menu bar. "編集(&E)" and "設定(&E)" share their access
@@ -16,6 +17,12 @@ public:
     // from the visible entry with the same letter, so a hidden entry carries
     // its caption without the marker.
     static void setEntryVisible(QAction *entry, const QString &caption, bool visible);
+
+    // In an open menu, a letter that only one usable item carries runs that
+    // item, even when disabled items carry the same letter: Qt would count
+    // those and only ever move to the first of them ("OK(&O)" below a
+    // disabled "nowpt関数(&O)" could not be reached).
+    static void useEnabledMnemonics(QMenu *menu);
 
 protected:
     bool event(QEvent *e) override;

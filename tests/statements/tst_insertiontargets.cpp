@@ -44,6 +44,7 @@ private slots:
     void confirm_data();
     void confirm();
     void cancelTypesNothing();
+    void okByItsAccessKey();
     void closingDuringTheMode();
 
 private:
@@ -234,6 +235,21 @@ void tst_insertiontargets::cancelTypesNothing()
     flush();
     QCOMPARE(m_f->w.Text1->documentText(), u"line one\r\nline two"_s);
     QVERIFY(!m_f->w.isModified());
+}
+
+void tst_insertiontargets::okByItsAccessKey()
+{
+    QVERIFY(QTest::qWaitForWindowActive(&m_f->w));
+    startPlacing({1});
+    m_f->w.activateWindow();
+    QTRY_VERIFY(m_f->w.isActiveWindow());
+    // "OK(&O)" shares O with the disabled "nowpt関数(&O)".
+    QTest::keyClick(&m_f->w, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(m_f->w.mnuStatement->isVisible());
+    QTest::keyClick(m_f->w.mnuStatement, Qt::Key_O);
+    flush();
+    QTRY_VERIFY(!m_f->w.insertionPlaceMode());
+    QCOMPARE(m_f->w.Text1->documentText(), u"line one\r\nedit=topic\r\nline two"_s);
 }
 
 void tst_insertiontargets::closingDuringTheMode()
