@@ -21,10 +21,12 @@ int main(int argc, char *argv[])
     QtPrompter prompter;
     QtFileDialogs fileDialogs;
     DesktopLauncher launcher;
+    LinuxSystemInfo systemInfo;
     Services services;
     services.prompter = &prompter;
     services.fileDialogs = &fileDialogs;
     services.launcher = &launcher;
+    services.systemInfo = &systemInfo;
     services.programDir = ProgramFolder::programDir();
     services.dataDir = ProgramFolder::dataDir();
 

@@ -8,6 +8,8 @@
 #include "editor/documentsave.h"
 #include "editor/editortext.h"
 #include "platform/fontnames.h"
+#include "prefs/frmAbout.h"
+#include "prefs/frmFontSelect.h"
 #include "statements/statementhost.h"
 #include "widgets/twips.h"
 #include "widgets/waitcursor.h"
@@ -241,6 +243,14 @@ void frmMain::defineCommands()
         m_statements->cancelInsertionTargets();
     });
 
+    on("mnuSettingFont", [this] {
+        frmFontSelect dialog(this, Text1, m_services.prompter);
+        dialog.exec();
+    });
+    on("mnuHelpVersion", [this] {
+        frmAbout about(this, m_services);
+        about.exec();
+    });
     on("mnuHelpHelp", [this] { showHelp(); });
     on("mnuHelpWindowDefoult", [this] { showDefaultPlacement(); });
 }

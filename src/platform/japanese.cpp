@@ -8,30 +8,56 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace {
+
+struct Mapping {
+    QString name;
+    QStringList installed;
+};
+
+// The Windows names the program stores, with the installed fonts that stand
+// in for them, in the order a font list shows them.
+const QList<Mapping> &mappings()
+{
+    static const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+                                       QStringLiteral("Noto Sans CJK JP")};
+    static const QStringList pGothic = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                                        QStringLiteral("IPAGothic")};
+    static const QStringList mincho = {QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP"),
+                                       QStringLiteral("IPAPMincho")};
+    static const QStringList pMincho = {QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP"),
+                                        QStringLiteral("IPAMincho")};
+    static const QList<Mapping> list = {
+        {FontNames::Gothic, gothic},
+        {QStringLiteral("ＭＳ Ｐゴシック"), pGothic},
+        {QStringLiteral("ＭＳ 明朝"), mincho},
+        {QStringLiteral("ＭＳ Ｐ明朝"), pMincho},
+        {QStringLiteral("MS Gothic"), gothic},
+        {QStringLiteral("MS PGothic"), pGothic},
+        {QStringLiteral("MS UI Gothic"), pGothic},
+        {QStringLiteral("MS Mincho"), mincho},
+        {QStringLiteral("MS PMincho"), pMincho},
+        {QStringLiteral("System"), pGothic},
+        {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+    };
+    return list;
+}
+
+}  // namespace
+
 void installFontSubstitutions()
 {
-    const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
-                                QStringLiteral("Noto Sans CJK JP")};
-    const QStringList pGothic = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                 QStringLiteral("IPAGothic")};
-    const QStringList mincho = {QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP"),
-                                QStringLiteral("IPAPMincho")};
-    const QStringList pMincho = {QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP"),
-                                 QStringLiteral("IPAMincho")};
-    QFont::insertSubstitutions(FontNames::Gothic, gothic);
-    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), pGothic);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), pGothic);
-    QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), pGothic);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), mincho);
-    QFont::insertSubstitutions(QStringLiteral("MS Mincho"), mincho);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), pMincho);
-    QFont::insertSubstitutions(QStringLiteral("MS PMincho"), pMincho);
-    QFont::insertSubstitutions(QStringLiteral("System"), pGothic);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    for (const Mapping &m : mappings())
+        QFont::insertSubstitutions(m.name, m.installed);
+}
+
+QStringList mappedFontNames()
+{
+    QStringList names;
+    for (const Mapping &m : mappings())
+        names << m.name;
+    return names;
 }
 
 void installJapaneseTranslation(QApplication &app)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QStringList>
+
 class QApplication;
 
 // The stored Windows font names ("ＭＳ ゴシック", ...) stay names; at start-up
 // they are mapped to the Japanese fonts installed here.
 void installFontSubstitutions();
+// The Windows names mapped so, in the order a font list shows them.
+QStringList mappedFontNames();
 
 // Qt's own texts (message-box buttons, file dialogs, the editor's context
 // menu) in Japanese.

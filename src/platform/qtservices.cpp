@@ -1,6 +1,9 @@
 #include "qtservices.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -12,6 +15,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
+
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -165,4 +173,69 @@ void DesktopLauncher::openHelp(const QString &helpFile)
 bool DesktopLauncher::start(const QString &program, const QStringList &arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+namespace {
+
+QString readProcText(const char *path)
+{
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    // /proc files report no size; read until the end.
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+QString LinuxSystemInfo::memoryStatus()
+{
+    return readProcText("/proc/meminfo");
+}
+
+QString LinuxSystemInfo::processStatus()
+{
+    return readProcText("/proc/self/status");
+}
+
+QString LinuxSystemInfo::mounts()
+{
+    return readProcText("/proc/self/mountinfo");
+}
+
+QStringList LinuxSystemInfo::removableDevices()
+{
+    QStringList out;
+    const QDir block(QStringLiteral("/sys/block"));
+    for (const QString &device : block.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        QFile flag(block.filePath(device + QStringLiteral("/removable")));
+        if (flag.open(QIODevice::ReadOnly) && flag.readAll().trimmed() == "1")
+            out << device;
+    }
+    return out;
+}
+
+std::optional<VolumeSpace> LinuxSystemInfo::space(const QString &mountPoint, QString *reason)
+{
+    struct statvfs figures {};
+    if (::statvfs(QFile::encodeName(mountPoint).constData(), &figures) != 0) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    VolumeSpace s;
+    s.total = qint64(figures.f_blocks) * qint64(figures.f_frsize);
+    s.free = qint64(figures.f_bfree) * qint64(figures.f_frsize);
+    s.available = qint64(figures.f_bavail) * qint64(figures.f_frsize);
+    return s;
+}
+
+std::optional<QString> LinuxSystemInfo::keyValue(const QString &, const QString &)
+{
+    return std::nullopt;
+}
+
+QString LinuxSystemInfo::findProgram(const QString &name)
+{
+    return QStandardPaths::findExecutable(name);
 }

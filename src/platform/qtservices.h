@@ -30,3 +30,16 @@ public:
     void openHelp(const QString &helpFile) override;
     bool start(const QString &program, const QStringList &arguments) override;
 };
+
+// The machine's figures from /proc, /sys and statvfs; no registry here.
+class LinuxSystemInfo : public SystemInfo
+{
+public:
+    QString memoryStatus() override;
+    QString processStatus() override;
+    QString mounts() override;
+    QStringList removableDevices() override;
+    std::optional<VolumeSpace> space(const QString &mountPoint, QString *reason) override;
+    std::optional<QString> keyValue(const QString &key, const QString &value) override;
+    QString findProgram(const QString &name) override;
+};

@@ -47,10 +47,38 @@ public:
     virtual bool start(const QString &program, const QStringList &arguments) = 0;
 };
 
+// What the About box reports of the machine, as the system states it.
+struct VolumeSpace {
+    qint64 total = 0;
+    qint64 free = 0;
+    qint64 available = 0;  // to this user
+};
+
+class SystemInfo
+{
+public:
+    virtual ~SystemInfo() = default;
+    // The texts of /proc/meminfo, /proc/self/status and /proc/self/mountinfo.
+    virtual QString memoryStatus() = 0;
+    virtual QString processStatus() = 0;
+    virtual QString mounts() = 0;
+    // Block devices whose removable flag is set ("sdb", "sr0").
+    virtual QStringList removableDevices() = 0;
+    // The sizes of the volume mounted there; none, with the system's reason,
+    // when it cannot be read.
+    virtual std::optional<VolumeSpace> space(const QString &mountPoint, QString *reason) = 0;
+    // A registry-style value (GetKeyValue): none where the system has no such
+    // store, as here.
+    virtual std::optional<QString> keyValue(const QString &key, const QString &value) = 0;
+    // The full path of a program found on PATH, or empty.
+    virtual QString findProgram(const QString &name) = 0;
+};
+
 struct Services {
     Prompter *prompter = nullptr;
     FileDialogs *fileDialogs = nullptr;
     Launcher *launcher = nullptr;
+    SystemInfo *systemInfo = nullptr;
     QString programDir;  // where the help file lies
     QString dataDir;     // where BRVN.ini is kept
 };

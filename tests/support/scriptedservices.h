@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 
+#include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QTemporaryDir>
@@ -49,11 +50,48 @@ public:
     }
 };
 
+// Fixed machine figures; a volume listed in unreadable cannot be read.
+class ScriptedSystemInfo : public SystemInfo
+{
+public:
+    QString meminfo, status, mountinfo;
+    QStringList removable;
+    QHash<QString, VolumeSpace> spaces;
+    QHash<QString, QString> keys;      // "key|value" -> text
+    QStringList installed;             // programs found on PATH
+    QStringList looked;                // every key and program asked for, in order
+
+    QString memoryStatus() override { return meminfo; }
+    QString processStatus() override { return status; }
+    QString mounts() override { return mountinfo; }
+    QStringList removableDevices() override { return removable; }
+    std::optional<VolumeSpace> space(const QString &mountPoint, QString *reason) override
+    {
+        if (!spaces.contains(mountPoint)) {
+            *reason = QStringLiteral("デバイスの準備ができていません");
+            return std::nullopt;
+        }
+        return spaces.value(mountPoint);
+    }
+    std::optional<QString> keyValue(const QString &key, const QString &value) override
+    {
+        looked << key + QLatin1Char('|') + value;
+        const auto it = keys.constFind(key + QLatin1Char('|') + value);
+        return it == keys.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    }
+    QString findProgram(const QString &name) override
+    {
+        looked << name;
+        return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
+    }
+};
+
 // One set of scripted services with a temporary program folder of its own.
 struct ScriptedServices {
     ScriptedPrompter prompter;
     ScriptedFileDialogs fileDialogs;
     ScriptedLauncher launcher;
+    ScriptedSystemInfo systemInfo;
     QTemporaryDir folder;
 
     Services services()
@@ -62,6 +100,7 @@ struct ScriptedServices {
         s.prompter = &prompter;
         s.fileDialogs = &fileDialogs;
         s.launcher = &launcher;
+        s.systemInfo = &systemInfo;
         s.programDir = folder.path();
         s.dataDir = folder.path();
         return s;
