@@ -136,6 +136,10 @@ frmAbout::frmAbout(QWidget *owner, const Services &services)
     Text2 = report(Frame3, QStringLiteral("Text2"), 2175, 210, 2040, 1320, QStringLiteral("選択したドライブの情報です"));
     for (QGroupBox *frame : {Frame1, Frame2, Frame3})
         fill(frame, Background);
+    // The list keeps a list's own white, not its frame's colour.
+    QPalette white = List1->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    List1->setPalette(white);
 
     Label2 = placed(new QLabel(UserName::StripPrefix, this), QStringLiteral("Label2"), 0, HeightTwips, 4455,
                     StripHeightTwips, QStringLiteral("登録した名前が書かれています"));
