@@ -171,7 +171,7 @@ void tst_maintoolbar::buttonsRunTheirMenuCommand()
     MainWindowFixture untouched;
     prepare(untouched);
     const QString nothing = outcome(untouched, [] {});
-    const bool notYetBuilt = name == u"mnuFileNew"_s || name == u"mnuStatementDialog"_s;
+    const bool notYetBuilt = name == u"mnuStatementDialog"_s;
     QCOMPARE(fromButton != nothing, !notYetBuilt);
 }
 
