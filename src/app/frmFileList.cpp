@@ -20,6 +20,9 @@ frmFileList::frmFileList(QWidget *owner, const QStringList &candidates)
                     QStringLiteral("Label1"), 180, 150, 2835, 375);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines of the Japanese face need two pixels more than the label's
+    // height before the list begins: the text starts that much higher.
+    Label1->setContentsMargins(0, -2, 0, 0);
 
     List1 = placed(new QListWidget(this), QStringLiteral("List1"), 195, 525, 4305, 2040,
                    QStringLiteral("ドロップしたファイルの中で開きたいファイルを選択します"));
