@@ -62,9 +62,27 @@ APP_DIR="$E2E_WORK/app"
 mkdir -p "$APP_DIR"
 cp "$E2E_PROGRAM" "$APP_DIR/brvn"
 
-launch() {
+WIZARD="新規ショートカット作成ウィザード"
+
+# Starts the program with the given arguments and leaves it as it comes up.
+launch_with() {
   (cd / && exec env -u QT_QPA_PLATFORM "$APP_DIR/brvn" "$@") >"$E2E_WORK/app.log" 2>&1 &
   APP_PID=$!
+}
+
+# A start without a file opens the new-shortcut wizard first; the tests that
+# work on the start document close it as a person would, with Esc.
+launch() {
+  launch_with "$@"
+  if [ $# -eq 0 ]; then
+    close_wizard
+  fi
+}
+
+close_wizard() {
+  wait_window "$WIZARD" >/dev/null
+  key Escape
+  wait_no_window "$WIZARD"
 }
 
 # The id of the visible window whose title is exactly $1.
