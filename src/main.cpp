@@ -32,6 +32,8 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<frmMain> mainWindow;
     auto *splash = new frmSplash(services);
+    // QApplication has taken its own options (-platform, -style, ...) out.
+    splash->setCommandLine(QCoreApplication::arguments().mid(1));
     QObject::connect(splash, &frmSplash::mainWindowShown, &app, [&](frmMain *window) {
         mainWindow.reset(window);
         QObject::connect(window, &frmMain::programEnded, &app, &QCoreApplication::quit,

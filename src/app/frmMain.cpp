@@ -1,8 +1,12 @@
 #include "frmMain.h"
 
+#include "app/frmFileList.h"
+#include "app/frmFileNew.h"
+#include "app/frmNewShortCut.h"
 #include "app/maintoolbar.h"
 #include "app/mainmenubar.h"
 #include "app/mainplacement.h"
+#include "documents/commandline.h"
 #include "documents/messages.h"
 #include "documents/vocabulary.h"
 #include "editor/documentsave.h"
@@ -38,7 +42,7 @@ QFont designFont(double points)
 
 }  // namespace
 
-frmMain::frmMain(const Services &services, QWidget *parent)
+frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<QStringList> &commandLine)
     : QMainWindow(parent), m_services(services)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -75,6 +79,8 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     });
     connect(Toolbar1, &MainToolbar::buttonClicked, this, &frmMain::toolbarButtonClick);
     connect(Toolbar1, &MainToolbar::textinPageChosen, this, &frmMain::openTextinOnPage);
+    // Queued: the drop has been answered before questions and the chooser appear.
+    connect(Text1, &EditorText::filesDropped, this, &frmMain::dropFiles, Qt::QueuedConnection);
     connect(Toolbar1, &MainToolbar::pointerMoved, this, [this] {
         const Commands::Situation now{m_doc, m_recent.count(), m_editMenu};
         Toolbar1->button(Commands::SaveButton)->setToolTip(Commands::states(now).saveButtonTip);
@@ -82,6 +88,8 @@ frmMain::frmMain(const Services &services, QWidget *parent)
 
     // The start-up examination of the command line runs here, once the
     // window and its document exist and before any saved setting is applied.
+    if (commandLine)
+        examineCommandLine(*commandLine);
 }
 
 frmMain::~frmMain() = default;
@@ -194,6 +202,7 @@ void frmMain::defineCommands()
     auto on = [this](const char *name, std::function<void()> run) {
         m_commands.insert(QLatin1String(name), std::move(run));
     };
+    on("mnuFileNew", [this] { newDocument(); });
     on("mnuFileOpen", [this] { FileOpen(); });
     on("mnuFileSave", [this] { FileSave(); });
     on("mnuFileSaveAs", [this] { FileSaveAs(); });
@@ -392,29 +401,23 @@ bool frmMain::askSaveBeforeDiscard()
     const auto answer = m_services.prompter->message(Messages::DiscardQuestion, Messages::SaveConfirmTitle,
                                                      Prompter::Icon::Question,
                                                      Prompter::Buttons::YesNoCancel);
-    if (answer == Prompter::Answer::Yes) {
-        // A cancelled save-as dialog goes on to the replacement, as the
-        // question has always done; a save that failed must not lead to the
-        // edits being thrown away.
-        if (saveEnabled())
-            return FileSave();
-        const auto path = m_services.fileDialogs->saveAs(shortcutDialog(Messages::SaveTitle, true));
-        if (!path)
-            return true;
-        return saveAsPath(*path);
-    }
+    // Yes goes on only once the edits are in a file: a cancelled save-as
+    // dialog or a failed write stops the replacement, as closing does.
+    if (answer == Prompter::Answer::Yes)
+        return saveEnabled() ? FileSave() : FileSaveAs();
     return answer == Prompter::Answer::No;
 }
 
-bool frmMain::loadWithCommandScan(const QString &path, DocumentFile::ReadResult *failure)
+bool frmMain::loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure)
 {
     DocumentFile::ReadResult read;
     {
-        // A large file takes a moment to read and lay out.
+        // A large file takes a moment to read and lay out. The whole file is
+        // read before the editor is touched, so a failure changes nothing.
         const WaitCursor busy;
         read = DocumentFile::read(path);
         if (read.ok()) {
-            if (read.content.hasCommand)
+            if (scanForCommand && read.content.hasCommand)
                 enterCommandMode();
             Text1->setDocumentContent(read.content);
         }
@@ -452,7 +455,7 @@ void frmMain::openRecent(int k)
 bool frmMain::openDocument(const QString &path, OpenSource source)
 {
     DocumentFile::ReadResult failure;
-    if (!loadWithCommandScan(path, &failure)) {
+    if (!loadDocument(path, source != OpenSource::Listed, &failure)) {
         QString text;
         switch (failure.error) {
         case DocumentFile::ReadError::OutOfMemory:
@@ -468,14 +471,102 @@ bool frmMain::openDocument(const QString &path, OpenSource source)
                 text = Messages::openFailed(path, failure.reason);
             break;
         }
+        // A listed file names itself: the author may not know which of
+        // several it was, or that a quoted path was taken as written.
+        if (source == OpenSource::Listed)
+            text = Messages::openFailed(path, failure.reason);
         if (!text.isEmpty())
             m_services.prompter->message(text, Messages::ErrorTitle, Prompter::Icon::Critical,
                                          Prompter::Buttons::Ok);
         return false;
     }
+    if (source == OpenSource::Listed)
+        return true;
     m_recent.update(path);
     refreshRecentMenu();
     return true;
+}
+
+// ---- command line, drops and new documents -----------------------------------
+
+void frmMain::warnAboutExtension(const QString &path)
+{
+    m_services.prompter->message(Messages::extensionWarning(path), Messages::ErrorTitle,
+                                 Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
+}
+
+void frmMain::loadCandidates(const QStringList &candidates)
+{
+    if (candidates.size() == 1) {
+        openDocument(candidates.first(), OpenSource::Listed);
+        return;
+    }
+    frmFileList chooser(this, candidates);
+    chooser.exec();
+    if (chooser.chosenPath())
+        openDocument(*chooser.chosenPath(), OpenSource::Listed);
+}
+
+void frmMain::examineCommandLine(const QStringList &arguments)
+{
+    // A piece with another extension is only warned about: the author named
+    // it, so it stays a candidate.
+    const QStringList candidates = CommandLine::split(CommandLine::join(arguments));
+    for (const QString &piece : candidates) {
+        if (!CommandLine::hasShortcutExtension(piece))
+            warnAboutExtension(piece);
+    }
+    if (candidates.isEmpty())
+        runWizard(this);
+    else
+        loadCandidates(candidates);
+}
+
+void frmMain::dropFiles(const QStringList &paths)
+{
+    QStringList candidates;
+    for (const QString &path : paths) {
+        if (CommandLine::hasShortcutExtension(path))
+            candidates << path;
+        else
+            warnAboutExtension(path);
+    }
+    if (candidates.isEmpty() || !askSaveBeforeDiscard())
+        return;
+    loadCandidates(candidates);
+}
+
+void frmMain::newDocument()
+{
+    const auto answer = m_services.prompter->message(Messages::NewShortcutQuestion, Messages::NewShortcutTitle,
+                                                     Prompter::Icon::Question, Prompter::Buttons::YesNo);
+    if (answer != Prompter::Answer::Yes)
+        return;
+    Text1->setDocumentText(QString());
+    m_doc.filePath.clear();
+    refreshCommands();
+
+    frmFileNew method(this, [this](QWidget *owner) { runWizard(owner); });
+    method.exec();
+    if (method.choice() == frmFileNew::Choice::BlankPage) {
+        Text1->setDocumentText(Vocabulary::EditTopic);
+        leaveCommandMode();
+    }
+    setModifiedIndicator(false);
+}
+
+void frmMain::runWizard(QWidget *owner)
+{
+    frmNewShortCut wizard(owner);
+    wizard.exec();
+    const auto &result = wizard.result();
+    if (!result)
+        return;
+    Text1->setDocumentText(result->text);
+    if (result->command)
+        enterCommandMode();
+    else
+        leaveCommandMode();
 }
 
 bool frmMain::writeDocument(const QString &path)

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class EditorText;
 class MainToolbar;
@@ -30,7 +31,11 @@ class frmMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit frmMain(const Services &services, QWidget *parent = nullptr);
+    // With a command line (the program's arguments) the window examines it
+    // as it is created, at start-up: it may load a file, show the chooser or
+    // the wizard before it returns. Without one it holds the start text.
+    explicit frmMain(const Services &services, QWidget *parent = nullptr,
+                     const std::optional<QStringList> &commandLine = std::nullopt);
     ~frmMain() override;
 
     // Start-up, in the loading order of the splash window.
@@ -65,8 +70,17 @@ public:
     bool askSaveBeforeDiscard();
     void openRecent(int k);
     // Where a document to open comes from; each source reports failures its own way.
-    enum class OpenSource { Dialog, RecentEntry };
+    // A listed file (command line, drop, the chooser) is loaded as it is:
+    // command mode, the recent list and the dialogs' folder stay as they were.
+    enum class OpenSource { Dialog, RecentEntry, Listed };
     bool openDocument(const QString &path, OpenSource source);
+
+    // Files dropped onto the editor, in their order.
+    void dropFiles(const QStringList &paths);
+    // mnuFileNew: after the question, a blank page or the wizard.
+    void newDocument();
+    // The wizard, owned by owner; what it composes becomes the document.
+    void runWizard(QWidget *owner);
 
     void showDefaultPlacement();
     void showHelp();
@@ -94,7 +108,11 @@ private:
     void onTextChanged();
     void updateByteCount();
     void refreshRecentMenu();
-    bool loadWithCommandScan(const QString &path, DocumentFile::ReadResult *failure);
+    bool loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure);
+    void examineCommandLine(const QStringList &arguments);
+    void warnAboutExtension(const QString &path);
+    // One candidate is loaded at once, several are offered in the chooser.
+    void loadCandidates(const QStringList &candidates);
     bool writeDocument(const QString &path);
     bool saveAsPath(const QString &path);
     bool writeSettingsFile();

@@ -130,7 +130,7 @@ void frmSplash::onLoad()
     repaint();
     QCoreApplication::processEvents();
 
-    auto *window = new frmMain(m_services);
+    auto *window = new frmMain(m_services, nullptr, m_commandLine);
     if (QFileInfo(settingsPath()).isFile())
         window->applySettings(SettingsFile::parse(readFile(settingsPath())));
     else

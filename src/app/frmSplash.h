@@ -3,7 +3,9 @@
 #include "platform/services.h"
 
 #include <QWidget>
+#include <QStringList>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QTimer;
@@ -21,6 +23,10 @@ public:
     // Shows the splash with its animation, or starts loading at once when
     // the settings say so.
     void start();
+
+    // The program's arguments, examined when the main window is loaded. A
+    // splash that is given none loads the main window without examination.
+    void setCommandLine(const QStringList &arguments) { m_commandLine = arguments; }
 
     // One step of the animation (Timer2's tick).
     void animationTick();
@@ -49,6 +55,7 @@ private:
     int m_barWidth = 105;
     int m_ticks = 0;
     bool m_showSplash = true;
+    std::optional<QStringList> m_commandLine;
 
 public:
     std::array<QLabel *, 3> Label1{};  // Label1(0) the version, Label1(2) the bar

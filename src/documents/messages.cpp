@@ -1,6 +1,14 @@
 #include "messages.h"
 
+#include "documents/commandline.h"
+
 namespace Messages {
+
+QString extensionWarning(const QString &path)
+{
+    return QLatin1Char('"') + CommandLine::testedExtension(path) + QLatin1Char('"')
+           + QStringLiteral(" この拡張子は登録できません。");
+}
 
 QString unsavableCharacter(char32_t ch, qsizetype line)
 {

@@ -35,6 +35,13 @@ inline const QString SaveTitle = QStringLiteral("Brisvane拡張ショートカ�
 inline const QString ShortcutFilter =
     QStringLiteral("Brisvane拡張ショートカットファイル(*.exs)|*.exs");
 
+// A path whose last three characters are not "exs": those characters in
+// double quotes, then the sentence, which begins with a space.
+QString extensionWarning(const QString &path);
+
+inline const QString NewShortcutQuestion = QStringLiteral("作成したショートカットを破棄してもよろしいですか？");
+inline const QString NewShortcutTitle = QStringLiteral("新規ショートカットの作成");
+
 // A save that writing refused: the file and the system's reason.
 inline QString saveFailed(const QString &path, const QString &reason)
 {

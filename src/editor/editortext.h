@@ -41,7 +41,20 @@ public:
     void setJapaneseInput(bool allowed) { m_japaneseInput = allowed; }
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // The local files a drag carries, in its order; empty when it carries
+    // anything else (text, a remote address, a mix), which the editor refuses.
+    static QStringList localFiles(const class QMimeData *data);
+
+signals:
+    // Local files were dropped onto the editor. Sent after the drop has
+    // been answered, so that whatever the drop leads to (questions, the
+    // chooser) does not hold up the program the files were dragged from.
+    void filesDropped(const QStringList &paths);
+
 protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 

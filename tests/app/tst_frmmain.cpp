@@ -428,8 +428,8 @@ void tst_frmmain::saveBeforeDiscard_data()
     QTest::newRow("no: discard") << true << int(Answer::No) << false << true;
     QTest::newRow("cancel: stop") << true << int(Answer::Cancel) << false << false;
     QTest::newRow("yes with a file: save, then open") << true << int(Answer::Yes) << false << true;
-    QTest::newRow("yes without file, save-as cancelled: open all the same")
-        << false << int(Answer::Yes) << false << true;
+    QTest::newRow("yes without file, save-as cancelled: stop, edits kept")
+        << false << int(Answer::Yes) << false << false;
     QTest::newRow("yes without file, saved as: open") << false << int(Answer::Yes) << true << true;
 }
 
@@ -464,6 +464,9 @@ void tst_frmmain::saveBeforeDiscard()
     const bool saved = answer == int(Answer::Yes) && (hasFile || saveAsChosen);
     QCOMPARE(readBytes(mine), saved ? QByteArray("edited\r\n") : hasFile ? QByteArray("old\r\n") : QByteArray());
     QCOMPARE(s.fileDialogs.saved.size(), answer == int(Answer::Yes) && !hasFile ? 1 : 0);
+    // Stopped before the open dialog: it never showed.
+    QCOMPARE(s.fileDialogs.opened.size(), (hasFile ? 1 : 0) + (opened ? 1 : 0));
+    QCOMPARE(w.isModified(), !opened);
 }
 
 void tst_frmmain::failedSaveStopsTheReplacement()

@@ -166,13 +166,11 @@ void tst_maintoolbar::buttonsRunTheirMenuCommand()
         QTest::mouseClick(byButton.w.Toolbar1->button(number), Qt::LeftButton);
     });
     QCOMPARE(fromButton, fromMenu);
-    // The command did what it does: anything but the word buttons, which
-    // have no effect on this state, changes something.
+    // The command did what it does: every button changes something.
     MainWindowFixture untouched;
     prepare(untouched);
     const QString nothing = outcome(untouched, [] {});
-    const bool notYetBuilt = name == u"mnuFileNew"_s;
-    QCOMPARE(fromButton != nothing, !notYetBuilt);
+    QVERIFY(fromButton != nothing);
 }
 
 void tst_maintoolbar::editButtonsIgnoreTheMenusEnabling()

@@ -8,3 +8,4 @@ target_link_libraries(brvn_savetool PRIVATE brvn_core)
 add_test(NAME save_faults COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/documents/test_save_faults.sh
                                   $<TARGET_FILE:brvn_savetool>)
 set_tests_properties(save_faults PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 ENVIRONMENT "LC_ALL=C.UTF-8")
+brvn_add_test(tst_commandline documents/tst_commandline.cpp)

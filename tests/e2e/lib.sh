@@ -40,13 +40,12 @@ wait_for() {
 }
 
 start_x() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-  done
-  export DISPLAY=":$n"
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb takes a free display itself and names it: picking one beforehand
+  # races with other test runs on the machine starting theirs.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_WORK/display" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
+  wait_for "[ -s '$E2E_WORK/display' ]" 20 || fail "Xvfb did not start"
+  export DISPLAY=":$(tr -d '\n' <"$E2E_WORK/display")"
   wait_for "xdpyinfo" 20 || fail "Xvfb did not start"
   openbox >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
@@ -62,9 +61,27 @@ APP_DIR="$E2E_WORK/app"
 mkdir -p "$APP_DIR"
 cp "$E2E_PROGRAM" "$APP_DIR/brvn"
 
-launch() {
+WIZARD="新規ショートカット作成ウィザード"
+
+# Starts the program with the given arguments and leaves it as it comes up.
+launch_with() {
   (cd / && exec env -u QT_QPA_PLATFORM "$APP_DIR/brvn" "$@") >"$E2E_WORK/app.log" 2>&1 &
   APP_PID=$!
+}
+
+# A start without a file opens the new-shortcut wizard first; the tests that
+# work on the start document close it as a person would, with Esc.
+launch() {
+  launch_with "$@"
+  if [ $# -eq 0 ]; then
+    close_wizard
+  fi
+}
+
+close_wizard() {
+  wait_window "$WIZARD" >/dev/null
+  key Escape
+  wait_no_window "$WIZARD"
 }
 
 # The id of the visible window whose title is exactly $1.

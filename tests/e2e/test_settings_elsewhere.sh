@@ -14,6 +14,7 @@ launch_as_nobody() {
      env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$APP_DIR/brvn") \
      >"$E2E_WORK/app.log" 2>&1 &
   APP_PID=$!
+  close_wizard
 }
 
 launch_as_nobody

@@ -1,0 +1,486 @@
+// Documents that arrive by the command line at start-up, by a drop onto the
+// editor, and through the chooser of several files.
+#include "app/frmFileList.h"
+#include "app/frmMain.h"
+#include "app/frmNewShortCut.h"
+#include "editor/editortext.h"
+#include "support/modal.h"
+#include "support/windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using Answer = Prompter::Answer;
+
+namespace {
+
+const QString StartText = u"edit=topic\r\n"_s;
+
+QString warning(const QString &extension)
+{
+    return u'"' + extension + u"\" この拡張子は登録できません。"_s;
+}
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QStringList texts(const ScriptedPrompter &p)
+{
+    QStringList out;
+    for (const auto &m : p.shown)
+        out << m.text;
+    return out;
+}
+
+std::unique_ptr<QMimeData> filesData(const QStringList &paths)
+{
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString &p : paths)
+        urls << QUrl::fromLocalFile(p);
+    data->setUrls(urls);
+    return data;
+}
+
+// Drags the data over the editor and drops it there as the window system
+// would; answers whether the editor accepted the drag with the copy effect.
+bool dragAndDrop(frmMain &w, const QMimeData *data, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
+{
+    QWidget *target = w.Text1->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, offered, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    const bool accepted = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+    QDropEvent drop(QPointF(at), offered, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    if (accepted != drop.isAccepted())
+        return false;
+    return accepted;
+}
+
+void flush()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class tst_documentarrival : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startupExamination_data();
+    void startupExamination();
+    void startupWithoutFileOpensTheWizard();
+    void drops_data();
+    void drops();
+    void refusedDrags_data();
+    void refusedDrags();
+    void dropOnModifiedDocument_data();
+    void dropOnModifiedDocument();
+    void chooser_data();
+    void chooser();
+    void chooserAsDocumented();
+    void listedLoadKeepsModeRecentAndBytes();
+    void failedListedLoadChangesNothing();
+};
+
+void tst_documentarrival::startupExamination_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // "$" stands for the test's folder
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("offered");     // the chooser's entries; empty: no chooser
+    QTest::addColumn<QString>("loaded");          // the file that ends up open, or none
+    QTest::newRow("one file: loaded at once")
+        << QStringList{u"$/a.exs"_s} << QStringList{} << QStringList{} << u"$/a.exs"_s;
+    QTest::newRow("a path with spaces is one file")
+        << QStringList{u"$/my doc.exs"_s} << QStringList{} << QStringList{} << u"$/my doc.exs"_s;
+    QTest::newRow("memo.txt: warned about, loaded all the same")
+        << QStringList{u"$/memo.txt"_s} << QStringList{warning(u"txt"_s)} << QStringList{} << u"$/memo.txt"_s;
+    QTest::newRow("two files: the chooser, Enter opens the first")
+        << QStringList{u"$/a.exs"_s, u"/"_s, u"$/b.exs"_s} << QStringList{}
+        << QStringList{u"$/a.exs"_s, u"$/b.exs"_s} << u"$/a.exs"_s;
+    QTest::newRow("trailing separator: an empty candidate")
+        << QStringList{u"$/a.exs"_s, u"/"_s, QString()} << QStringList{warning(QString())}
+        << QStringList{u"$/a.exs"_s, QString()} << u"$/a.exs"_s;
+    QTest::newRow("capitals warned, kept as candidates")
+        << QStringList{u"$/A.EXS"_s, u"/"_s, u"$/b.exs"_s} << QStringList{warning(u"EXS"_s)}
+        << QStringList{u"$/A.EXS"_s, u"$/b.exs"_s} << u"$/A.EXS"_s;
+}
+
+void tst_documentarrival::startupExamination()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, loaded);
+    ScriptedServices s;
+    const QString dir = s.folder.path();
+    for (QString &a : arguments)
+        a.replace(u'$', dir);
+    for (QString &o : offered)
+        o.replace(u'$', dir);
+    loaded.replace(u'$', dir);
+    for (const char *name : {"a.exs", "b.exs", "my doc.exs", "memo.txt", "A.EXS"})
+        writeBytes(s.path(QLatin1String(name)), QByteArray("file ") + name + "\r\n");
+
+    bool chooserShown = false;
+    if (!offered.isEmpty()) {
+        Modal::onNext<frmFileList>([&](frmFileList *chooser) {
+            QCOMPARE(entries(chooser->List1), offered);
+            QVERIFY(chooser->List1->selectedItems().isEmpty());
+            QTest::keyClick(chooser, Qt::Key_Return);
+            QVERIFY(!chooser->isVisible());
+        }, &chooserShown);
+    }
+    frmMain w(s.services(), nullptr, arguments);
+    QCOMPARE(chooserShown, !offered.isEmpty());
+    QCOMPARE(texts(s.prompter), warnings);
+    for (const auto &m : s.prompter.shown) {
+        QCOMPARE(m.title, u"エラー"_s);
+        QCOMPARE(m.icon, Prompter::Icon::Exclamation);
+    }
+    QCOMPARE(w.filePass(), loaded);
+    QCOMPARE(w.Text1->documentText(), u"file "_s + QFileInfo(loaded).fileName());
+    QVERIFY(w.saveEnabled());
+    QCOMPARE(w.Panels[1]->text(), u"変更なし"_s);
+    QCOMPARE(w.recentFiles().count(), 0);
+}
+
+void tst_documentarrival::startupWithoutFileOpensTheWizard()
+{
+    // Cancelled: the start text stays.
+    {
+        ScriptedServices s;
+        bool shown = false;
+        Modal::onNext<frmNewShortCut>([](frmNewShortCut *wizard) {
+            QCOMPARE(wizard->parentWidget()->objectName(), u"frmMain"_s);
+            QVERIFY(!wizard->parentWidget()->isVisible());
+            QTest::keyClick(wizard, Qt::Key_Escape);
+        }, &shown);
+        frmMain w(s.services(), nullptr, QStringList{});
+        QVERIFY(shown);
+        QCOMPARE(w.Text1->documentText(), StartText);
+        QVERIFY(s.prompter.shown.isEmpty());
+    }
+    // Finished with the command box: a command shortcut without a file.
+    ScriptedServices s;
+    Modal::onNext<frmNewShortCut>([](frmNewShortCut *wizard) {
+        wizard->Check6->click();
+        wizard->Command4->click();
+    });
+    frmMain w(s.services(), nullptr, QStringList{});
+    QCOMPARE(w.Text1->documentText(), u"'作成者：Brisvaneユーザー\r\nedit=command\r\nshell(\"\",\"\")"_s);
+    QVERIFY(w.commandMode());
+    QVERIFY(w.filePass().isEmpty());
+    QVERIFY(!w.saveEnabled());
+}
+
+void tst_documentarrival::drops_data()
+{
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("loaded");  // empty: the document stays
+    QTest::newRow("one file: loaded") << QStringList{u"a.exs"_s} << QStringList{} << QStringList{} << u"a.exs"_s;
+    QTest::newRow("memo.txt and a.exs: warning, then a.exs directly")
+        << QStringList{u"memo.txt"_s, u"a.exs"_s} << QStringList{warning(u"txt"_s)} << QStringList{} << u"a.exs"_s;
+    QTest::newRow("only a txt: the warning alone")
+        << QStringList{u"memo.txt"_s} << QStringList{warning(u"txt"_s)} << QStringList{} << QString();
+    QTest::newRow("capitals are not a candidate")
+        << QStringList{u"A.EXS"_s} << QStringList{warning(u"EXS"_s)} << QStringList{} << QString();
+    QTest::newRow("two files: the chooser, in the dropped order")
+        << QStringList{u"b.exs"_s, u"memo.txt"_s, u"a.exs"_s} << QStringList{warning(u"txt"_s)}
+        << QStringList{u"b.exs"_s, u"a.exs"_s} << u"b.exs"_s;
+}
+
+void tst_documentarrival::drops()
+{
+    QFETCH(QStringList, dropped);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, loaded);
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    QStringList paths;
+    for (const QString &name : {u"a.exs"_s, u"b.exs"_s, u"memo.txt"_s, u"A.EXS"_s})
+        writeBytes(f.s.path(name), name.toUtf8());
+    for (const QString &name : dropped)
+        paths << f.s.path(name);
+    bool chooserShown = false;
+    if (!offered.isEmpty()) {
+        Modal::onNext<frmFileList>([&](frmFileList *chooser) {
+            QStringList expected;
+            for (const QString &name : offered)
+                expected << f.s.path(name);
+            QCOMPARE(entries(chooser->List1), expected);
+            chooser->Command1->click();
+        }, &chooserShown);
+    }
+    const auto data = filesData(paths);
+    QVERIFY(dragAndDrop(f.w, data.get()));
+    if (loaded.isEmpty()) {
+        QTRY_COMPARE(texts(f.s.prompter), warnings);
+        flush();
+        QCOMPARE(f.w.Text1->documentText(), StartText);
+        QVERIFY(f.w.filePass().isEmpty());
+    } else {
+        QTRY_COMPARE(f.w.filePass(), f.s.path(loaded));
+        QCOMPARE(texts(f.s.prompter), warnings);  // no save question: not modified
+        QCOMPARE(f.w.Text1->documentText(), loaded);
+        QCOMPARE(f.w.Panels[1]->text(), u"変更なし"_s);
+        QVERIFY(f.w.saveEnabled());
+    }
+    QCOMPARE(chooserShown, !offered.isEmpty());
+}
+
+void tst_documentarrival::refusedDrags_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text") << u"text"_s;
+    QTest::newRow("a web address") << u"remote"_s;
+    QTest::newRow("a local file with a web address") << u"mixed"_s;
+    QTest::newRow("files offered only to be moved") << u"move only"_s;
+}
+
+void tst_documentarrival::refusedDrags()
+{
+    QFETCH(QString, kind);
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    const QString file = f.s.path(u"a.exs"_s);
+    writeBytes(file, "a");
+    QMimeData data;
+    Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    if (kind == u"text")
+        data.setText(u"nowpc"_s);
+    else if (kind == u"remote")
+        data.setUrls({QUrl(u"https://example.org/a.exs"_s)});
+    else if (kind == u"mixed")
+        data.setUrls({QUrl::fromLocalFile(file), QUrl(u"https://example.org/b.exs"_s)});
+    else {
+        data.setUrls({QUrl::fromLocalFile(file)});
+        offered = Qt::MoveAction;
+    }
+    QVERIFY(!dragAndDrop(f.w, &data, offered));
+    flush();
+    QCOMPARE(f.w.Text1->documentText(), StartText);
+    QVERIFY(f.w.filePass().isEmpty());
+    QCOMPARE(f.w.Panels[1]->text(), u"変更なし"_s);
+    QVERIFY(f.s.prompter.shown.isEmpty());
+}
+
+void tst_documentarrival::dropOnModifiedDocument_data()
+{
+    QTest::addColumn<bool>("hasFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveAsChosen");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("no: discard and load") << true << int(Answer::No) << false << true;
+    QTest::newRow("cancel: untouched") << true << int(Answer::Cancel) << false << false;
+    QTest::newRow("yes with a file: save, then load") << true << int(Answer::Yes) << false << true;
+    QTest::newRow("yes, saved as: load") << false << int(Answer::Yes) << true << true;
+    QTest::newRow("yes, save-as cancelled: edits kept, nothing loaded")
+        << false << int(Answer::Yes) << false << false;
+}
+
+void tst_documentarrival::dropOnModifiedDocument()
+{
+    QFETCH(bool, hasFile);
+    QFETCH(int, answer);
+    QFETCH(bool, saveAsChosen);
+    QFETCH(bool, loaded);
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    const QString mine = f.s.path(u"mine.exs"_s);
+    const QString dropped = f.s.path(u"dropped.exs"_s);
+    writeBytes(dropped, "dropped");
+    if (hasFile) {
+        writeBytes(mine, "old\r\n");
+        f.s.fileDialogs.openAnswers.enqueue(mine);
+        f.w.FileOpen();
+    }
+    f.w.Text1->setDocumentText(u"edited"_s);
+    f.s.prompter.answers.enqueue(Answer(answer));
+    if (saveAsChosen)
+        f.s.fileDialogs.saveAnswers.enqueue(mine);
+    const auto data = filesData({dropped});
+    QVERIFY(dragAndDrop(f.w, data.get()));
+    QTRY_COMPARE(f.s.prompter.shown.size(), 1);
+    flush();
+    QCOMPARE(f.s.prompter.shown[0].text, u"内容が変更されています。保存しますか？"_s);
+    QCOMPARE(f.s.prompter.shown[0].title, u"保存確認"_s);
+    QCOMPARE(f.s.prompter.shown[0].icon, Prompter::Icon::Question);
+    QCOMPARE(f.s.prompter.shown[0].buttons, Prompter::Buttons::YesNoCancel);
+    QCOMPARE(f.w.Text1->documentText(), loaded ? u"dropped"_s : u"edited"_s);
+    QCOMPARE(f.w.filePass(), loaded ? dropped : hasFile ? mine : QString());
+    QCOMPARE(f.w.Panels[1]->text(), loaded ? u"変更なし"_s : u"変更あり"_s);
+    const bool saved = answer == int(Answer::Yes) && (hasFile || saveAsChosen);
+    QCOMPARE(readBytes(mine), saved ? QByteArray("edited\r\n") : hasFile ? QByteArray("old\r\n") : QByteArray());
+}
+
+void tst_documentarrival::chooser_data()
+{
+    QTest::addColumn<int>("chosen");       // -1: none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("loaded");   // empty: nothing
+    QTest::newRow("Enter without a choice: the first") << -1 << int(Qt::Key_Return) << u"a.exs"_s;
+    QTest::newRow("Enter with the second chosen") << 1 << int(Qt::Key_Return) << u"b.exs"_s;
+    QTest::newRow("Esc: nothing") << 1 << int(Qt::Key_Escape) << QString();
+}
+
+void tst_documentarrival::chooser()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, key);
+    QFETCH(QString, loaded);
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    writeBytes(f.s.path(u"a.exs"_s), "a.exs");
+    writeBytes(f.s.path(u"b.exs"_s), "b.exs");
+    Modal::onNext<frmFileList>([&](frmFileList *c) {
+        QCOMPARE(c->parentWidget(), &f.w);
+        if (chosen >= 0) {
+            // Double-clicking only chooses.
+            const QRect r = c->List1->visualItemRect(c->List1->item(chosen));
+            QTest::mouseDClick(c->List1->viewport(), Qt::LeftButton, {}, r.center());
+            QVERIFY(c->isVisible());
+        }
+        QTest::keyClick(c->List1, Qt::Key(key));
+        QVERIFY(!c->isVisible());
+    });
+    const auto data = filesData({f.s.path(u"a.exs"_s), f.s.path(u"b.exs"_s)});
+    QVERIFY(dragAndDrop(f.w, data.get()));
+    if (loaded.isEmpty()) {
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        flush();
+        QCOMPARE(f.w.Text1->documentText(), StartText);
+        QVERIFY(f.w.filePass().isEmpty());
+    } else {
+        QTRY_COMPARE(f.w.filePass(), f.s.path(loaded));
+        QCOMPARE(f.w.Text1->documentText(), loaded);
+    }
+}
+
+void tst_documentarrival::chooserAsDocumented()
+{
+    QWidget owner;
+    frmFileList c(&owner, {u"/x/a.exs"_s});
+    QCOMPARE(c.windowTitle(), u"複数のドラッグ＆ドロップされたファイル"_s);
+    QCOMPARE(c.size(), QSize(312, 205));
+    QVERIFY(c.isModal());
+    QVERIFY(!(c.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    struct Row { QWidget *w; const char *name; QString text, tip; QRect place; };
+    const Row rows[] = {
+        {c.Label1, "Label1", u"以下のファイルがドロップされました。開くファイルを指定して下さい。"_s, {}, {12, 10, 189, 25}},
+        {c.List1, "List1", {}, u"ドロップしたファイルの中で開きたいファイルを選択します"_s, {13, 35, 287, 136}},
+        {c.Command1, "Command1", u"開く"_s, u"選択したファイルを開きます"_s, {14, 174, 92, 28}},
+        {c.Command2, "Command2", u"キャンセル"_s, u"ウィンドウを閉じます"_s, {106, 174, 92, 28}},
+    };
+    for (const Row &r : rows) {
+        QCOMPARE(r.w->objectName(), QLatin1String(r.name));
+        QCOMPARE(r.w->geometry(), r.place);
+        QCOMPARE(r.w->toolTip(), r.tip);
+        if (auto *l = qobject_cast<QLabel *>(r.w))
+            QCOMPARE(l->text(), r.text);
+        if (auto *b = qobject_cast<QPushButton *>(r.w))
+            QCOMPARE(b->text(), r.text);
+    }
+    QVERIFY(c.Command1->isDefault());
+    QCOMPARE(c.List1->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void tst_documentarrival::listedLoadKeepsModeRecentAndBytes()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    // Command mode from a file opened by the dialog, which is the recent entry.
+    const QString command = f.s.path(u"command.exs"_s);
+    writeBytes(command, "edit=command\r\n");
+    f.s.fileDialogs.openAnswers.enqueue(command);
+    f.w.FileOpen();
+    QVERIFY(f.w.commandMode());
+    const QString lossless = QStringLiteral(BRVN_FIXTURES) + u"/lossless.exs"_s;
+    const QString copy = f.s.path(u"lossless.exs"_s);
+    writeBytes(copy, readBytes(lossless));
+
+    const auto data = filesData({copy});
+    QVERIFY(dragAndDrop(f.w, data.get()));
+    QTRY_COMPARE(f.w.filePass(), copy);
+    QVERIFY(f.w.commandMode());
+    QCOMPARE(f.w.recentFiles().count(), 1);
+    QCOMPARE(f.w.recentFiles().path(1), command);
+    QVERIFY(f.w.mnuFileSave->isEnabled());
+    QCOMPARE(f.w.Panels[1]->text(), u"変更なし"_s);
+    // Saved unedited, every byte stays (the last line gains its line break).
+    QCOMPARE(f.w.Text1->byteCount(), readBytes(lossless).size());
+    QVERIFY(f.w.FileSave());
+    QCOMPARE(readBytes(copy), readBytes(lossless) + "\r\n");
+
+    // Ordinary file in command mode: still command mode; a command file
+    // dropped in normal mode does not enter it.
+    f.w.leaveCommandMode();
+    const auto again = filesData({command});
+    QVERIFY(dragAndDrop(f.w, again.get()));
+    QTRY_COMPARE(f.w.filePass(), command);
+    QVERIFY(!f.w.commandMode());
+    QVERIFY(f.w.mnuStatement->menuAction()->isVisible());
+    QCOMPARE(f.s.fileDialogs.opened.size(), 1);
+}
+
+void tst_documentarrival::failedListedLoadChangesNothing()
+{
+    // At start-up: the error names the file, then the start document.
+    ScriptedServices s;
+    const QString missing = s.path(u"missing.exs"_s);
+    frmMain w(s.services(), nullptr, QStringList{missing});
+    QCOMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].title, u"エラー"_s);
+    QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
+    QVERIFY(s.prompter.shown[0].text.contains(missing));
+    QCOMPARE(s.prompter.shown[0].text, u"ファイル「"_s + missing + u"」を開けませんでした。\r\nファイルまたはフォルダーが見つかりません。"_s);
+    QCOMPARE(w.Text1->documentText(), StartText);
+    QVERIFY(w.filePass().isEmpty());
+    QVERIFY(!w.saveEnabled());
+    QCOMPARE(w.Panels[1]->text(), u"変更なし"_s);
+
+    // A drop onto an edited document with a file, answered No: the file
+    // could not be read (a folder), so nothing changes, not even the indicator.
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    const QString mine = f.s.path(u"mine.exs"_s);
+    writeBytes(mine, "mine");
+    f.s.fileDialogs.openAnswers.enqueue(mine);
+    f.w.FileOpen();
+    f.w.Text1->setDocumentText(u"edited"_s);
+    QDir(f.s.folder.path()).mkdir(u"folder.exs"_s);
+    f.s.prompter.answers.enqueue(Answer::No);
+    const auto data = filesData({f.s.path(u"folder.exs"_s)});
+    QVERIFY(dragAndDrop(f.w, data.get()));
+    QTRY_COMPARE(f.s.prompter.shown.size(), 2);
+    QCOMPARE(f.s.prompter.shown[1].title, u"エラー"_s);
+    QVERIFY(f.s.prompter.shown[1].text.contains(f.s.path(u"folder.exs"_s)));
+    QCOMPARE(f.w.Text1->documentText(), u"edited"_s);
+    QCOMPARE(f.w.filePass(), mine);
+    QCOMPARE(f.w.Panels[1]->text(), u"変更あり"_s);
+}
+
+QTEST_MAIN(tst_documentarrival)
+#include "tst_documentarrival.moc"
