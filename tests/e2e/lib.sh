@@ -17,12 +17,26 @@ e2e_cleanup() {
   for pid in ${APP_PID:-} "${E2E_PIDS[@]}"; do
     kill "$pid" 2>/dev/null || true
   done
-  [ -s "$E2E_WORK/openbox.log" ] && sed "s/^/  openbox: /" "$E2E_WORK/openbox.log" >&2
+  # The X server must be gone before the next test starts one: a server that
+  # is still shutting down keeps its display number, and the next test's
+  # clients would reach it and lose their window manager with it.
+  for pid in "${E2E_PIDS[@]}"; do
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  if [ "${E2E_FAILED:-0}" = 1 ] && [ -s "$E2E_WORK/openbox.log" ]; then
+    sed "s/^/  openbox: /" "$E2E_WORK/openbox.log" >&2
+  fi
   rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
 
 fail() {
+  E2E_FAILED=1
   echo "FAIL [$E2E_NAME]: $*" >&2
   import -window root "$E2E_OUT/$E2E_NAME-failure.png" 2>/dev/null || true
   xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/  window: /' >&2 || true
@@ -43,15 +57,29 @@ start_x() {
   # Xvfb takes a free display itself and names it: picking one beforehand
   # races with other test runs on the machine starting theirs.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_WORK/display" >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
+  local xvfb=$!
+  E2E_PIDS+=($xvfb)
   wait_for "[ -s '$E2E_WORK/display' ]" 20 || fail "Xvfb did not start"
   export DISPLAY=":$(tr -d '\n' <"$E2E_WORK/display")"
   wait_for "xdpyinfo" 20 || fail "Xvfb did not start"
-  openbox >"$E2E_WORK/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" 20 || fail "openbox did not start"
-  # The check window appears before openbox manages windows; give it a moment.
-  sleep 1
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended at once"
+  # Now and then openbox cannot open a display that xdpyinfo has just
+  # reached; it then ends at once. Start it again until one stays.
+  local wm attempt
+  for attempt in 1 2 3 4 5; do
+    openbox >"$E2E_WORK/openbox.log" 2>&1 &
+    wm=$!
+    wait_for "! kill -0 $wm || xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" 20
+    # The check window appears before openbox manages windows; give it a moment.
+    sleep 1
+    if kill -0 "$wm" 2>/dev/null; then
+      E2E_PIDS+=($wm)
+      break
+    fi
+    wm=""
+    sleep 0.5
+  done
+  [ -n "$wm" ] || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
@@ -110,7 +138,13 @@ wait_window() {
   local id
   id=$(window_id "$title")
   # Keys reach a window reliably only once the window manager manages it.
-  wait_until 10 is_managed "$id" || fail "window '$title' is not managed by the window manager"
+  if ! wait_until 10 is_managed "$id"; then
+    xprop -id "$id" WM_NAME _NET_FRAME_EXTENTS WM_STATE _NET_WM_STATE >&2 || true
+    xwininfo -id "$id" -children 2>&1 | sed -n 1,8p >&2 || true
+    xdotool search --name "^$title\$" >&2 || true
+    pgrep -a openbox >&2 || echo "openbox is not running" >&2
+    fail "window '$title' is not managed by the window manager"
+  fi
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
   sleep 0.3
   echo "$id"
