@@ -5,6 +5,7 @@
 #include "platform/qtservices.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -13,6 +14,11 @@ int main(int argc, char *argv[])
     // Names the per-user configuration folder; no display name, which Qt
     // would append to every window title.
     QCoreApplication::setApplicationName(QStringLiteral("brvn"));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brvn.ShortcutEditor"));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("io.github.brvn.ShortcutEditor"),
+        QIcon(QStringLiteral(":/brvn/io.github.brvn.ShortcutEditor.svg"))));
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
     installJapaneseTranslation(app);
@@ -29,6 +35,7 @@ int main(int argc, char *argv[])
     services.systemInfo = &systemInfo;
     services.programDir = ProgramFolder::programDir();
     services.dataDir = ProgramFolder::dataDir();
+    services.helpFile = ProgramFolder::helpFile();
 
     std::unique_ptr<frmMain> mainWindow;
     auto *splash = new frmSplash(services);

@@ -2,6 +2,7 @@
 
 #include "app/frmFileList.h"
 #include "app/frmFileNew.h"
+#include "app/frmHelp.h"
 #include "app/frmNewShortCut.h"
 #include "app/maintoolbar.h"
 #include "app/mainmenubar.h"
@@ -454,7 +455,9 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::showHelp()
 {
-    m_services.launcher->openHelp(m_services.programDir + QStringLiteral("/BRVN.hlp"));
+    if (!m_help)
+        m_help = new frmHelp(this);
+    m_help->showContents(m_services.helpFile);
 }
 
 void frmMain::showDefaultPlacement()

@@ -21,6 +21,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class StatementHost;
+class frmHelp;
 
 // The program's one document window: menus, toolbar, the editor Text1 that
 // is the whole document, and the status bar with the modified indicator and
@@ -54,6 +55,7 @@ public:
     void leaveCommandMode();
     bool insertionPlaceMode() const { return m_doc.insertionPlaceMode; }
     const RecentFiles &recentFiles() const { return m_recent; }
+    frmHelp *helpWindow() const { return m_help; }
 
     // The command of a menu item by its name, as its Click runs it, whatever
     // the menus enable at the moment (the toolbar's way).
@@ -132,6 +134,7 @@ private:
 public:
     // Controls and menu items under their documented names.
     MainToolbar *Toolbar1 = nullptr;
+    frmHelp *m_help = nullptr;  // made at the first F1
     EditorText *Text1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     std::array<QLabel *, 3> Panels{};  // panels 1 to 3

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -13,8 +14,19 @@ QString programDir()
     return QCoreApplication::applicationDirPath();
 }
 
+namespace {
+
+QString installedHelp(const QString &exeDir)
+{
+    return QDir::cleanPath(exeDir + QStringLiteral("/../share/brvn/help/index.html"));
+}
+
+}  // namespace
+
 bool keepsFilesBeside(const QString &exeDir)
 {
+    if (QFileInfo::exists(installedHelp(exeDir)))
+        return false;
     static const char *const systemFolders[] = {"/usr/", "/bin/", "/sbin/", "/opt/", "/lib/",
                                                 "/lib64/", "/snap/"};
     const QString dir = QDir::cleanPath(exeDir) + QLatin1Char('/');
@@ -34,6 +46,17 @@ QString dataDir()
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     return config;
+}
+
+QString helpFileFor(const QString &exeDir)
+{
+    const QString beside = QDir::cleanPath(exeDir + QStringLiteral("/help/index.html"));
+    return QFileInfo::exists(beside) ? beside : installedHelp(exeDir);
+}
+
+QString helpFile()
+{
+    return helpFileFor(programDir());
 }
 
 }  // namespace ProgramFolder

@@ -10,9 +10,16 @@ namespace ProgramFolder {
 
 QString programDir();  // the folder of the executable, not the current folder
 
-// The decision itself, for a given executable folder.
+// The decision itself, for a given executable folder. A program whose folder
+// sits in an installed layout (bin/ beside share/brvn/) counts as installed
+// wherever the prefix is.
 bool keepsFilesBeside(const QString &exeDir);
 
 QString dataDir();
+
+// The contents page of the help: beside the program in a build tree or a
+// portable folder, under share/ when installed (bin/../share/brvn/help).
+QString helpFile();
+QString helpFileFor(const QString &exeDir);
 
 }  // namespace ProgramFolder

@@ -79,6 +79,7 @@ struct Services {
     FileDialogs *fileDialogs = nullptr;
     Launcher *launcher = nullptr;
     SystemInfo *systemInfo = nullptr;
-    QString programDir;  // where the help file lies
+    QString programDir;  // the folder of the executable
+    QString helpFile;    // the help's contents page
     QString dataDir;     // where BRVN.ini is kept
 };

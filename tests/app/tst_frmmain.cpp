@@ -46,7 +46,6 @@ private slots:
     void recentEntryErrors();
     void settingsRoundTripThroughTheWindow();
     void minimumSizeAndDefaultPlacement();
-    void helpOpensTheProgramFolderFile();
 
 private:
     // Writes a file into the test's folder and opens it through the open dialog.
@@ -664,14 +663,6 @@ void tst_frmmain::minimumSizeAndDefaultPlacement()
     w.showDefaultPlacement();
     QCOMPARE(w.size(), QSize(9615 / 15, 7665 / 15));
     QCOMPARE(w.geometry().x(), (screen.width() - before.width()) / 2);
-}
-
-void tst_frmmain::helpOpensTheProgramFolderFile()
-{
-    ScriptedServices s;
-    frmMain w(s.services());
-    w.mnuHelpHelp->trigger();
-    QCOMPARE(s.launcher.helpFiles, QStringList{s.path("BRVN.hlp")});
 }
 
 QTEST_MAIN(tst_frmmain)

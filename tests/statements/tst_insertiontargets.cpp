@@ -1,4 +1,5 @@
 #include "app/commandtable.h"
+#include "app/frmHelp.h"
 #include "app/frmMain.h"
 #include "app/maintoolbar.h"
 #include "editor/editortext.h"
@@ -181,7 +182,7 @@ void tst_insertiontargets::shortcutsRestInTheMode()
     QCOMPARE(m_f->w.Text1->textCursor().position(), caret);
     QVERIFY(!m_f->w.Text1->textCursor().hasSelection());
     QVERIFY(m_f->s.fileDialogs.opened.isEmpty());
-    QVERIFY(m_f->s.launcher.helpFiles.isEmpty());
+    QVERIFY(!m_f->w.helpWindow());
     QCOMPARE(readBytes(saved), before);
     QCOMPARE(m_f->w.Text1->documentText(), u"line onexy\r\nline two"_s);
 
@@ -191,7 +192,7 @@ void tst_insertiontargets::shortcutsRestInTheMode()
     QTest::keyClick(m_f->w.Text1, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(readBytes(saved), QByteArray("line onexy\r\nline two\r\n"));
     QTest::keyClick(m_f->w.Text1, Qt::Key_F1);
-    QCOMPARE(m_f->s.launcher.helpFiles.size(), 1);
+    QVERIFY(m_f->w.helpWindow() && m_f->w.helpWindow()->isVisible());
     QTest::keyClick(m_f->w.Text1, Qt::Key_A, Qt::ControlModifier);
     QVERIFY(m_f->w.Text1->textCursor().hasSelection());
 }
