@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -167,6 +168,75 @@ bool encodedSizeMatches(const EditorText &editor)
     return editor.encodeDocument(out, &badLine, &badChar) && out.size() == editor.byteCount() + 2;
 }
 
+// Shows the editor filling a 900x700 window of its own and waits for its
+// first paint.
+bool showAlone(QWidget &window, QPlainTextEdit *editor, PaintWatch &watch)
+{
+    window.setWindowTitle(u"brvn_bench"_s);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(editor);
+    window.resize(900, 700);
+    window.show();
+    window.activateWindow();
+    editor->setFocus();
+    if (!QTest::qWaitForWindowExposed(&window) || !watch.waitForPaint(10000)) {
+        std::fprintf(stderr, "the window never painted\n");
+        return false;
+    }
+    return true;
+}
+
+// CPU time of this process (every thread) in ms.
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Runs the event loop until the process rests: less than 5 ms of CPU in the
+// last 500 ms. Gives the wall time and the CPU time spent before it rested,
+// that is the work that goes on after the first paint.
+struct Settle {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+Settle settle(int timeoutMs = 120000)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const double cpuStart = processCpuMs();
+    struct Sample {
+        double wall;
+        double cpu;
+    };
+    std::vector<Sample> samples{{0, cpuStart}};
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(50);
+    Settle result;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const Sample now{msSince(wall), processCpuMs()};
+        samples.push_back(now);
+        // The sample 500 ms back, if there is one.
+        auto back = std::find_if(samples.rbegin(), samples.rend(),
+                                 [&](const Sample &s) { return now.wall - s.wall >= 500; });
+        if ((back != samples.rend() && now.cpu - back->cpu < 5) || now.wall > timeoutMs) {
+            // Work ended where the CPU time last moved by more than a trace.
+            const auto busy = std::find_if(samples.begin(), samples.end(),
+                                           [&](const Sample &s) { return now.cpu - s.cpu < 5; });
+            result.wallMs = busy->wall;
+            result.cpuMs = busy->cpu - cpuStart;
+            loop.quit();
+        }
+    });
+    tick.start();
+    loop.exec();
+    return result;
+}
+
 void placeCursor(EditorText &editor, PaintWatch &watch, int position)
 {
     QTextCursor c = editor.textCursor();
@@ -186,20 +256,10 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     };
 
     QWidget window;
-    window.setWindowTitle(u"brvn_bench"_s);
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
     auto *editor = new EditorText(&window);
-    layout->addWidget(editor);
-    window.resize(900, 700);
     PaintWatch watch(editor->viewport());
-    window.show();
-    window.activateWindow();
-    editor->setFocus();
-    if (!QTest::qWaitForWindowExposed(&window) || !watch.waitForPaint(10000)) {
-        std::fprintf(stderr, "the editor window never painted\n");
+    if (!showAlone(window, editor, watch))
         return 2;
-    }
     r[u"base_kb"_s] = QString::number(procStatusKb("VmHWM"));
 
     // Open: from the file's bytes to the first paint of its text.
@@ -212,13 +272,17 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
         // The parsed lines live only while the document is built from them,
         // as in the program, which reads through the same reader.
         fileBytes = QFileInfo(path).size();
-        const DocumentFile::ReadResult read = DocumentFile::read(path);
-        if (!read.ok()) {
+        DocumentFile::ReadResult read;
+        QByteArray bytes;
+        if (!DocumentFile::readBytes(path, bytes, &read.error, &read.reason)) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
             return 2;
         }
         put(u"read_ms"_s, msSince(step));
-        put(u"parse_ms"_s, 0);
+        step.start();
+        read.content = LineFile::parse(bytes);
+        bytes = QByteArray();
+        put(u"parse_ms"_s, msSince(step));
         step.start();
         editor->setDocumentContent(read.content);
         put(u"set_ms"_s, msSince(step));
@@ -231,6 +295,11 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
         std::fprintf(stderr, "no paint after loading\n");
         return 2;
     }
+    const Settle after = settle();
+    put(u"after_ms"_s, after.wallMs);
+    put(u"after_cpu_ms"_s, after.cpuMs);
+    put(u"idle_ms"_s, r.value(u"load_ms"_s).toDouble() + after.wallMs);
+    r[u"loaded_hwm_kb"_s] = QString::number(procStatusKb("VmHWM"));
     r[u"loaded_rss_kb"_s] = QString::number(procStatusKb("VmRSS"));
     r[u"file_bytes"_s] = QString::number(fileBytes);
     r[u"lines"_s] = QString::number(editor->blockCount());
@@ -294,6 +363,61 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     return 0;
 }
 
+// The floor: a bare QPlainTextEdit, set up as the editor is, given the
+// decoded text of the same file in one setPlainText call. What it costs is
+// what Qt's text widget costs whatever the program feeds it.
+int runFloorChild(int argc, char **argv, const QString &path)
+{
+    QApplication app(argc, argv);
+    QMap<QString, QString> r;
+    auto put = [&](const QString &key, double value) { r[key] = QString::number(value, 'f', 3); };
+
+    QWidget window;
+    auto *editor = new QPlainTextEdit(&window);
+    editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PaintWatch watch(editor->viewport());
+    if (!showAlone(window, editor, watch))
+        return 2;
+    QString text;
+    {
+        const DocumentFile::ReadResult read = DocumentFile::read(path);
+        if (!read.ok()) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+            return 2;
+        }
+        text = read.content.text;
+    }
+    r[u"floor_before_kb"_s] = QString::number(procStatusKb("VmRSS"));
+    QElapsedTimer total;
+    total.start();
+    editor->setPlainText(text);
+    put(u"floor_set_ms"_s, msSince(total));
+    QElapsedTimer step;
+    step.start();
+    if (!watch.waitForPaint()) {
+        std::fprintf(stderr, "no paint after setPlainText\n");
+        return 2;
+    }
+    put(u"floor_paint_ms"_s, msSince(step));
+    const double paintedMs = msSince(total);
+    const Settle after = settle();
+    put(u"floor_after_ms"_s, after.wallMs);
+    put(u"floor_after_cpu_ms"_s, after.cpuMs);
+    put(u"floor_idle_ms"_s, paintedMs + after.wallMs);
+    r[u"floor_hwm_kb"_s] = QString::number(procStatusKb("VmHWM"));
+    r[u"floor_rss_kb"_s] = QString::number(procStatusKb("VmRSS"));
+    r[u"floor_text_kb"_s] = QString::number(text.size() * 2 / 1024);
+
+    QString line = u"RESULT"_s;
+    for (auto it = r.cbegin(); it != r.cend(); ++it)
+        line += u' ' + it.key() + u'=' + it.value();
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+    return 0;
+}
+
 struct Row {
     int megabytes = 0;
     QMap<QString, QString> values;
@@ -301,6 +425,34 @@ struct Row {
     double d(const QString &key) const { return values.value(key).toDouble(); }
     bool ok(const QString &key) const { return values.value(key) == u"1"_s; }
 };
+
+// Runs this program again with the arguments and gathers the figures of its
+// RESULT line.
+QMap<QString, QString> childFigures(const QStringList &arguments, QString *error)
+{
+    QMap<QString, QString> values;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.setReadChannel(QProcess::StandardOutput);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(30 * 60 * 1000))
+        *error = u"child did not finish"_s;
+    const QByteArray err = child.readAllStandardError();
+    if (!err.isEmpty())
+        std::fprintf(stderr, "%s", err.constData());
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("RESULT "))
+            continue;
+        for (const QByteArray &pair : line.mid(7).split(' ')) {
+            const qsizetype eq = pair.indexOf('=');
+            if (eq > 0)
+                values[QString::fromUtf8(pair.left(eq))] = QString::fromUtf8(pair.mid(eq + 1));
+        }
+    }
+    if (values.isEmpty() && error->isEmpty())
+        *error = u"child exited with %1 and no figures"_s.arg(child.exitCode());
+    return values;
+}
 
 int runParent(int argc, char **argv)
 {
@@ -314,11 +466,14 @@ int runParent(int argc, char **argv)
     QCommandLineOption dirOption(u"dir"_s, u"Folder for the sample files (default: a new temporary one)."_s,
                                  u"folder"_s);
     QCommandLineOption keepOption(u"keep"_s, u"Keep the sample and saved files."_s);
+    QCommandLineOption writeOnlyOption(u"write-only"_s,
+                                       u"Only write the sample files (kept) and print their paths."_s);
     QCommandLineOption keysOption(u"keys"_s, u"Keys typed at the end and again in the middle (default 1000)."_s,
                                   u"count"_s, u"1000"_s);
-    parser.addOptions({sizesOption, dirOption, keepOption, keysOption});
+    parser.addOptions({sizesOption, dirOption, keepOption, keysOption, writeOnlyOption});
     parser.process(app);
 
+    const bool writeOnly = parser.isSet(writeOnlyOption);
     const int keys = parser.value(keysOption).toInt();
     if (keys <= 0) {
         std::fprintf(stderr, "bad key count: %s\n", qPrintable(parser.value(keysOption)));
@@ -343,7 +498,7 @@ int runParent(int argc, char **argv)
             std::fprintf(stderr, "cannot create a temporary folder\n");
             return 1;
         }
-        temp->setAutoRemove(!parser.isSet(keepOption));
+        temp->setAutoRemove(!parser.isSet(keepOption) && !writeOnly);
         folder = temp->path();
     } else if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
@@ -363,31 +518,17 @@ int runParent(int argc, char **argv)
             std::fprintf(stderr, "cannot write the sample file: %s\n", qPrintable(sample.error));
             return 1;
         }
-        std::fprintf(stderr, "%d MB: %lld bytes, %lld lines; measuring in a child process\n", mb,
-                     sample.bytes, sample.lines);
+        std::fprintf(stderr, "%d MB: %lld bytes, %lld lines\n", mb, sample.bytes, sample.lines);
 
-        QProcess child;
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        child.setReadChannel(QProcess::StandardOutput);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {u"--child"_s, path, savePath, QString::number(TypingSeed),
-                     QString::number(keys)});
-        if (!child.waitForFinished(30 * 60 * 1000))
-            row.error = u"child did not finish"_s;
-        const QByteArray err = child.readAllStandardError();
-        if (!err.isEmpty())
-            std::fprintf(stderr, "%s", err.constData());
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            if (!line.startsWith("RESULT "))
-                continue;
-            for (const QByteArray &pair : line.mid(7).split(' ')) {
-                const qsizetype eq = pair.indexOf('=');
-                if (eq > 0)
-                    row.values[QString::fromUtf8(pair.left(eq))] = QString::fromUtf8(pair.mid(eq + 1));
-            }
+        if (writeOnly) {
+            std::printf("%s\n", qPrintable(path));
+            continue;
         }
-        if (row.values.isEmpty() && row.error.isEmpty())
-            row.error = u"child exited with %1 and no figures"_s.arg(child.exitCode());
+        row.values = childFigures({u"--child"_s, path, savePath, QString::number(TypingSeed),
+                                   QString::number(keys)},
+                                  &row.error);
+        if (row.error.isEmpty())
+            row.values.insert(childFigures({u"--floor-child"_s, path}, &row.error));
         if (!parser.isSet(keepOption)) {
             QFile::remove(path);
             QFile::remove(savePath);
@@ -395,6 +536,8 @@ int runParent(int argc, char **argv)
         rows.append(row);
     }
 
+    if (writeOnly)
+        return 0;
     QTextStream out(stdout);
     out << "\nEditorText with a CP932 shortcut file, window shown (QT_QPA_PLATFORM="
         << (platform.isEmpty() ? QByteArray("default") : platform) << ")\n"
@@ -439,20 +582,43 @@ int runParent(int argc, char **argv)
 
     out << "\nWhere the time goes (ms for load and save; us per key for typing: the key itself,\n"
            "the events after it with the repaint, the median key, and the viewport paints seen):\n";
-    out << "  size    read   parse  setDocumentContent  first paint    end: key  events  median  paints"
+    out << "  size    read   parse  setDocumentContent  first paint  after paint (cpu)  to idle"
+           "    end: key  events  median  paints"
            "    middle: key  events  median  paints   encode   write\n";
     for (const Row &row : rows) {
         if (!row.error.isEmpty())
             continue;
         out << (QString::number(row.megabytes) + u" MB"_s).rightJustified(6)
             << cell(row.d(u"read_ms"_s), 8, 0) << cell(row.d(u"parse_ms"_s), 8, 0)
-            << cell(row.d(u"set_ms"_s), 20, 0) << cell(row.d(u"paint_ms"_s), 13, 0);
+            << cell(row.d(u"set_ms"_s), 20, 0) << cell(row.d(u"paint_ms"_s), 13, 0)
+            << cell(row.d(u"after_ms"_s), 13, 0) << " (" << cell(row.d(u"after_cpu_ms"_s), 4, 0) << ")"
+            << cell(row.d(u"idle_ms"_s), 9, 0);
         for (const QString &run : {u"end"_s, u"mid"_s}) {
             out << cell(row.d(run + u"_handle_us"_s), run == u"end"_s ? 12 : 15, 0)
                 << cell(row.d(run + u"_loop_us"_s), 8, 0) << cell(row.d(run + u"_median_us"_s), 8, 0)
                 << row.values.value(run + u"_paints"_s).rightJustified(8);
         }
         out << cell(row.d(u"encode_ms"_s), 9, 0) << cell(row.d(u"write_ms"_s), 8, 0) << '\n';
+    }
+    out << "\nThe floor: a bare QPlainTextEdit in the same window given the same decoded text in one\n"
+           "setPlainText call (ms; memory in MB: the process's peak, and what the widget added to\n"
+           "the resident memory it had with the text in hand):\n";
+    out << "  size  setPlainText  first paint  after paint (cpu)  to idle  peak mem  widget adds"
+           "   ours: to idle  peak mem  per file byte\n";
+    for (const Row &row : rows) {
+        if (!row.error.isEmpty())
+            continue;
+        out << (QString::number(row.megabytes) + u" MB"_s).rightJustified(6)
+            << cell(row.d(u"floor_set_ms"_s), 14, 0) << cell(row.d(u"floor_paint_ms"_s), 13, 0)
+            << cell(row.d(u"floor_after_ms"_s), 13, 0) << " ("
+            << cell(row.d(u"floor_after_cpu_ms"_s), 4, 0) << ")"
+            << cell(row.d(u"floor_idle_ms"_s), 9, 0)
+            << cell(row.d(u"floor_hwm_kb"_s) / 1024, 7, 0) << " MB"
+            << cell((row.d(u"floor_hwm_kb"_s) - row.d(u"floor_before_kb"_s)) / 1024, 10, 0) << " MB"
+            << cell(row.d(u"idle_ms"_s), 16, 0)
+            << cell(row.d(u"loaded_hwm_kb"_s) / 1024, 7, 0) << " MB"
+            << cell(row.d(u"loaded_hwm_kb"_s) * 1024 / std::max(1.0, row.d(u"file_bytes"_s)), 10, 1)
+            << " B/byte\n";
     }
     out << "\nbyte count: EditorText::byteCount() checked after every key against the bytes typed,\n"
            "and the encoded document checked to be byteCount() + 2 (the CR LF after the last line)\n"
@@ -470,6 +636,10 @@ int runParent(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--floor-child") == 0) {
+        int childArgc = 1;
+        return runFloorChild(childArgc, argv, QString::fromLocal8Bit(argv[2]));
+    }
     if (argc == 6 && std::strcmp(argv[1], "--child") == 0) {
         const QString path = QString::fromLocal8Bit(argv[2]);
         const QString savePath = QString::fromLocal8Bit(argv[3]);

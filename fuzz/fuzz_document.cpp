@@ -15,11 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const LineFile::Content c = LineFile::parse(bytes);
     QByteArray saved;
     qsizetype next = 0;
-    for (qsizetype i = 0; i < c.lines.size(); ++i) {
+    const QStringList lines = c.lines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray *kept = nullptr;
         if (next < c.kept.size() && c.kept[next].line == i)
             kept = &c.kept[next++].bytes;
-        if (!LineFile::encodeLine(c.lines[i], kept, saved))
+        if (!LineFile::encodeLine(lines[i], kept, saved))
             std::abort();
         saved += "\r\n";
     }
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (end < bytes.size() && start < bytes.size() && bytes[start] == '\n')
             ++start;
     }
-    if (saved != expected || LineFile::parse(saved).text() != c.text())
+    if (saved != expected || LineFile::parse(saved).text != c.text)
         std::abort();
 
     // The same bytes as the UTF-16 text of one line in the editor.

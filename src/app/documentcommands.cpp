@@ -60,7 +60,13 @@ bool frmMain::loadDocument(const QString &path, bool scanForCommand, DocumentFil
         if (read.ok()) {
             if (scanForCommand && read.content.hasCommand)
                 enterCommandMode();
-            Text1->setDocumentContent(read.content);
+            // At start-up the window is not shown yet; the text waits for
+            // the editor's first size (see EditorText).
+            if (m_startingUp)
+                Text1->setDocumentContentBeforeShow(read.content);
+            else
+                Text1->setDocumentContent(read.content);
+            updateByteCount();
         }
     }
     if (!read.ok()) {

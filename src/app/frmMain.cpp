@@ -84,8 +84,11 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
 
     // The start-up examination of the command line runs here, once the
     // window and its document exist and before any saved setting is applied.
-    if (commandLine)
+    if (commandLine) {
+        m_startingUp = true;
         examineCommandLine(*commandLine);
+        m_startingUp = false;
+    }
 }
 
 frmMain::~frmMain() = default;

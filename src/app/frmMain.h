@@ -130,6 +130,7 @@ private:
     QHash<QString, std::function<void()>> m_commands;     // what each one runs
     QHash<QString, Commands::ActionState> m_applied;      // what the menus show now
     std::optional<Commands::EditMenuFacts> m_editMenu;    // as the Edit menu last opened
+    bool m_startingUp = false;  // the start-up examination of the command line is running
 
 public:
     // Controls and menu items under their documented names.

@@ -5,55 +5,86 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <cstring>
+
 namespace LineFile {
 
-QString Content::text() const
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+// A line that shares its text with a kept line but was written with the
+// usual codes keeps its bytes too: an edit may move kept bytes to another
+// block holding the same text, and they must not land on it.
+void keepLinesLikeTheKeptOnes(Content &c)
 {
-    return lines.join(QStringLiteral("\r\n"));
+    QSet<QString> keptTexts;
+    QSet<qsizetype> keptLengths;
+    const QStringList lines = c.lines();
+    for (const KeptLine &k : std::as_const(c.kept)) {
+        keptTexts.insert(lines[k.line]);
+        keptLengths.insert(lines[k.line].size());
+    }
+    QList<KeptLine> all;
+    all.reserve(c.kept.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (next < c.kept.size() && c.kept[next].line == i)
+            all.append(std::move(c.kept[next++]));
+        else if (keptLengths.contains(lines[i].size()) && keptTexts.contains(lines[i]))
+            all.append({i, Cp932::encode(lines[i]).bytes});
+    }
+    c.kept = std::move(all);
 }
 
-Content parse(const QByteArray &bytes)
+}  // namespace
+
+QStringList Content::lines() const
+{
+    if (lineCount == 0)
+        return {};
+    return text.split(LineBreak);
+}
+
+Content parse(QByteArrayView bytes)
 {
     Content c;
-    const char *data = bytes.constData();
+    const char *data = bytes.data();
     const qsizetype size = bytes.size();
+    // Every byte gives at most one unit; a line break gives two (CR LF),
+    // which is one more than a lone CR takes.
+    const qsizetype breaks = std::count(data, data + size, '\r');
+    c.text.resize(size + breaks);
+    char16_t *out = reinterpret_cast<char16_t *>(c.text.data());
+    qsizetype n = 0;
     qsizetype start = 0;
     while (start < size) {
         const char *cr = static_cast<const char *>(memchr(data + start, '\r', size - start));
         const qsizetype end = cr ? cr - data : size;
+        if (c.lineCount > 0) {
+            out[n++] = u'\r';
+            out[n++] = u'\n';
+        }
         const QByteArrayView raw(data + start, end - start);
-        QString line = Cp932::decode(raw);
-        QByteArray again;
-        if (!Cp932::encodeAppend(line, again) || again != raw)
-            c.kept.append({c.lines.size(), raw.toByteArray()});
-        if (!c.hasCommand && line.contains(Vocabulary::EditCommand))
-            c.hasCommand = true;
-        c.lines.append(std::move(line));
+        const Cp932::DecodeFacts facts = Cp932::decodeInto(raw, out + n);
+        n += facts.units;
+        if (!facts.encodesBack)
+            c.kept.append({c.lineCount, raw.toByteArray()});
+        c.extraBytes.append(int(facts.extraBytes));
+        ++c.lineCount;
         if (!cr)
             break;
         start = end + 1;
         if (start < size && data[start] == '\n')
             ++start;
     }
-    if (!c.kept.isEmpty()) {
-        // A line that shares its text with a kept line but was written with
-        // the usual codes keeps its bytes too: an edit may move kept bytes to
-        // another block holding the same text, and they must not land on it.
-        QSet<QString> keptTexts;
-        for (const KeptLine &k : std::as_const(c.kept))
-            keptTexts.insert(c.lines[k.line]);
-        QList<KeptLine> all;
-        all.reserve(c.kept.size());
-        qsizetype next = 0;
-        for (qsizetype i = 0; i < c.lines.size(); ++i) {
-            if (next < c.kept.size() && c.kept[next].line == i) {
-                all.append(std::move(c.kept[next++]));
-            } else if (keptTexts.contains(c.lines[i])) {
-                all.append({i, Cp932::encode(c.lines[i]).bytes});
-            }
-        }
-        c.kept = std::move(all);
-    }
+    c.text.truncate(n);
+    c.text.squeeze();
+    // No line holds a line break, so the word cannot span two lines.
+    c.hasCommand = c.text.contains(Vocabulary::EditCommand);
+    if (!c.kept.isEmpty())
+        keepLinesLikeTheKeptOnes(c);
     return c;
 }
 

@@ -20,13 +20,19 @@ struct KeptLine {
 };
 
 struct Content {
-    QStringList lines;         // decoded lines; empty for an empty file
+    // The decoded lines joined with CR LF, with no break after the last (a
+    // lone LF inside a line is U+2028); empty for an empty file.
+    QString text;
+    qsizetype lineCount = 0;   // 0 for an empty file
+    QList<int> extraBytes;     // per line: what Cp932::extraBytes() gives for its text
     QList<KeptLine> kept;      // original bytes of the lines that need them
     bool hasCommand = false;   // some line holds "edit=command"
-    QString text() const;      // lines joined with CR LF
+    QStringList lines() const; // the lines one by one
 };
 
-Content parse(const QByteArray &bytes);
+// Reads the lines in one pass: the text, each line's byte count and whether
+// it would be written back as read come out of the same decoding step.
+Content parse(QByteArrayView bytes);
 
 // Why a line cannot be saved.
 struct Problem {

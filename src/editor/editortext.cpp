@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QMultiHash>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBlockUserData>
 #include <QTextCursor>
@@ -82,6 +83,8 @@ EditorText::EditorText(QWidget *parent)
 
 QString EditorText::documentText() const
 {
+    if (m_waiting)
+        return m_waiting->text;
     QString text;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
         if (b != document()->begin())
@@ -93,31 +96,89 @@ QString EditorText::documentText() const
 
 void EditorText::setDocumentText(const QString &text)
 {
-    replaceAll(text);
-}
-
-void EditorText::replaceAll(const QString &text)
-{
-    // The bytes of the document being replaced belong to no line of the new one.
-    m_shared->replacing = true;
-    m_shared->loose.clear();
-    setPlainText(text);
-    m_shared->replacing = false;
+    m_waiting.reset();
+    replaceAll(text, nullptr);
 }
 
 void EditorText::setDocumentContent(const LineFile::Content &content)
 {
-    replaceAll(content.text());
-    QTextDocument *doc = document();
-    for (const LineFile::KeptLine &k : content.kept) {
-        const QTextBlock b = doc->findBlockByNumber(int(k.line));
-        if (b.isValid())
-            lineDataOf(b, m_shared)->kept = k.bytes;
+    m_waiting.reset();
+    replaceAll(content.text, &content);
+}
+
+void EditorText::setDocumentContentBeforeShow(const LineFile::Content &content)
+{
+    if (m_sized) {
+        setDocumentContent(content);
+        return;
+    }
+    m_waiting = content;
+    qint64 extra = 0;
+    for (const int e : content.extraBytes)
+        extra += e;
+    // Each line break is CR LF in the text as in the file.
+    m_waitingByteCount = content.text.size() + extra;
+}
+
+void EditorText::putWaitingContent()
+{
+    const LineFile::Content content = std::move(*m_waiting);
+    m_waiting.reset();
+    // The text has been the editor's since it was set; putting it into the
+    // document is no edit.
+    const QSignalBlocker quiet(this);
+    replaceAll(content.text, &content);
+}
+
+void EditorText::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    m_sized = true;
+    if (m_waiting)
+        putWaitingContent();
+}
+
+void EditorText::replaceAll(const QString &text, const LineFile::Content *content)
+{
+    // The bytes of the document being replaced belong to no line of the new one.
+    m_shared->replacing = true;
+    m_shared->loose.clear();
+    m_filling = content;
+    // The document's own replacement: the widget's would go over the whole
+    // text once more to give every character the current format, which a
+    // plain document never changes.
+    document()->setPlainText(text);
+    m_filling = nullptr;
+    m_shared->replacing = false;
+    // As a new document: the cursor at its start and its first line at the top.
+    setTextCursor(QTextCursor(document()));
+    verticalScrollBar()->setValue(0);
+}
+
+// A read file comes with each line's byte count and kept bytes, so its lines
+// are counted without reading their text back from the blocks.
+void EditorText::takeFiguresOf(const LineFile::Content &content)
+{
+    const QList<int> &extras = content.extraBytes;
+    const QList<LineFile::KeptLine> &kept = content.kept;
+    qsizetype number = 0;
+    qsizetype nextKept = 0;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next(), ++number) {
+        const int extra = number < extras.size() ? extras[number] : 0;
+        const bool keeps = nextKept < kept.size() && kept[nextKept].line == number;
+        if (extra == 0 && !keeps)
+            continue;
+        LineData *line = lineDataOf(b, m_shared);
+        line->setExtra(extra);
+        if (keeps)
+            line->kept = kept[nextKept++].bytes;
     }
 }
 
 qint64 EditorText::byteCount() const
 {
+    if (m_waiting)
+        return m_waitingByteCount;
     // Every character counts one unit, a block separator stands for CR LF
     // (two bytes), and the per-line extras add the second byte of each
     // double-byte character.
@@ -139,6 +200,11 @@ bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *b
 
 bool EditorText::encodeDocument(QByteArray &out, LineFile::Problem *problem) const
 {
+    // Saving a window never shown: the waiting text goes in first, as the
+    // lines and their kept bytes live in the document. The text itself is
+    // the same, so this changes nothing anyone can see.
+    if (m_waiting)
+        const_cast<EditorText *>(this)->putWaitingContent();
     const QTextDocument *doc = document();
     out.reserve(byteCount() + 2);
     qsizetype line = 0;
@@ -202,6 +268,12 @@ void EditorText::keepBytesWithTheirText(int position, int charsAdded)
 
 void EditorText::onContentsChange(int position, int /*charsRemoved*/, int charsAdded)
 {
+    // Before the document announces the change to anyone else (the byte
+    // count in the status bar reads the total then).
+    if (m_filling) {
+        takeFiguresOf(*m_filling);
+        return;
+    }
     keepBytesWithTheirText(position, charsAdded);
     QTextDocument *doc = document();
     QTextBlock b = doc->findBlock(position);

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <memory>
+#include <optional>
 
 // The document editor (Text1). Its text is its blocks joined by CR LF; a
 // lone LF read from a file stays inside its line as U+2028. It keeps the
@@ -23,6 +24,12 @@ public:
     // Replaces the whole text (one change, as a load does).
     void setDocumentText(const QString &text);
     void setDocumentContent(const LineFile::Content &content);
+    // The same for an editor that has not been shown yet: the text goes into
+    // the document once the editor has its first size, since Qt gives every
+    // line a layout object of its own when the width of a filled document
+    // changes. Until then the editor's own functions answer for the waiting
+    // text, and putting it in later is no change to anyone watching.
+    void setDocumentContentBeforeShow(const LineFile::Content &content);
 
     // Bytes the text takes in the code page, each line break counted 2.
     qint64 byteCount() const;
@@ -33,6 +40,7 @@ public:
     // The same, with the whole reason when a line cannot be saved: its line,
     // place and character, or that it would read back as another text.
     bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const;
+    bool hasWaitingContent() const { return m_waiting.has_value(); }
 
     // The two input filters: capitals A to Z are lowered unless uppercase
     // input is allowed, and each key or click switches the input method off
@@ -57,17 +65,24 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void updateBlock(const class QTextBlock &block);
-    void replaceAll(const QString &text);
+    void replaceAll(const QString &text, const LineFile::Content *content);
+    void takeFiguresOf(const LineFile::Content &content);
     void keepBytesWithTheirText(int position, int charsAdded);
     void switchInputMethod();
+    void putWaitingContent();
 
     bool m_uppercaseInput = false;
     bool m_japaneseInput = false;
     bool m_inputMethodOn = false;
 
     std::shared_ptr<struct LineShared> m_shared;
+    const LineFile::Content *m_filling = nullptr;  // the read file being put in
+    std::optional<LineFile::Content> m_waiting;     // a read file waiting for the first size
+    qint64 m_waitingByteCount = 0;
+    bool m_sized = false;
 };

@@ -129,12 +129,10 @@ inline bool isEscape(char32_t ch) { return ch >= EscapeBase + 0x80 && ch <= Esca
 
 }  // namespace
 
-QString decode(QByteArrayView bytes)
+DecodeFacts decodeInto(QByteArrayView bytes, char16_t *dst)
 {
     const Tables &t = tables();
-    QString out;
-    out.resize(bytes.size());
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    DecodeFacts facts;
     qsizetype n = 0;
     const auto *p = reinterpret_cast<const uint8_t *>(bytes.data());
     const qsizetype size = bytes.size();
@@ -142,16 +140,35 @@ QString decode(QByteArrayView bytes)
         const uint8_t b = p[i];
         if (b < 0x80) {
             dst[n++] = b == '\n' ? LineSeparator : char16_t(b);
-        } else if (t.single[b]) {
-            dst[n++] = t.single[b];
-        } else if (t.lead[b] && i + 1 < size && t.dbl[(b << 8) | p[i + 1]]) {
-            dst[n++] = t.dbl[(b << 8) | p[i + 1]];
-            ++i;
-        } else {
-            dst[n++] = char16_t(EscapeBase + b);
+            continue;
         }
+        char16_t ch = t.single[b];
+        uint16_t code = b;
+        if (!ch && t.lead[b] && i + 1 < size && t.dbl[(b << 8) | p[i + 1]]) {
+            code = uint16_t((b << 8) | p[++i]);
+            ch = t.dbl[code];
+        }
+        if (!ch) {
+            // A stray byte: its escape is written back as the same byte.
+            dst[n++] = char16_t(EscapeBase + b);
+            continue;
+        }
+        dst[n++] = ch;
+        // A character with two codes (ED40 and FA5C, say) is written with
+        // the one the table prefers, which may not be the one read.
+        const uint16_t written = t.enc[ch];
+        facts.encodesBack = facts.encodesBack && written == code;
+        facts.extraBytes += written > 0xFF;
     }
-    out.truncate(n);
+    facts.units = n;
+    return facts;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    QString out;
+    out.resize(bytes.size());
+    out.truncate(decodeInto(bytes, reinterpret_cast<char16_t *>(out.data())).units);
     return out;
 }
 

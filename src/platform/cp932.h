@@ -26,6 +26,17 @@ constexpr char16_t LineSeparator = 0x2028;
 
 QString decode(QByteArrayView bytes);
 
+// What decoding a run of bytes found besides the text.
+struct DecodeFacts {
+    qsizetype units = 0;        // UTF-16 units written
+    qsizetype extraBytes = 0;   // extraBytes() of the text written
+    bool encodesBack = true;    // encoding the text gives exactly these bytes again
+};
+
+// Decodes bytes into out, which has room for bytes.size() units (a byte
+// never gives more than one), in the same pass that learns the facts.
+DecodeFacts decodeInto(QByteArrayView bytes, char16_t *out);
+
 // Bytes a character takes when saved: 1 or 2; an unsavable character counts
 // as the single "?" it would otherwise become.
 int byteWidth(char32_t ch);

@@ -10,16 +10,17 @@ namespace {
 QByteArray saveUnedited(const LineFile::Content &c)
 {
     QByteArray out;
-    for (qsizetype i = 0; i < c.lines.size(); ++i) {
+    const QStringList lines = c.lines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray *kept = nullptr;
         for (const auto &k : c.kept)
             if (k.line == i)
                 kept = &k.bytes;
-        if (!LineFile::encodeLine(c.lines[i], kept, out))
+        if (!LineFile::encodeLine(lines[i], kept, out))
             return "unsavable";
         out.append("\r\n");
     }
-    if (c.lines.isEmpty())
+    if (c.lineCount == 0)
         out.append("\r\n");
     return out;
 }
@@ -61,7 +62,7 @@ void tst_linefile::readsLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(LineFile::parse(bytes).text(), text);
+    QCOMPARE(LineFile::parse(bytes).text, text);
 }
 
 void tst_linefile::writesWhatItReads_data()
@@ -99,7 +100,7 @@ void tst_linefile::editedLineIsEncodedAfresh()
     const LineFile::Content c = LineFile::parse("\xed\x40\r\n");
     QCOMPARE(c.kept.size(), 1);
     QByteArray out;
-    QVERIFY(LineFile::encodeLine(c.lines[0] + QLatin1Char('x'), &c.kept[0].bytes, out));
+    QVERIFY(LineFile::encodeLine(c.lines()[0] + QLatin1Char('x'), &c.kept[0].bytes, out));
     QCOMPARE(out, QByteArray("\xfa\x5cx"));
 }
 

@@ -280,7 +280,7 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
                 for (QTextBlock b = editor.document()->begin().next(); b.isValid(); b = b.next())
                     shown += QStringLiteral("\r\n") + b.text();
                 saved.chop(2);
-                QVERIFY2(Cp932::readBackMismatch(shown, LineFile::parse(saved + "\r\n").text()) == -1
+                QVERIFY2(Cp932::readBackMismatch(shown, LineFile::parse(saved + "\r\n").text) == -1
                              || (shown.isEmpty() && saved.isEmpty()),
                          qPrintable(where));
                 ++checked;
