@@ -16,7 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray saved;
     qsizetype next = 0;
     const QStringList lines = c.lines();
+    if (lines.size() != c.lineCount || c.extraBytes.size() != c.lineCount)
+        std::abort();
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        // The count taken while decoding is the count of the decoded line.
+        if (c.extraBytes[i] != Cp932::extraBytes(lines[i]))
+            std::abort();
         const QByteArray *kept = nullptr;
         if (next < c.kept.size() && c.kept[next].line == i)
             kept = &c.kept[next++].bytes;

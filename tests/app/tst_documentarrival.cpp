@@ -2,6 +2,7 @@
 // editor, and through the chooser of several files.
 #include "app/frmFileList.h"
 #include "app/frmMain.h"
+#include "documents/messages.h"
 #include "app/frmNewShortCut.h"
 #include "editor/editortext.h"
 #include "support/modal.h"
@@ -89,6 +90,7 @@ private slots:
     void startupExamination_data();
     void startupExamination();
     void startupWithoutFileOpensTheWizard();
+    void startupFileIsInTheEditorOnceShown();
     void drops_data();
     void drops();
     void refusedDrags_data();
@@ -191,6 +193,28 @@ void tst_documentarrival::startupWithoutFileOpensTheWizard()
     QVERIFY(w.commandMode());
     QVERIFY(w.filePass().isEmpty());
     QVERIFY(!w.saveEnabled());
+}
+
+void tst_documentarrival::startupFileIsInTheEditorOnceShown()
+{
+    ScriptedServices s;
+    const QString lossless = QStringLiteral(BRVN_FIXTURES) + u"/lossless.exs"_s;
+    const QString copy = s.path(u"lossless.exs"_s);
+    writeBytes(copy, readBytes(lossless));
+    frmMain w(s.services(), nullptr, QStringList{copy});
+    const auto counted = Messages::byteCountText(readBytes(lossless).size());
+    QCOMPARE(w.Panels[2]->text(), counted);
+    QCOMPARE(w.Panels[1]->text(), u"変更なし"_s);
+
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The text reached the document without counting as an edit.
+    QVERIFY(!w.Text1->hasWaitingContent());
+    QVERIFY(w.Text1->document()->blockCount() > 1);
+    QCOMPARE(w.Panels[1]->text(), u"変更なし"_s);
+    QCOMPARE(w.Panels[2]->text(), counted);
+    QVERIFY(w.FileSave());
+    QCOMPARE(readBytes(copy), readBytes(lossless) + "\r\n");
 }
 
 void tst_documentarrival::drops_data()

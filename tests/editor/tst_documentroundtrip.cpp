@@ -8,6 +8,7 @@
 #include "editor/editortext.h"
 #include "platform/cp932.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -201,6 +202,8 @@ private slots:
     void enterAtTheStartKeepsTheLineBelow();
     void typingNextToAStrayByteIsRefused();
     void randomFilesSurviveEveryEdit();
+    void fileReadBeforeShowWaitsForTheEditorsSize();
+    void newContentStartsAtTheTop();
 };
 
 void tst_documentroundtrip::enterAtTheStartKeepsTheLineBelow()
@@ -259,6 +262,8 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
         QByteArray out;
         QVERIFY2(editor.encodeDocument(out, nullptr, nullptr), qPrintable(describe(file)));
         QVERIFY2(out == unedited, qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(describe(file))));
+        // The count taken while reading is the count of the bytes written.
+        QCOMPARE(editor.byteCount() + 2, out.size());
 
         for (const Edit edit : edits) {
             const int line = gen.pick(0, editor.document()->blockCount() - 1);
@@ -269,6 +274,7 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
             QByteArray saved;
             LineFile::Problem problem;
             if (editor.encodeDocument(saved, &problem)) {
+                QCOMPARE(editor.byteCount() + 2, saved.size());
                 const QList<QByteArray> lines = savedLines(saved);
                 QCOMPARE(lines.size(), o.untouched.size());
                 for (qsizetype i = 0; i < lines.size(); ++i)
@@ -293,10 +299,73 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
             QByteArray back;
             QVERIFY2(editor.encodeDocument(back, nullptr, nullptr), qPrintable(where));
             QVERIFY2(back == unedited, qPrintable(where + QStringLiteral(" (after undo)")));
+            QCOMPARE(editor.byteCount() + 2, back.size());
         }
     }
     qInfo("%d files, %d saves checked, %d refused", files, checked, refused);
     QVERIFY(checked > refused);
+}
+
+void tst_documentroundtrip::fileReadBeforeShowWaitsForTheEditorsSize()
+{
+    // A twin code (kept bytes), a stray byte, a lone LF and Japanese text.
+    const QByteArray file("edit=topic\r\n\xed\x40\x82\xa0\r\nab\x80\ncd\r\n");
+    const LineFile::Content content = LineFile::parse(file);
+    QWidget window;
+    auto *editor = new EditorText(&window);
+    editor->setDocumentText(QStringLiteral("old text"));
+    int changes = 0;
+    connect(editor, &QPlainTextEdit::textChanged, [&] { ++changes; });
+
+    editor->setDocumentContentBeforeShow(content);
+    // Not in the document yet, but the editor answers for it.
+    QVERIFY(editor->hasWaitingContent());
+    QCOMPARE(editor->document()->toPlainText(), QStringLiteral("old text"));
+    QCOMPARE(editor->documentText(), content.text);
+    QCOMPARE(editor->byteCount() + 2, file.size());
+
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!editor->hasWaitingContent());
+    QCOMPARE(editor->document()->blockCount(), 3);
+    QCOMPARE(editor->documentText(), content.text);
+    QCOMPARE(editor->byteCount() + 2, file.size());
+    QCOMPARE(changes, 0);
+    QByteArray out;
+    QVERIFY(editor->encodeDocument(out, nullptr, nullptr));
+    QCOMPARE(out, file);
+
+    // Saved while still waiting: the same bytes.
+    EditorText hidden;
+    hidden.setDocumentContentBeforeShow(content);
+    out.clear();
+    QVERIFY(hidden.encodeDocument(out, nullptr, nullptr));
+    QCOMPARE(out, file);
+
+    // Once shown, a file goes straight in.
+    editor->setDocumentContentBeforeShow(LineFile::parse("x\r\n"));
+    QVERIFY(!editor->hasWaitingContent());
+    QCOMPARE(editor->document()->toPlainText(), QStringLiteral("x"));
+}
+
+void tst_documentroundtrip::newContentStartsAtTheTop()
+{
+    EditorText editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QByteArray file;
+    for (int i = 0; i < 500; ++i)
+        file += "line " + QByteArray::number(i) + "\r\n";
+    editor.setDocumentContent(LineFile::parse(file));
+    editor.moveCursor(QTextCursor::End);
+    editor.ensureCursorVisible();
+    QVERIFY(editor.verticalScrollBar()->value() > 0);
+    editor.setDocumentContent(LineFile::parse(file));
+    QCOMPARE(editor.textCursor().position(), 0);
+    QCOMPARE(editor.verticalScrollBar()->value(), 0);
+    QCOMPARE(editor.document()->isUndoAvailable(), false);
 }
 
 QTEST_MAIN(tst_documentroundtrip)

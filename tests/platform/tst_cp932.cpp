@@ -20,6 +20,7 @@ private slots:
     void invalidBytesSurviveARoundTrip();
     void byteCounts_data();
     void byteCounts();
+    void decodingFindsCountsAndTwinCodes();
 };
 
 void tst_cp932::decodesKnownCodes_data()
@@ -175,6 +176,31 @@ void tst_cp932::byteCounts()
     QFETCH(QString, text);
     QFETCH(int, bytes);
     QCOMPARE(Cp932::byteCount(text), qsizetype(bytes));
+}
+
+// The facts that decoding gathers on the way agree, for every code, with
+// counting the decoded text and encoding it again.
+void tst_cp932::decodingFindsCountsAndTwinCodes()
+{
+    int twins = 0;
+    for (int code = 0x80; code <= 0xFFFF; ++code) {
+        QByteArray bytes;
+        if (code > 0xFF)
+            bytes += char(code >> 8);
+        bytes += char(code & 0xFF);
+        const QString text = Cp932::decode(bytes);
+        char16_t out[2] = {};
+        const Cp932::DecodeFacts facts = Cp932::decodeInto(bytes, out);
+        QCOMPARE(facts.units, text.size());
+        QCOMPARE(QStringView(out, facts.units), QStringView(text));
+        QCOMPARE(facts.extraBytes, Cp932::extraBytes(text));
+        const bool same = Cp932::encode(text).bytes == bytes;
+        if (facts.encodesBack != same)
+            QFAIL(qPrintable(QStringLiteral("code %1").arg(code, 4, 16)));
+        twins += !same;
+    }
+    // NEC row 13 and the two extension areas hold a few hundred such codes.
+    QVERIFY(twins > 300);
 }
 
 QTEST_APPLESS_MAIN(tst_cp932)
