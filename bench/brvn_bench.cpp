@@ -2,8 +2,8 @@
 //
 // The parent writes the sample files and starts one child process of itself
 // per size, so each peak-memory figure belongs to that size alone. A child
-// opens the file the way the program does (DocumentFile::read,
-// EditorText::setDocumentContent) into an editor shown in a window, types at
+// opens the file the way the program does (DocumentFile::readBytes,
+// EditorText::setDocumentBytes) into an editor shown in a window, types at
 // the end and in the middle, saves, and prints one RESULT line.
 
 #include "samplefile.h"
@@ -269,22 +269,19 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     step.start();
     qint64 fileBytes = 0;
     {
-        // The parsed lines live only while the document is built from them,
-        // as in the program, which reads through the same reader.
+        // The program's own steps: the whole file read, then decoded on a
+        // second thread while the document takes the text in.
         fileBytes = QFileInfo(path).size();
-        DocumentFile::ReadResult read;
+        DocumentFile::ReadError error = DocumentFile::ReadError::None;
+        QString reason;
         QByteArray bytes;
-        if (!DocumentFile::readBytes(path, bytes, &read.error, &read.reason)) {
+        if (!DocumentFile::readBytes(path, bytes, &error, &reason)) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
             return 2;
         }
         put(u"read_ms"_s, msSince(step));
         step.start();
-        read.content = LineFile::parse(bytes);
-        bytes = QByteArray();
-        put(u"parse_ms"_s, msSince(step));
-        step.start();
-        editor->setDocumentContent(read.content);
+        editor->setDocumentBytes(bytes);
         put(u"set_ms"_s, msSince(step));
     }
     step.start();
@@ -582,15 +579,15 @@ int runParent(int argc, char **argv)
 
     out << "\nWhere the time goes (ms for load and save; us per key for typing: the key itself,\n"
            "the events after it with the repaint, the median key, and the viewport paints seen):\n";
-    out << "  size    read   parse  setDocumentContent  first paint  after paint (cpu)  to idle"
+    out << "  size    read  setDocumentBytes  first paint  after paint (cpu)  to idle"
            "    end: key  events  median  paints"
            "    middle: key  events  median  paints   encode   write\n";
     for (const Row &row : rows) {
         if (!row.error.isEmpty())
             continue;
         out << (QString::number(row.megabytes) + u" MB"_s).rightJustified(6)
-            << cell(row.d(u"read_ms"_s), 8, 0) << cell(row.d(u"parse_ms"_s), 8, 0)
-            << cell(row.d(u"set_ms"_s), 20, 0) << cell(row.d(u"paint_ms"_s), 13, 0)
+            << cell(row.d(u"read_ms"_s), 8, 0)
+            << cell(row.d(u"set_ms"_s), 18, 0) << cell(row.d(u"paint_ms"_s), 13, 0)
             << cell(row.d(u"after_ms"_s), 13, 0) << " (" << cell(row.d(u"after_cpu_ms"_s), 4, 0) << ")"
             << cell(row.d(u"idle_ms"_s), 9, 0);
         for (const QString &run : {u"end"_s, u"mid"_s}) {

@@ -51,28 +51,25 @@ bool frmMain::askSaveBeforeDiscard()
 
 bool frmMain::loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure)
 {
-    DocumentFile::ReadResult read;
     {
         // A large file takes a moment to read and lay out. The whole file is
         // read before the editor is touched, so a failure changes nothing.
         const WaitCursor busy;
-        read = DocumentFile::read(path);
-        if (read.ok()) {
-            if (scanForCommand && read.content.hasCommand)
-                enterCommandMode();
+        DocumentFile::ReadResult read;
+        QByteArray bytes;
+        if (!DocumentFile::readBytes(path, bytes, &read.error, &read.reason)) {
+            if (failure)
+                *failure = std::move(read);
+            return false;
+        }
+        if (m_startingUp && !scanForCommand) {
             // At start-up the window is not shown yet; the text waits for
             // the editor's first size (see EditorText).
-            if (m_startingUp)
-                Text1->setDocumentContentBeforeShow(read.content);
-            else
-                Text1->setDocumentContent(read.content);
-            updateByteCount();
+            Text1->setDocumentBytesBeforeShow(bytes);
+        } else if (Text1->setDocumentBytes(bytes).hasCommand && scanForCommand) {
+            enterCommandMode();
         }
-    }
-    if (!read.ok()) {
-        if (failure)
-            *failure = std::move(read);
-        return false;
+        updateByteCount();
     }
     m_doc.filePath = path;
     m_doc.modified = false;

@@ -14,26 +14,53 @@ namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
 
+// One line of a file: its bytes end at a CR (or at the end), and the next
+// line starts after the CR and an LF right behind it.
+struct RawLine {
+    qsizetype end = 0;
+    qsizetype next = 0;
+    bool last = false;  // no CR after it
+};
+
+RawLine rawLine(QByteArrayView bytes, qsizetype start)
+{
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    const auto *cr = static_cast<const char *>(memchr(data + start, '\r', size - start));
+    RawLine l;
+    l.last = !cr;
+    l.end = cr ? cr - data : size;
+    l.next = cr ? l.end + 1 : size;
+    if (cr && l.next < size && data[l.next] == '\n')
+        ++l.next;
+    return l;
+}
+
 // A line that shares its text with a kept line but was written with the
 // usual codes keeps its bytes too: an edit may move kept bytes to another
-// block holding the same text, and they must not land on it.
-void keepLinesLikeTheKeptOnes(Content &c)
+// block holding the same text, and they must not land on it. A twin code
+// takes as many bytes as its twin, so only lines of a kept line's length
+// are decoded to compare.
+void keepLinesLikeTheKeptOnes(QByteArrayView bytes, Content &c)
 {
     QSet<QString> keptTexts;
     QSet<qsizetype> keptLengths;
-    const QStringList lines = c.lines();
     for (const KeptLine &k : std::as_const(c.kept)) {
-        keptTexts.insert(lines[k.line]);
-        keptLengths.insert(lines[k.line].size());
+        keptTexts.insert(Cp932::decode(k.bytes));
+        keptLengths.insert(k.bytes.size());
     }
     QList<KeptLine> all;
     all.reserve(c.kept.size());
     qsizetype next = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (next < c.kept.size() && c.kept[next].line == i)
+    qsizetype line = 0;
+    for (qsizetype start = 0; start < bytes.size(); ++line) {
+        const RawLine l = rawLine(bytes, start);
+        const QByteArrayView raw = bytes.sliced(start, l.end - start);
+        if (next < c.kept.size() && c.kept[next].line == line)
             all.append(std::move(c.kept[next++]));
-        else if (keptLengths.contains(lines[i].size()) && keptTexts.contains(lines[i]))
-            all.append({i, Cp932::encode(lines[i]).bytes});
+        else if (keptLengths.contains(raw.size()) && keptTexts.contains(Cp932::decode(raw)))
+            all.append({line, raw.toByteArray()});
+        start = l.next;
     }
     c.kept = std::move(all);
 }
@@ -47,45 +74,81 @@ QStringList Content::lines() const
     return text.split(LineBreak);
 }
 
-Content parse(QByteArrayView bytes)
+QString LineDecoder::next(qsizetype pieceBytes)
 {
-    Content c;
-    const char *data = bytes.data();
-    const qsizetype size = bytes.size();
+    const qsizetype size = m_bytes.size();
+    if (m_start >= size)
+        return QString();
+    // The piece ends at the first line end at or after pieceBytes.
+    qsizetype pieceEnd = std::min(size, m_start + std::max<qsizetype>(pieceBytes, 1) - 1);
+    pieceEnd = rawLine(m_bytes, pieceEnd).next;
+    const char *data = m_bytes.data();
     // Every byte gives at most one unit; a line break gives two (CR LF),
     // which is one more than a lone CR takes.
-    const qsizetype breaks = std::count(data, data + size, '\r');
-    c.text.resize(size + breaks);
-    char16_t *out = reinterpret_cast<char16_t *>(c.text.data());
+    const qsizetype breaks = std::count(data + m_start, data + pieceEnd, '\r');
+    QString piece;
+    piece.resize(pieceEnd - m_start + breaks + 2);
+    char16_t *out = reinterpret_cast<char16_t *>(piece.data());
     qsizetype n = 0;
-    qsizetype start = 0;
-    while (start < size) {
-        const char *cr = static_cast<const char *>(memchr(data + start, '\r', size - start));
-        const qsizetype end = cr ? cr - data : size;
+    Content &c = m_figures;
+    while (m_start < pieceEnd) {
+        const RawLine l = rawLine(m_bytes, m_start);
         if (c.lineCount > 0) {
             out[n++] = u'\r';
             out[n++] = u'\n';
         }
-        const QByteArrayView raw(data + start, end - start);
+        const QByteArrayView raw = m_bytes.sliced(m_start, l.end - m_start);
         const Cp932::DecodeFacts facts = Cp932::decodeInto(raw, out + n);
         n += facts.units;
         if (!facts.encodesBack)
             c.kept.append({c.lineCount, raw.toByteArray()});
         c.extraBytes.append(int(facts.extraBytes));
         ++c.lineCount;
-        if (!cr)
-            break;
-        start = end + 1;
-        if (start < size && data[start] == '\n')
-            ++start;
+        m_start = l.next;
     }
-    c.text.truncate(n);
-    c.text.squeeze();
-    // No line holds a line break, so the word cannot span two lines.
-    c.hasCommand = c.text.contains(Vocabulary::EditCommand);
-    if (!c.kept.isEmpty())
-        keepLinesLikeTheKeptOnes(c);
+    piece.truncate(n);
+    // A piece holds whole lines and no line holds a line break, so the
+    // word cannot span two pieces.
+    if (!c.hasCommand && piece.contains(Vocabulary::EditCommand))
+        c.hasCommand = true;
+    return piece;
+}
+
+Content LineDecoder::finish()
+{
+    if (!m_figures.kept.isEmpty())
+        keepLinesLikeTheKeptOnes(m_bytes, m_figures);
+    return std::move(m_figures);
+}
+
+Content parse(QByteArrayView bytes)
+{
+    LineDecoder decoder(bytes);
+    QString text = decoder.next(bytes.size());
+    text.squeeze();
+    Content c = decoder.finish();
+    c.text = std::move(text);
     return c;
+}
+
+qint64 byteCount(QByteArrayView bytes)
+{
+    // The file's size, less each line end's bytes (a CR, or a CR and its
+    // LF), plus CR LF between lines. Every CR ends a line; a break after the
+    // last line adds none.
+    const qsizetype size = bytes.size();
+    if (size == 0)
+        return 0;
+    const char *p = bytes.data();
+    qint64 crs = 0;
+    qint64 crlfs = 0;
+    for (qsizetype i = 0; i + 1 < size; ++i) {
+        crs += p[i] == '\r';
+        crlfs += (p[i] == '\r') & (p[i + 1] == '\n');
+    }
+    crs += p[size - 1] == '\r';
+    const bool endsWithBreak = p[size - 1] == '\r' || (size > 1 && p[size - 2] == '\r' && p[size - 1] == '\n');
+    return size - crs - crlfs + 2 * (crs - (endsWithBreak ? 1 : 0));
 }
 
 bool encodeLine(QStringView text, const QByteArray *kept, QByteArray &out, Problem *problem)

@@ -34,6 +34,34 @@ struct Content {
 // it would be written back as read come out of the same decoding step.
 Content parse(QByteArrayView bytes);
 
+// What the editor counts for a file's text: every line's bytes, and two for
+// each line break between lines (a lone CR is shown, and saved, as CR LF).
+// The same as the byte count of parse(bytes)'s text, without decoding.
+qint64 byteCount(QByteArrayView bytes);
+
+// parse() a piece at a time, for a caller that takes the text in pieces
+// while the rest is still being decoded. The bytes must outlive the decoder.
+class LineDecoder
+{
+public:
+    explicit LineDecoder(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    bool atEnd() const { return m_start >= m_bytes.size(); }
+
+    // The next whole lines, from at least pieceBytes of the file (all that
+    // is left when less), joined with CR LF; a piece after the first starts
+    // with the CR LF that ends the line before it.
+    QString next(qsizetype pieceBytes);
+
+    // Once at the end: the figures of every line (the text stays empty).
+    Content finish();
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_start = 0;
+    Content m_figures;
+};
+
 // Why a line cannot be saved.
 struct Problem {
     qsizetype line = 0;      // counted from 1; set by the caller that knows it

@@ -1,5 +1,6 @@
 #include "editortext.h"
 
+#include "documents/backgrounddecoder.h"
 #include "platform/cp932.h"
 
 #include <QGuiApplication>
@@ -84,7 +85,7 @@ EditorText::EditorText(QWidget *parent)
 QString EditorText::documentText() const
 {
     if (m_waiting)
-        return m_waiting->text;
+        return LineFile::parse(*m_waiting).text;
     QString text;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
         if (b != document()->begin())
@@ -97,37 +98,50 @@ QString EditorText::documentText() const
 void EditorText::setDocumentText(const QString &text)
 {
     m_waiting.reset();
-    replaceAll(text, nullptr);
+    replaceAll([&](QTextCursor &c) { c.insertText(text); }, nullptr);
 }
 
 void EditorText::setDocumentContent(const LineFile::Content &content)
 {
     m_waiting.reset();
-    replaceAll(content.text, &content);
+    replaceAll([&](QTextCursor &c) { c.insertText(content.text); }, &content);
 }
 
-void EditorText::setDocumentContentBeforeShow(const LineFile::Content &content)
+LineFile::Content EditorText::setDocumentBytes(const QByteArray &bytes)
+{
+    m_waiting.reset();
+    // Pieces of about a megabyte: small next to the file, large next to
+    // what one insertion costs.
+    BackgroundDecoder decoder(bytes, 1 << 20);
+    LineFile::Content figures;
+    replaceAll(
+        [&](QTextCursor &c) {
+            while (const std::optional<QString> piece = decoder.take())
+                c.insertText(*piece);
+            figures = decoder.finish();
+        },
+        &figures);
+    return figures;
+}
+
+void EditorText::setDocumentBytesBeforeShow(const QByteArray &bytes)
 {
     if (m_sized) {
-        setDocumentContent(content);
+        setDocumentBytes(bytes);
         return;
     }
-    m_waiting = content;
-    qint64 extra = 0;
-    for (const int e : content.extraBytes)
-        extra += e;
-    // Each line break is CR LF in the text as in the file.
-    m_waitingByteCount = content.text.size() + extra;
+    m_waiting = bytes;
+    m_waitingByteCount = LineFile::byteCount(bytes);
 }
 
 void EditorText::putWaitingContent()
 {
-    const LineFile::Content content = std::move(*m_waiting);
+    const QByteArray bytes = std::move(*m_waiting);
     m_waiting.reset();
     // The text has been the editor's since it was set; putting it into the
     // document is no edit.
     const QSignalBlocker quiet(this);
-    replaceAll(content.text, &content);
+    setDocumentBytes(bytes);
 }
 
 void EditorText::resizeEvent(QResizeEvent *event)
@@ -138,20 +152,34 @@ void EditorText::resizeEvent(QResizeEvent *event)
         putWaitingContent();
 }
 
-void EditorText::replaceAll(const QString &text, const LineFile::Content *content)
+void EditorText::replaceAll(const std::function<void(QTextCursor &)> &insert,
+                            const LineFile::Content *figures)
 {
+    QTextDocument *doc = document();
     // The bytes of the document being replaced belong to no line of the new one.
     m_shared->replacing = true;
     m_shared->loose.clear();
-    m_filling = content;
-    // The document's own replacement: the widget's would go over the whole
-    // text once more to give every character the current format, which a
-    // plain document never changes.
-    document()->setPlainText(text);
-    m_filling = nullptr;
+    // As the document's own setPlainText() does, but with the text coming in
+    // pieces (QPlainTextEdit's would also go over the whole text once more to
+    // give every character the current format, which a plain document never
+    // changes): no undo, one change notice at the end.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    {
+        QTextCursor cursor(doc);
+        cursor.beginEditBlock();
+        doc->clear();
+        // The figures are complete when the edit block ends and the document
+        // announces the change.
+        m_filling = figures;
+        insert(cursor);
+        cursor.endEditBlock();
+        m_filling = nullptr;
+    }
+    doc->setUndoRedoEnabled(undo);
     m_shared->replacing = false;
     // As a new document: the cursor at its start and its first line at the top.
-    setTextCursor(QTextCursor(document()));
+    setTextCursor(QTextCursor(doc));
     verticalScrollBar()->setValue(0);
 }
 

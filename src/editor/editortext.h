@@ -3,6 +3,7 @@
 #include "documents/linefile.h"
 
 #include <QPlainTextEdit>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,12 +25,16 @@ public:
     // Replaces the whole text (one change, as a load does).
     void setDocumentText(const QString &text);
     void setDocumentContent(const LineFile::Content &content);
+    // Puts a read file in, decoding its bytes on a second thread while the
+    // document takes the text in piece by piece. Gives back the figures of
+    // its lines (the text itself is in the document).
+    LineFile::Content setDocumentBytes(const QByteArray &bytes);
     // The same for an editor that has not been shown yet: the text goes into
     // the document once the editor has its first size, since Qt gives every
     // line a layout object of its own when the width of a filled document
     // changes. Until then the editor's own functions answer for the waiting
     // text, and putting it in later is no change to anyone watching.
-    void setDocumentContentBeforeShow(const LineFile::Content &content);
+    void setDocumentBytesBeforeShow(const QByteArray &bytes);
 
     // Bytes the text takes in the code page, each line break counted 2.
     qint64 byteCount() const;
@@ -70,7 +75,8 @@ protected:
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void updateBlock(const class QTextBlock &block);
-    void replaceAll(const QString &text, const LineFile::Content *content);
+    void replaceAll(const std::function<void(class QTextCursor &)> &insert,
+                    const LineFile::Content *figures);
     void takeFiguresOf(const LineFile::Content &content);
     void keepBytesWithTheirText(int position, int charsAdded);
     void switchInputMethod();
@@ -82,7 +88,7 @@ private:
 
     std::shared_ptr<struct LineShared> m_shared;
     const LineFile::Content *m_filling = nullptr;  // the read file being put in
-    std::optional<LineFile::Content> m_waiting;     // a read file waiting for the first size
+    std::optional<QByteArray> m_waiting;            // a read file waiting for the first size
     qint64 m_waitingByteCount = 0;
     bool m_sized = false;
 };

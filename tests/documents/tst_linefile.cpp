@@ -1,4 +1,6 @@
+#include "documents/backgrounddecoder.h"
 #include "documents/linefile.h"
+#include "platform/cp932.h"
 
 #include "support/scriptedservices.h"
 
@@ -39,6 +41,9 @@ private slots:
     void editedLineIsEncodedAfresh();
     void findsCommandLine_data();
     void findsCommandLine();
+    void piecesAddUpToTheWhole_data();
+    void piecesAddUpToTheWhole();
+    void decodesOnASecondThread();
 };
 
 void tst_linefile::readsLines_data()
@@ -120,6 +125,76 @@ void tst_linefile::findsCommandLine()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, command);
     QCOMPARE(LineFile::parse(bytes).hasCommand, command);
+}
+
+namespace {
+
+// Every way a line can end, a twin code (kept) and a line like it written
+// with the usual code (kept too), a stray byte, an empty line, the command.
+const QByteArray Mixed("edit=topic\r\n\xed\x40\x82\xa0\r\na\rb\nc\r\r\n\x80z\r\n"
+                       "\xfa\x5c\x82\xa0\r\nedit=command");
+
+void compareFigures(const LineFile::Content &got, const LineFile::Content &whole)
+{
+    QCOMPARE(got.lineCount, whole.lineCount);
+    QCOMPARE(got.extraBytes, whole.extraBytes);
+    QCOMPARE(got.hasCommand, whole.hasCommand);
+    QCOMPARE(got.kept.size(), whole.kept.size());
+    for (qsizetype i = 0; i < got.kept.size(); ++i) {
+        QCOMPARE(got.kept[i].line, whole.kept[i].line);
+        QCOMPARE(got.kept[i].bytes, whole.kept[i].bytes);
+    }
+}
+
+}  // namespace
+
+void tst_linefile::piecesAddUpToTheWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    for (const int piece : {1, 2, 3, 5, 8, 13, 1000}) {
+        QTest::addRow("mixed, pieces of %d", piece) << Mixed << piece;
+        QTest::addRow("final break, pieces of %d", piece) << Mixed + "\r\n" << piece;
+    }
+    QTest::newRow("empty file") << QByteArray() << 4;
+    QTest::newRow("only CR LF") << QByteArray("\r\n") << 1;
+}
+
+void tst_linefile::piecesAddUpToTheWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pieceBytes);
+    const LineFile::Content whole = LineFile::parse(bytes);
+    LineFile::LineDecoder decoder(bytes);
+    QString text;
+    while (!decoder.atEnd()) {
+        const QString piece = decoder.next(pieceBytes);
+        QVERIFY(!piece.isEmpty() || text.isEmpty());
+        text += piece;
+    }
+    QCOMPARE(text, whole.text);
+    compareFigures(decoder.finish(), whole);
+    QCOMPARE(LineFile::byteCount(bytes), Cp932::byteCount(whole.text));
+}
+
+void tst_linefile::decodesOnASecondThread()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes += Mixed + "\r\n";
+    const LineFile::Content whole = LineFile::parse(bytes);
+    {
+        // Small pieces: the thread waits for the taker many times.
+        BackgroundDecoder decoder(bytes, 4096);
+        QString text;
+        while (const auto piece = decoder.take())
+            text += *piece;
+        QCOMPARE(text, whole.text);
+        compareFigures(decoder.finish(), whole);
+    }
+    // Given up after one piece: the thread stops and is joined.
+    BackgroundDecoder abandoned(bytes, 64);
+    QVERIFY(abandoned.take());
 }
 
 QTEST_APPLESS_MAIN(tst_linefile)

@@ -204,6 +204,7 @@ private slots:
     void randomFilesSurviveEveryEdit();
     void fileReadBeforeShowWaitsForTheEditorsSize();
     void newContentStartsAtTheTop();
+    void largeFileInPiecesReadsAndSavesTheSame();
 };
 
 void tst_documentroundtrip::enterAtTheStartKeepsTheLineBelow()
@@ -317,7 +318,7 @@ void tst_documentroundtrip::fileReadBeforeShowWaitsForTheEditorsSize()
     int changes = 0;
     connect(editor, &QPlainTextEdit::textChanged, [&] { ++changes; });
 
-    editor->setDocumentContentBeforeShow(content);
+    editor->setDocumentBytesBeforeShow(file);
     // Not in the document yet, but the editor answers for it.
     QVERIFY(editor->hasWaitingContent());
     QCOMPARE(editor->document()->toPlainText(), QStringLiteral("old text"));
@@ -338,13 +339,13 @@ void tst_documentroundtrip::fileReadBeforeShowWaitsForTheEditorsSize()
 
     // Saved while still waiting: the same bytes.
     EditorText hidden;
-    hidden.setDocumentContentBeforeShow(content);
+    hidden.setDocumentBytesBeforeShow(file);
     out.clear();
     QVERIFY(hidden.encodeDocument(out, nullptr, nullptr));
     QCOMPARE(out, file);
 
     // Once shown, a file goes straight in.
-    editor->setDocumentContentBeforeShow(LineFile::parse("x\r\n"));
+    editor->setDocumentBytesBeforeShow("x\r\n");
     QVERIFY(!editor->hasWaitingContent());
     QCOMPARE(editor->document()->toPlainText(), QStringLiteral("x"));
 }
@@ -366,6 +367,36 @@ void tst_documentroundtrip::newContentStartsAtTheTop()
     QCOMPARE(editor.textCursor().position(), 0);
     QCOMPARE(editor.verticalScrollBar()->value(), 0);
     QCOMPARE(editor.document()->isUndoAvailable(), false);
+}
+
+// A file of several pieces, decoded on the second thread while the document
+// takes them in: the lines, their kept bytes and the byte count come out as
+// from reading the file whole.
+void tst_documentroundtrip::largeFileInPiecesReadsAndSavesTheSame()
+{
+    QByteArray file;
+    SampleFile gen(77);
+    while (file.size() < 3 * 1024 * 1024) {
+        file += gen.make();
+        file += "edit=command\r\n\xed\x40\x82\xa0\r\n";  // a twin code in every stretch
+    }
+    const LineFile::Content whole = LineFile::parse(file);
+    EditorText editor;
+    const LineFile::Content figures = editor.setDocumentBytes(file);
+    QVERIFY(figures.hasCommand);
+    QCOMPARE(figures.lineCount, whole.lineCount);
+    QCOMPARE(figures.extraBytes, whole.extraBytes);
+    QCOMPARE(figures.kept.size(), whole.kept.size());
+    QCOMPARE(editor.document()->blockCount(), whole.lineCount);
+    QCOMPARE(editor.documentText(), whole.text);
+    QByteArray out;
+    QVERIFY(editor.encodeDocument(out, nullptr, nullptr));
+    QCOMPARE(editor.byteCount() + 2, out.size());
+    QByteArray expected;
+    for (const QByteArray &line : rawLines(file))
+        expected += line + "\r\n";
+    QVERIFY(out == expected);
+    QVERIFY(!editor.document()->isUndoAvailable());
 }
 
 QTEST_MAIN(tst_documentroundtrip)
