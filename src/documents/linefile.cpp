@@ -19,7 +19,6 @@ const QString LineBreak = QStringLiteral("\r\n");
 struct RawLine {
     qsizetype end = 0;
     qsizetype next = 0;
-    bool last = false;  // no CR after it
 };
 
 RawLine rawLine(QByteArrayView bytes, qsizetype start)
@@ -28,7 +27,6 @@ RawLine rawLine(QByteArrayView bytes, qsizetype start)
     const qsizetype size = bytes.size();
     const auto *cr = static_cast<const char *>(memchr(data + start, '\r', size - start));
     RawLine l;
-    l.last = !cr;
     l.end = cr ? cr - data : size;
     l.next = cr ? l.end + 1 : size;
     if (cr && l.next < size && data[l.next] == '\n')

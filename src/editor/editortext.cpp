@@ -131,7 +131,6 @@ void EditorText::setDocumentBytesBeforeShow(const QByteArray &bytes)
         return;
     }
     m_waiting = bytes;
-    m_waitingByteCount = LineFile::byteCount(bytes);
 }
 
 void EditorText::putWaitingContent()
@@ -206,7 +205,7 @@ void EditorText::takeFiguresOf(const LineFile::Content &content)
 qint64 EditorText::byteCount() const
 {
     if (m_waiting)
-        return m_waitingByteCount;
+        return LineFile::byteCount(*m_waiting);
     // Every character counts one unit, a block separator stands for CR LF
     // (two bytes), and the per-line extras add the second byte of each
     // double-byte character.

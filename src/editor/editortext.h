@@ -45,6 +45,7 @@ public:
     // The same, with the whole reason when a line cannot be saved: its line,
     // place and character, or that it would read back as another text.
     bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const;
+    // A file given before the editor was shown that is not in the document yet.
     bool hasWaitingContent() const { return m_waiting.has_value(); }
 
     // The two input filters: capitals A to Z are lowered unless uppercase
@@ -89,6 +90,5 @@ private:
     std::shared_ptr<struct LineShared> m_shared;
     const LineFile::Content *m_filling = nullptr;  // the read file being put in
     std::optional<QByteArray> m_waiting;            // a read file waiting for the first size
-    qint64 m_waitingByteCount = 0;
     bool m_sized = false;
 };
