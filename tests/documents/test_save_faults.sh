@@ -20,6 +20,10 @@ fi
 
 WORK=$(mktemp -d)
 chmod 755 "$WORK"
+# The second user runs a copy of its own: the build folder may lie inside a
+# folder only its owner can enter (a clone in a mktemp -d folder, say).
+cp "$TOOL" "$WORK/brvn_savetool"
+TOOL="$WORK/brvn_savetool"
 MOUNTS=()
 CHILD=""
 cleanup() {
