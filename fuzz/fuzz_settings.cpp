@@ -2,7 +2,7 @@
 // written back has seventeen lines and reads back to itself, and every value
 // either survives or takes its documented fallback (a font size to the six
 // decimals the file keeps).
-#include "app/settingsfile.h"
+#include "documents/settingsfile.h"
 
 #include <cmath>
 #include <cstdint>

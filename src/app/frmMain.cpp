@@ -9,6 +9,7 @@
 #include "app/mainplacement.h"
 #include "documents/commandline.h"
 #include "documents/messages.h"
+#include "documents/settingsstore.h"
 #include "documents/vocabulary.h"
 #include "editor/documentsave.h"
 #include "editor/editortext.h"
@@ -425,13 +426,7 @@ Settings frmMain::currentSettings() const
 
 bool frmMain::writeSettingsFile()
 {
-    const QString path = m_services.dataDir + QLatin1Char('/') + SettingsFile::FileName;
-    QString reason;
-    if (!DocumentFile::write(path, SettingsFile::serialize(currentSettings()), &reason)) {
-        qWarning("BRVN.ini could not be written: %s", qPrintable(reason));
-        return false;
-    }
-    return true;
+    return SettingsStore(m_services.dataDir).writeSettings(currentSettings());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

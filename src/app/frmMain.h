@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/commandtable.h"
-#include "app/settingsfile.h"
+#include "documents/settingsfile.h"
 #include "documents/documentfile.h"
 #include "documents/documentstate.h"
 #include "documents/recentfiles.h"

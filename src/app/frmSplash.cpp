@@ -4,11 +4,9 @@
 #include "brvn/version.h"
 #include "platform/fontnames.h"
 #include "widgets/placetwips.h"
-#include "app/settingsfile.h"
+#include "documents/settingsstore.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -20,14 +18,6 @@ namespace {
 
 // Fast enough to finish in a quarter of a second, slow enough to be seen.
 constexpr int AnimationIntervalMs = 16;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 void setBackground(QWidget *w, const QColor &color)
 {
@@ -84,13 +74,7 @@ frmSplash::frmSplash(const Services &services, QWidget *parent)
 
     // Only the splash setting matters now; the rest is read again when the
     // main window is loaded.
-    if (QFileInfo(settingsPath()).isFile())
-        m_showSplash = SettingsFile::splashSetting(readFile(settingsPath()));
-}
-
-QString frmSplash::settingsPath() const
-{
-    return m_services.dataDir + QLatin1Char('/') + SettingsFile::FileName;
+    m_showSplash = SettingsStore(m_services.dataDir).splashSetting();
 }
 
 void frmSplash::start()
@@ -131,8 +115,8 @@ void frmSplash::onLoad()
     QCoreApplication::processEvents();
 
     auto *window = new frmMain(m_services, nullptr, m_commandLine);
-    if (QFileInfo(settingsPath()).isFile())
-        window->applySettings(SettingsFile::parse(readFile(settingsPath())));
+    if (const auto settings = SettingsStore(m_services.dataDir).readSettings())
+        window->applySettings(*settings);
     else
         window->applyFirstStartPlacement();
 

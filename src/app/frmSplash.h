@@ -46,7 +46,6 @@ protected:
 
 private:
     void onLoad();
-    QString settingsPath() const;
 
     Services m_services;
     int m_red = 250;

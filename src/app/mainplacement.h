@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingsfile.h"
+#include "documents/settingsfile.h"
 
 #include <QRect>
 

@@ -1,13 +1,12 @@
 #include "frmAbout.h"
 
 #include "brvn/version.h"
-#include "documents/documentfile.h"
 #include "platform/fontnames.h"
 #include "prefs/aboutreport.h"
-#include "prefs/username.h"
+#include "documents/settingsstore.h"
+#include "documents/username.h"
 #include "widgets/dialogparts.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -157,10 +156,8 @@ frmAbout::frmAbout(QWidget *owner, const Services &services)
 
 void frmAbout::load()
 {
-    QFile names(m_services.dataDir + QLatin1Char('/') + UserName::FileName);
-    if (names.open(QIODevice::ReadOnly))
-        if (const auto strip = UserName::parse(names.read(64 * 1024)))
-            showName(*strip);
+    if (const auto strip = SettingsStore(m_services.dataDir).readUserName())
+        showName(*strip);
 
     SystemInfo *system = m_services.systemInfo;
     if (system)
@@ -258,10 +255,7 @@ void frmAbout::StartSysInfo()
 void frmAbout::closeWithOk()
 {
     if (nameShown()) {
-        QString reason;
-        if (!DocumentFile::write(m_services.dataDir + QLatin1Char('/') + UserName::FileName,
-                                 UserName::serialize(Label2->text()), &reason))
-            qWarning("UserName.ini could not be written: %s", qPrintable(reason));
+        SettingsStore(m_services.dataDir).writeUserName(Label2->text());
     }
     accept();
 }

@@ -1,4 +1,4 @@
-brvn_add_test(tst_settingsfile app/tst_settingsfile.cpp)
+
 brvn_add_test(tst_frmmain app/tst_frmmain.cpp)
 brvn_add_test(tst_commandtable app/tst_commandtable.cpp)
 brvn_add_test(tst_maintoolbar app/tst_maintoolbar.cpp)

@@ -1,6 +1,6 @@
 #include "app/frmMain.h"
 #include "documents/messages.h"
-#include "app/settingsfile.h"
+#include "documents/settingsfile.h"
 #include "editor/editortext.h"
 #include "platform/cp932.h"
 #include "support/scriptedservices.h"

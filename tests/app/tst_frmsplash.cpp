@@ -1,6 +1,6 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "app/settingsfile.h"
+#include "documents/settingsfile.h"
 #include "editor/editortext.h"
 #include "support/scriptedservices.h"
 

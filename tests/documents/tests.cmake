@@ -1,4 +1,5 @@
 brvn_add_test(tst_linefile documents/tst_linefile.cpp)
+brvn_add_test(tst_settingsfile documents/tst_settingsfile.cpp)
 brvn_add_test(tst_recentfiles documents/tst_recentfiles.cpp)
 brvn_add_test(tst_documentfile documents/tst_documentfile.cpp)
 

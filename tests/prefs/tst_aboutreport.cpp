@@ -1,6 +1,6 @@
 #include "prefs/aboutreport.h"
 #include "prefs/fontchoice.h"
-#include "prefs/username.h"
+#include "documents/username.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/settingsfile.h"
+#include "documents/settingsfile.h"
 #include "platform/cp932.h"
 
 #include <QTest>

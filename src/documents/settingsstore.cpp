@@ -1,0 +1,74 @@
+#include "settingsstore.h"
+
+#include "documents/documentfile.h"
+#include "documents/username.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A missing or unreadable file reads as empty: settings never stop a start.
+std::optional<QByteArray> readIfFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QByteArray bytes;
+    DocumentFile::ReadError error;
+    QString reason;
+    if (!DocumentFile::readBytes(path, bytes, &error, &reason))
+        bytes.clear();
+    return bytes;
+}
+
+bool writeOrWarn(const QString &path, const QByteArray &bytes)
+{
+    QString reason;
+    if (DocumentFile::write(path, bytes, &reason))
+        return true;
+    qWarning("%s could not be written: %s", qPrintable(QFileInfo(path).fileName()), qPrintable(reason));
+    return false;
+}
+
+}  // namespace
+
+QString SettingsStore::settingsPath() const
+{
+    return m_folder + QLatin1Char('/') + SettingsFile::FileName;
+}
+
+QString SettingsStore::userNamePath() const
+{
+    return m_folder + QLatin1Char('/') + UserName::FileName;
+}
+
+std::optional<Settings> SettingsStore::readSettings() const
+{
+    const auto bytes = readIfFile(settingsPath());
+    if (!bytes)
+        return std::nullopt;
+    return SettingsFile::parse(*bytes);
+}
+
+bool SettingsStore::splashSetting() const
+{
+    const auto bytes = readIfFile(settingsPath());
+    return !bytes || SettingsFile::splashSetting(*bytes);
+}
+
+bool SettingsStore::writeSettings(const Settings &settings) const
+{
+    return writeOrWarn(settingsPath(), SettingsFile::serialize(settings));
+}
+
+std::optional<QString> SettingsStore::readUserName() const
+{
+    const auto bytes = readIfFile(userNamePath());
+    if (!bytes)
+        return std::nullopt;
+    return UserName::parse(*bytes);
+}
+
+bool SettingsStore::writeUserName(const QString &stripText) const
+{
+    return writeOrWarn(userNamePath(), UserName::serialize(stripText));
+}

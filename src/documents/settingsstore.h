@@ -1,0 +1,34 @@
+#pragma once
+
+#include "documents/settingsfile.h"
+
+#include <QString>
+#include <optional>
+
+// The two files of settings kept in the program's data folder: BRVN.ini
+// (window, editor font, splash, recent files) and UserName.ini (the name in
+// the About box). Both are read and written here alone, through the document
+// reader and writer, so every file of the program is written the same safe
+// way.
+class SettingsStore
+{
+public:
+    explicit SettingsStore(QString folder) : m_folder(std::move(folder)) {}
+
+    QString settingsPath() const;
+    QString userNamePath() const;
+
+    // None when there is no BRVN.ini (the first start). A file that cannot
+    // be read or is damaged gives what parse() makes of it: defaults.
+    std::optional<Settings> readSettings() const;
+    // The splash setting alone, read before anything else is loaded.
+    bool splashSetting() const;
+    bool writeSettings(const Settings &settings) const;
+
+    // The name strip's text kept in UserName.ini; none without a usable file.
+    std::optional<QString> readUserName() const;
+    bool writeUserName(const QString &stripText) const;
+
+private:
+    QString m_folder;
+};
