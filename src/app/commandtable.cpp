@@ -6,153 +6,202 @@ namespace Commands {
 
 namespace {
 
-Command menu(const char *name, const QString &caption)
+// Builds the table in menu-bar order: each item and separator belongs to the
+// menu row written last before it.
+class TableBuilder
 {
-    Command c;
-    c.name = QLatin1String(name);
-    c.kind = Kind::Menu;
-    c.caption = caption;
-    return c;
-}
+public:
+    TableBuilder &menu(const char *name, const QString &caption, unsigned rules = 0)
+    {
+        Command c;
+        c.name = QLatin1String(name);
+        c.kind = Kind::Menu;
+        c.caption = caption;
+        c.rules = rules;
+        m_menu = c.name;
+        m_rows << c;
+        return *this;
+    }
 
-Command item(const char *menuName, const char *name, const QString &caption, const char *shortcut = "",
-             const char *picture = "", const QString &toolTip = {})
-{
-    Command c;
-    c.name = QLatin1String(name);
-    c.menu = QLatin1String(menuName);
-    c.caption = caption;
-    c.shortcut = QLatin1String(shortcut);
-    c.picture = QLatin1String(picture);
-    c.toolTip = toolTip;
-    return c;
-}
+    TableBuilder &item(Id id, const char *name, const QString &caption, const char *shortcut = "",
+                       unsigned rules = 0)
+    {
+        Command c;
+        c.name = QLatin1String(name);
+        c.id = id;
+        c.menu = m_menu;
+        c.caption = caption;
+        c.shortcut = QLatin1String(shortcut);
+        c.rules = rules;
+        m_rows << c;
+        return *this;
+    }
 
-Command check(Command c, bool checked)
-{
-    c.checkable = true;
-    c.checked = checked;
-    return c;
-}
+    // An item with a toolbar button.
+    TableBuilder &button(Id id, const char *name, const QString &caption, const char *picture,
+                         const QString &toolTip, const char *shortcut = "", unsigned rules = 0)
+    {
+        item(id, name, caption, shortcut, rules);
+        m_rows.last().picture = QLatin1String(picture);
+        m_rows.last().toolTip = toolTip;
+        return *this;
+    }
 
-Command separator(const char *menuName, const char *name)
-{
-    Command c;
-    c.name = QLatin1String(name);
-    c.kind = Kind::Separator;
-    c.menu = QLatin1String(menuName);
-    return c;
-}
+    TableBuilder &check(Id id, const char *name, const QString &caption, bool checked)
+    {
+        item(id, name, caption);
+        m_rows.last().checkable = true;
+        m_rows.last().checked = checked;
+        return *this;
+    }
+
+    TableBuilder &recentEntries(const char *nameFormat, int count)
+    {
+        for (int k = 1; k <= count; ++k) {
+            item(Id::FileRecent, "", QString());
+            m_rows.last().name = QString::fromLatin1(nameFormat).arg(k);
+            m_rows.last().recentEntry = k;
+        }
+        return *this;
+    }
+
+    TableBuilder &separator(const char *name, unsigned rules = 0)
+    {
+        Command c;
+        c.name = QLatin1String(name);
+        c.kind = Kind::Separator;
+        c.menu = m_menu;
+        c.rules = rules;
+        m_rows << c;
+        return *this;
+    }
+
+    TableBuilder &barCommand(Id id, const char *name, const QString &caption, unsigned rules)
+    {
+        Command c;
+        c.name = QLatin1String(name);
+        c.kind = Kind::BarCommand;
+        c.id = id;
+        c.caption = caption;
+        c.rules = rules;
+        m_menu.clear();
+        m_rows << c;
+        return *this;
+    }
+
+    QList<Command> rows() const { return m_rows; }
+
+private:
+    QList<Command> m_rows;
+    QString m_menu;
+};
+
+// The statement builders rest while the author places insertion targets.
+constexpr unsigned Builder = OffWhilePlacing;
+// Hidden in command mode: a command shortcut has no use for statements.
+constexpr unsigned StatementTool = HiddenInCommandMode;
 
 QList<Command> makeTable()
 {
-    QList<Command> t;
-    t << menu("mnuFile", u"ファイル(&F)"_s)
-      << item("mnuFile", "mnuFileNew", u"新規ショートカットの作成(&N)..."_s, "Ctrl+N", "IMG1",
-              u"新規ショートカット作成"_s)
-      << item("mnuFile", "mnuFileOpen", u"ショートカットファイルを開く(&O)..."_s, "Ctrl+O", "IMG2",
-              u"ショートカットファイルを開く"_s)
-      << item("mnuFile", "mnuFileSave", u"上書き保存(&S)"_s, "Ctrl+S", "IMG3", u"ショートカットの保存"_s)
-      << item("mnuFile", "mnuFileSaveAs", u"名前を付けて保存(&A)..."_s)
-      << separator("mnuFile", "mnuFileSep1");
-    for (int k = 1; k <= 4; ++k) {
-        Command recent = item("mnuFile", "", QString());
-        recent.name = QStringLiteral("mnuFileRecent(%1)").arg(k);
-        t << recent;
-    }
-    t << separator("mnuFile", "mnuFileSep2")
-      << item("mnuFile", "mnuFileEnd", u"Brisvane Shortcut Editorの終了(&E)"_s);
+    TableBuilder t;
+    t.menu("mnuFile", u"ファイル(&F)"_s, OffWhilePlacing)
+        .button(Id::FileNew, "mnuFileNew", u"新規ショートカットの作成(&N)..."_s, "IMG1",
+                u"新規ショートカット作成"_s, "Ctrl+N")
+        .button(Id::FileOpen, "mnuFileOpen", u"ショートカットファイルを開く(&O)..."_s, "IMG2",
+                u"ショートカットファイルを開く"_s, "Ctrl+O")
+        .button(Id::FileSave, "mnuFileSave", u"上書き保存(&S)"_s, "IMG3", u"ショートカットの保存"_s, "Ctrl+S",
+                NeedsFile)
+        .item(Id::FileSaveAs, "mnuFileSaveAs", u"名前を付けて保存(&A)..."_s)
+        .separator("mnuFileSep1")
+        .recentEntries("mnuFileRecent(%1)", 4)
+        .separator("mnuFileSep2", ShownWithRecent)
+        .item(Id::FileEnd, "mnuFileEnd", u"Brisvane Shortcut Editorの終了(&E)"_s);
 
-    t << menu("mnuEdit", u"編集(&E)"_s)
-      << item("mnuEdit", "mnuEditUndo", u"元に戻す(&U)"_s, "", "Undo", u"元に戻す"_s)
-      << separator("mnuEdit", "mnuEditsep4")
-      << item("mnuEdit", "mnuEditCut", u"切り取り(&T)"_s, "", "IMG4", u"切り取り"_s)
-      << item("mnuEdit", "mnuEditCopy", u"コピー(&C)"_s, "", "IMG5", u"コピー"_s)
-      << item("mnuEdit", "mnuEditPaste", u"貼り付け(&P)"_s, "", "IMG6", u"貼り付け"_s)
-      << item("mnuEdit", "mnuEditDelete", u"削除(&D)"_s)
-      << separator("mnuEdit", "mnuEditsep1")
-      << item("mnuEdit", "mnuEditAllSelect", u"すべて選択(&A)"_s, "Ctrl+A")
-      << separator("mnuEdit", "mnuEditsep2")
-      << item("mnuEdit", "mnuEditHomeJump", u"先頭に移動(&H)"_s, "Ctrl+H")
-      << item("mnuEdit", "mnuEditEndJump", u"最後に移動(&E)"_s, "Ctrl+E")
-      << separator("mnuEdit", "mnuEditsep3")
-      // The button of the first item writes its apostrophe typographically,
-      // the other buttons and the items plainly.
-      << item("mnuEdit", "mnuEditCommentsCut", u"'関数付きで切り取り(&O)"_s, "", "IMG20",
-              u"\u2019関数付きで切り取り"_s)
-      << item("mnuEdit", "mnuEdittextinCut", u"textin関数付きで切り取り(&N)"_s, "", "IMG21",
-              u"textin関数付きで切り取り"_s)
-      << item("mnuEdit", "mnuEditCommentsCopy", u"'関数付きでコピー(&M)"_s, "", "IMG22",
-              u"'関数付きでコピー"_s)
-      << item("mnuEdit", "mnuEdittextinCopy", u"textin関数付きでコピー(&I)"_s, "", "IMG23",
-              u"textin関数付きでコピー"_s)
-      << item("mnuEdit", "mnuEditCommentsPaste", u"'関数付きで貼り付け(&')"_s, "", "IMG24",
-              u"'関数付きで貼り付け"_s)
-      << item("mnuEdit", "mnuEdittextinPaste", u"textin関数付きで貼り付け(&X)"_s, "", "IMG25",
-              u"textin関数付きで貼り付け"_s)
-      << separator("mnuEdit", "mnuEditsep5")
-      << check(item("mnuEdit", "mnuEditJapan", u"日本語入力を可能にする(&J)"_s), false)
-      << check(item("mnuEdit", "mnuEditBigSize", u"大文字入力を可能にする(&B)"_s), false);
+    t.menu("mnuEdit", u"編集(&E)"_s, OffWhilePlacing)
+        .button(Id::EditUndo, "mnuEditUndo", u"元に戻す(&U)"_s, "Undo", u"元に戻す"_s)
+        .separator("mnuEditsep4")
+        .button(Id::EditCut, "mnuEditCut", u"切り取り(&T)"_s, "IMG4", u"切り取り"_s, "", NeedsSelection)
+        .button(Id::EditCopy, "mnuEditCopy", u"コピー(&C)"_s, "IMG5", u"コピー"_s, "", NeedsSelection)
+        .button(Id::EditPaste, "mnuEditPaste", u"貼り付け(&P)"_s, "IMG6", u"貼り付け"_s, "", NeedsClipboardText)
+        .item(Id::EditDelete, "mnuEditDelete", u"削除(&D)"_s)
+        .separator("mnuEditsep1")
+        .item(Id::EditAllSelect, "mnuEditAllSelect", u"すべて選択(&A)"_s, "Ctrl+A")
+        .separator("mnuEditsep2")
+        .item(Id::EditHomeJump, "mnuEditHomeJump", u"先頭に移動(&H)"_s, "Ctrl+H")
+        .item(Id::EditEndJump, "mnuEditEndJump", u"最後に移動(&E)"_s, "Ctrl+E")
+        .separator("mnuEditsep3")
+        // The button of the first item writes its apostrophe typographically,
+        // the other buttons and the items plainly.
+        .button(Id::EditCommentsCut, "mnuEditCommentsCut", u"'関数付きで切り取り(&O)"_s, "IMG20",
+                u"\u2019関数付きで切り取り"_s, "", StatementTool | NeedsSelection)
+        .button(Id::EditTextinCut, "mnuEdittextinCut", u"textin関数付きで切り取り(&N)"_s, "IMG21",
+                u"textin関数付きで切り取り"_s, "", StatementTool | NeedsSelection)
+        .button(Id::EditCommentsCopy, "mnuEditCommentsCopy", u"'関数付きでコピー(&M)"_s, "IMG22",
+                u"'関数付きでコピー"_s, "", StatementTool | NeedsSelection)
+        .button(Id::EditTextinCopy, "mnuEdittextinCopy", u"textin関数付きでコピー(&I)"_s, "IMG23",
+                u"textin関数付きでコピー"_s, "", StatementTool | NeedsSelection)
+        .button(Id::EditCommentsPaste, "mnuEditCommentsPaste", u"'関数付きで貼り付け(&')"_s, "IMG24",
+                u"'関数付きで貼り付け"_s, "", StatementTool | NeedsClipboardText)
+        .button(Id::EditTextinPaste, "mnuEdittextinPaste", u"textin関数付きで貼り付け(&X)"_s, "IMG25",
+                u"textin関数付きで貼り付け"_s, "", StatementTool | NeedsClipboardText)
+        .separator("mnuEditsep5", StatementTool)
+        .check(Id::EditJapan, "mnuEditJapan", u"日本語入力を可能にする(&J)"_s, false)
+        .check(Id::EditBigSize, "mnuEditBigSize", u"大文字入力を可能にする(&B)"_s, false);
 
-    t << menu("mnuStatement", u"関数(&S)"_s)
-      << item("mnuStatement", "mnuStatementDialog", u"Dialog関数(&D)..."_s, "", "IMG8", u"Dialog関数"_s)
-      << item("mnuStatement", "mnuStatementEnter", u"enter関数(&E)"_s, "", "IMG9", u"Enter関数"_s)
-      << item("mnuStatement", "mnuStatementnowpc", u"nowpc関数(&N)"_s, "", "IMG13", u"nowpc関数"_s)
-      << item("mnuStatement", "mnuStatementnowpt", u"nowpt関数(&O)"_s, "", "IMG15", u"nowpt関数"_s)
-      << item("mnuStatement", "mnuStatementnowpk", u"nowpk関数(&W)"_s, "", "IMG14", u"nowpk関数"_s)
-      << item("mnuStatement", "mnuStatementnowpa", u"nowpa関数(&P)"_s, "", "IMG11", u"nowpa関数"_s)
-      << item("mnuStatement", "mnuStatementnowpb", u"nowpb関数(&B)"_s, "", "IMG12", u"nowpb関数"_s)
-      << item("mnuStatement", "mnuStatementseltext", u"seltext関数(&S)"_s, "", "IMG16", u"seltext関数"_s)
-      << item("mnuStatement", "mnuStatementseltextline", u"seltextline関数(&L)"_s, "", "IMG17",
-              u"seltextline関数"_s)
-      << item("mnuStatement", "mnuStatementmenubmp", u"menubmp関数(&M)..."_s, "", "IMG10", u"menubmp関数"_s)
-      << item("mnuStatement", "mnuStatementtextin", u"textin関数(&T)..."_s, "", "IMG18", u"textin関数"_s)
-      << item("mnuStatement", "mnuStatementword", u"word関数(&R)..."_s, "", "IMG19", u"word関数"_s)
-      << item("mnuStatement", "mnuStatementComments", u"\u2019関数(&')..."_s, "", "IMG7", u"'関数"_s)
-      << separator("mnuStatement", "mnuStatementsep1(0)")
-      << item("mnuStatement", "mnuStatementEditInsert", u"挿入場所の追加(&I)..."_s)
-      << separator("mnuStatement", "mnuStatementsep2")
-      << item("mnuStatement", "mnuStatementOK", u"OK(&O)"_s)
-      << item("mnuStatement", "mnuStatementCancel", u"キャンセル(&C)"_s);
+    t.menu("mnuStatement", u"関数(&S)"_s, StatementTool)
+        .button(Id::StatementDialog, "mnuStatementDialog", u"Dialog関数(&D)..."_s, "IMG8", u"Dialog関数"_s, "",
+                Builder)
+        .button(Id::StatementEnter, "mnuStatementEnter", u"enter関数(&E)"_s, "IMG9", u"Enter関数"_s, "", Builder)
+        .button(Id::StatementNowpc, "mnuStatementnowpc", u"nowpc関数(&N)"_s, "IMG13", u"nowpc関数"_s, "", Builder)
+        .button(Id::StatementNowpt, "mnuStatementnowpt", u"nowpt関数(&O)"_s, "IMG15", u"nowpt関数"_s, "", Builder)
+        .button(Id::StatementNowpk, "mnuStatementnowpk", u"nowpk関数(&W)"_s, "IMG14", u"nowpk関数"_s, "", Builder)
+        .button(Id::StatementNowpa, "mnuStatementnowpa", u"nowpa関数(&P)"_s, "IMG11", u"nowpa関数"_s, "", Builder)
+        .button(Id::StatementNowpb, "mnuStatementnowpb", u"nowpb関数(&B)"_s, "IMG12", u"nowpb関数"_s, "", Builder)
+        .button(Id::StatementSeltext, "mnuStatementseltext", u"seltext関数(&S)"_s, "IMG16", u"seltext関数"_s, "",
+                Builder)
+        .button(Id::StatementSeltextline, "mnuStatementseltextline", u"seltextline関数(&L)"_s, "IMG17",
+                u"seltextline関数"_s, "", Builder)
+        .button(Id::StatementMenubmp, "mnuStatementmenubmp", u"menubmp関数(&M)..."_s, "IMG10",
+                u"menubmp関数"_s, "", Builder)
+        .button(Id::StatementTextin, "mnuStatementtextin", u"textin関数(&T)..."_s, "IMG18", u"textin関数"_s, "",
+                Builder)
+        .button(Id::StatementWord, "mnuStatementword", u"word関数(&R)..."_s, "IMG19", u"word関数"_s, "", Builder)
+        .button(Id::StatementComments, "mnuStatementComments", u"\u2019関数(&')..."_s, "IMG7", u"'関数"_s, "",
+                Builder)
+        .separator("mnuStatementsep1(0)")
+        .item(Id::StatementEditInsert, "mnuStatementEditInsert", u"挿入場所の追加(&I)..."_s, "", Builder)
+        .separator("mnuStatementsep2", OnlyWhilePlacing)
+        .item(Id::StatementOK, "mnuStatementOK", u"OK(&O)"_s, "", OnlyWhilePlacing)
+        .item(Id::StatementCancel, "mnuStatementCancel", u"キャンセル(&C)"_s, "", OnlyWhilePlacing);
 
-    Command fileSelect;
-    fileSelect.name = QStringLiteral("mnuFileSelect");
-    fileSelect.kind = Kind::BarCommand;
-    fileSelect.caption = u"ファイル指定(&S)"_s;
-    t << fileSelect;
+    t.barCommand(Id::FileSelect, "mnuFileSelect", u"ファイル指定(&S)"_s, OnlyInCommandMode);
 
-    t << menu("mnuSetting", u"設定(&E)"_s)
-      << item("mnuSetting", "mnuSettingFont", u"フォントの設定(&F)..."_s)
-      << check(item("mnuSetting", "mnuSettingSplash", u"スプラッシュウィンドウの表示(&S)"_s), true);
+    t.menu("mnuSetting", u"設定(&E)"_s)
+        .item(Id::SettingFont, "mnuSettingFont", u"フォントの設定(&F)..."_s)
+        .check(Id::SettingSplash, "mnuSettingSplash", u"スプラッシュウィンドウの表示(&S)"_s, true);
 
-    t << menu("mnuHelp", u"ヘルプ(&H)"_s)
-      << item("mnuHelp", "mnuHelpHelp", u"ヘルプの表示(&H)"_s, "F1")
-      << item("mnuHelp", "mnuHelpVersion", u"バージョン情報(&V)..."_s)
-      << separator("mnuHelp", "mnuHelpsep")
-      << item("mnuHelp", "mnuHelpWindowDefoult", u"ウィンドウの位置・サイズをデフォルトにする(&W)"_s);
-    return t;
+    t.menu("mnuHelp", u"ヘルプ(&H)"_s, OffWhilePlacing)
+        .item(Id::HelpHelp, "mnuHelpHelp", u"ヘルプの表示(&H)"_s, "F1")
+        .item(Id::HelpVersion, "mnuHelpVersion", u"バージョン情報(&V)..."_s)
+        .separator("mnuHelpsep")
+        .item(Id::HelpWindowDefault, "mnuHelpWindowDefoult", u"ウィンドウの位置・サイズをデフォルトにする(&W)"_s);
+    return t.rows();
 }
 
-// Hidden in command mode: the statement tools.
-const QStringList PrefixedEditItems = {
-    u"mnuEditCommentsCut"_s,  u"mnuEdittextinCut"_s,  u"mnuEditCommentsCopy"_s,
-    u"mnuEdittextinCopy"_s,   u"mnuEditCommentsPaste"_s, u"mnuEdittextinPaste"_s,
+// The toolbar's buttons by the commands they run; none is a separator.
+const QList<std::optional<Id>> ToolbarCommands = {
+    Id::FileNew, Id::FileOpen, Id::FileSave,
+    std::nullopt,
+    Id::EditUndo,
+    std::nullopt,
+    Id::EditCut, Id::EditCommentsCut, Id::EditTextinCut,
+    Id::EditCopy, Id::EditCommentsCopy, Id::EditTextinCopy,
+    Id::EditPaste, Id::EditCommentsPaste, Id::EditTextinPaste,
+    std::nullopt,
+    Id::StatementDialog, Id::StatementEnter, Id::StatementNowpc, Id::StatementNowpt, Id::StatementNowpk,
+    Id::StatementNowpa, Id::StatementNowpb, Id::StatementSeltext, Id::StatementSeltextline,
+    Id::StatementMenubmp, Id::StatementTextin, Id::StatementWord, Id::StatementComments,
 };
-const QStringList NeedSelection = {u"mnuEditCut"_s, u"mnuEditCopy"_s, u"mnuEditCommentsCut"_s,
-                                   u"mnuEdittextinCut"_s, u"mnuEditCommentsCopy"_s, u"mnuEdittextinCopy"_s};
-const QStringList NeedClipboardText = {u"mnuEditPaste"_s, u"mnuEditCommentsPaste"_s,
-                                       u"mnuEdittextinPaste"_s};
-// Disabled while the author places insertion targets.
-const QStringList StatementBuilders = {
-    u"mnuStatementComments"_s, u"mnuStatementDialog"_s,  u"mnuStatementEditInsert"_s,
-    u"mnuStatementEnter"_s,    u"mnuStatementmenubmp"_s, u"mnuStatementnowpa"_s,
-    u"mnuStatementnowpc"_s,    u"mnuStatementnowpb"_s,   u"mnuStatementnowpt"_s,
-    u"mnuStatementnowpk"_s,    u"mnuStatementseltext"_s, u"mnuStatementseltextline"_s,
-    u"mnuStatementtextin"_s,   u"mnuStatementword"_s,
-};
-const QStringList InsertionPlaceItems = {u"mnuStatementsep2"_s, u"mnuStatementOK"_s,
-                                         u"mnuStatementCancel"_s};
-const QStringList MenusOffWhilePlacing = {u"mnuFile"_s, u"mnuEdit"_s, u"mnuHelp"_s};
 
 }  // namespace
 
@@ -170,24 +219,38 @@ const Command *find(QStringView name)
     return nullptr;
 }
 
-const QStringList &toolbarLayout()
+const Command &command(Id id)
 {
-    static const QStringList layout = {
-        u"mnuFileNew"_s,          u"mnuFileOpen"_s,          u"mnuFileSave"_s,
-        QString(),
-        u"mnuEditUndo"_s,
-        QString(),
-        u"mnuEditCut"_s,          u"mnuEditCommentsCut"_s,   u"mnuEdittextinCut"_s,
-        u"mnuEditCopy"_s,         u"mnuEditCommentsCopy"_s,  u"mnuEdittextinCopy"_s,
-        u"mnuEditPaste"_s,        u"mnuEditCommentsPaste"_s, u"mnuEdittextinPaste"_s,
-        QString(),
-        u"mnuStatementDialog"_s,  u"mnuStatementEnter"_s,    u"mnuStatementnowpc"_s,
-        u"mnuStatementnowpt"_s,   u"mnuStatementnowpk"_s,    u"mnuStatementnowpa"_s,
-        u"mnuStatementnowpb"_s,   u"mnuStatementseltext"_s,  u"mnuStatementseltextline"_s,
-        u"mnuStatementmenubmp"_s, u"mnuStatementtextin"_s,   u"mnuStatementword"_s,
-        u"mnuStatementComments"_s,
-    };
+    for (const Command &c : table())
+        if (c.id == id)
+            return c;
+    Q_UNREACHABLE();  // every Id has a row: the table test makes sure
+}
+
+const QList<const Command *> &toolbarLayout()
+{
+    static const QList<const Command *> layout = [] {
+        QList<const Command *> out;
+        for (const std::optional<Id> &id : ToolbarCommands)
+            out << (id ? &command(*id) : nullptr);
+        return out;
+    }();
     return layout;
+}
+
+int buttonNumber(Id id)
+{
+    return int(ToolbarCommands.indexOf(id)) + 1;
+}
+
+std::optional<Id> buttonCommand(int number, const DocumentState &document)
+{
+    if (number < 1 || number > ToolbarCommands.size())
+        return std::nullopt;
+    const std::optional<Id> id = ToolbarCommands[number - 1];
+    if (id == Id::FileSave && !document.hasFile())
+        return Id::FileSaveAs;
+    return id;
 }
 
 const QStringList &textinDropDown()
@@ -200,45 +263,41 @@ States states(const Situation &s)
 {
     const DocumentState &doc = s.document;
     States out;
+    QHash<QString, unsigned> menuRules;
     for (const Command &c : table())
-        out.actions.insert(c.name, ActionState{});
-    auto enable = [&](const QString &name, bool enabled) { out.actions[name].enabled = enabled; };
-    auto show = [&](const QString &name, bool visible) { out.actions[name].visible = visible; };
+        if (c.kind == Kind::Menu)
+            menuRules.insert(c.name, c.rules);
 
-    enable(u"mnuFileSave"_s, doc.hasFile());
-    for (int k = 1; k <= 4; ++k)
-        show(QStringLiteral("mnuFileRecent(%1)").arg(k), k <= s.recentCount);
-    show(u"mnuFileSep2"_s, s.recentCount >= 1);
+    for (const Command &c : table()) {
+        ActionState a;
+        if (c.recentEntry > 0)
+            a.visible = c.recentEntry <= s.recentCount;
+        if (c.rules & ShownWithRecent)
+            a.visible = s.recentCount >= 1;
+        if (c.rules & HiddenInCommandMode)
+            a.visible = !doc.commandMode;
+        if (c.rules & OnlyInCommandMode)
+            a.visible = doc.commandMode;
+        if (c.rules & OnlyWhilePlacing)
+            a.visible = doc.insertionPlaceMode();
 
-    if (s.editMenu) {
-        for (const QString &name : NeedSelection)
-            enable(name, s.editMenu->selection);
-        for (const QString &name : NeedClipboardText)
-            enable(name, s.editMenu->clipboardText);
+        if (c.rules & NeedsFile)
+            a.enabled = doc.hasFile();
+        if (s.editMenu && (c.rules & NeedsSelection))
+            a.enabled = s.editMenu->selection;
+        if (s.editMenu && (c.rules & NeedsClipboardText))
+            a.enabled = s.editMenu->clipboardText;
+        // Insertion-place mode: only the editor, the statement menu's OK and
+        // Cancel and the settings stay usable. The items of a disabled menu
+        // are disabled with it, so their shortcuts (Ctrl+S, F1, ...) do not run.
+        if (doc.insertionPlaceMode() && ((c.rules | menuRules.value(c.menu)) & OffWhilePlacing))
+            a.enabled = false;
+        out.actions.insert(c.name, a);
     }
 
-    // Command mode: a command shortcut has no use for statements.
-    show(u"mnuStatement"_s, !doc.commandMode);
-    for (const QString &name : PrefixedEditItems)
-        show(name, !doc.commandMode);
-    show(u"mnuEditsep5"_s, !doc.commandMode);
-    show(u"mnuFileSelect"_s, doc.commandMode);
-
-    // Insertion-place mode: only the editor, the statement menu's OK and
-    // Cancel and the settings stay usable. The items of a disabled menu are
-    // disabled with it, so their shortcuts (Ctrl+S, F1, ...) do not run.
-    for (const QString &name : InsertionPlaceItems)
-        show(name, doc.insertionPlaceMode);
-    if (doc.insertionPlaceMode) {
-        for (const Command &c : table())
-            if (MenusOffWhilePlacing.contains(c.name) || MenusOffWhilePlacing.contains(c.menu))
-                enable(c.name, false);
-        for (const QString &name : StatementBuilders)
-            enable(name, false);
-    }
-
-    out.toolbarVisible = !doc.insertionPlaceMode;
-    out.statementButtonsVisible = !doc.commandMode;
+    out.toolbarVisible = !doc.insertionPlaceMode();
+    for (const Command *c : toolbarLayout())
+        out.toolbarSlotsVisible << (!c || out.actions.value(c->menu).visible);
     out.saveButtonTip = doc.hasFile() ? u"上書き保存"_s : u"名前を付けて保存"_s;
     return out;
 }

@@ -10,8 +10,23 @@
 
 // Every command of the main window in one table: the menus are built from
 // it, the toolbar takes its buttons from it, and one function decides from
-// the document's state which commands are visible and enabled.
+// the document's state which commands are visible and enabled. A command is
+// named once, by its row; what it runs is bound to its Id in one switch of
+// the main window that the compiler checks for a missing case.
 namespace Commands {
+
+enum class Id {
+    FileNew, FileOpen, FileSave, FileSaveAs, FileRecent, FileEnd,
+    EditUndo, EditCut, EditCopy, EditPaste, EditDelete, EditAllSelect, EditHomeJump, EditEndJump,
+    EditCommentsCut, EditTextinCut, EditCommentsCopy, EditTextinCopy, EditCommentsPaste, EditTextinPaste,
+    EditJapan, EditBigSize,
+    StatementDialog, StatementEnter, StatementNowpc, StatementNowpt, StatementNowpk, StatementNowpa,
+    StatementNowpb, StatementSeltext, StatementSeltextline, StatementMenubmp, StatementTextin,
+    StatementWord, StatementComments, StatementEditInsert, StatementOK, StatementCancel,
+    FileSelect,
+    SettingFont, SettingSplash,
+    HelpHelp, HelpVersion, HelpWindowDefault,
+};
 
 enum class Kind {
     Menu,        // a menu of the menu bar
@@ -20,31 +35,49 @@ enum class Kind {
     BarCommand,  // a command of the menu bar itself, without items
 };
 
+// What a row's visibility and enabling follow; a menu's rule holds for its
+// items too where the rule says so.
+enum Rule : unsigned {
+    NeedsFile = 1u << 0,            // enabled while the document has a file
+    NeedsSelection = 1u << 1,       // enabled as the Edit menu last saw a selection
+    NeedsClipboardText = 1u << 2,   // enabled as the Edit menu last saw text to paste
+    ShownWithRecent = 1u << 3,      // shown once there is a recent entry
+    HiddenInCommandMode = 1u << 4,  // the statement tools
+    OnlyInCommandMode = 1u << 5,
+    OnlyWhilePlacing = 1u << 6,     // shown in insertion-place mode alone
+    OffWhilePlacing = 1u << 7,      // disabled in insertion-place mode; a menu with its items
+};
+
 struct Command {
-    QString name;      // the objectName
+    QString name;                // the objectName
     Kind kind = Kind::Item;
-    QString menu;      // the menu it belongs to; empty on the menu bar
+    std::optional<Id> id;        // what it runs; none for menus and separators
+    QString menu;                // the menu it belongs to; empty on the menu bar
     QString caption;
-    QString shortcut;  // in QKeySequence's portable text
+    QString shortcut;            // in QKeySequence's portable text
     bool checkable = false;
-    bool checked = false;     // at creation
-    QString picture;          // the toolbar picture of its button, if it has one
-    QString toolTip;          // the tooltip of that button
+    bool checked = false;        // at creation
+    QString picture;             // the toolbar picture of its button, if it has one
+    QString toolTip;             // the tooltip of that button
+    unsigned rules = 0;
+    int recentEntry = 0;         // 1 to 4 for the recent-file entries
 };
 
 // Menus, items and separators, top to bottom as the menu bar shows them.
 const QList<Command> &table();
 const Command *find(QStringView name);
+// The row of a command; each Id but FileRecent has one row, FileRecent the
+// first of its four.
+const Command &command(Id id);
 
-// The toolbar from left to right: the command of each button, or an empty
-// name for a separator. Button N is entry N - 1.
-const QStringList &toolbarLayout();
-constexpr int ToolbarButtonCount = 29;
-// The first button hidden in command mode (the statement buttons).
-constexpr int FirstStatementButton = 17;
-// The button that saves or saves as, and the one with the drop-down.
-constexpr int SaveButton = 3;
-constexpr int TextinButton = 27;
+// The toolbar from left to right: the row of each button's command, or null
+// for a separator. Button N is entry N - 1.
+const QList<const Command *> &toolbarLayout();
+// The number of the command's button, 0 when it has none.
+int buttonNumber(Id id);
+// What button N runs when pressed now: the save button saves under the
+// file's name or asks for one, as the document has a file or not.
+std::optional<Id> buttonCommand(int number, const DocumentState &document);
 // The drop-down of the textin button; entry N opens the builder on page N.
 const QStringList &textinDropDown();
 
@@ -72,8 +105,8 @@ struct ActionState {
 struct States {
     QHash<QString, ActionState> actions;  // every entry of table(), by name
     bool toolbarVisible = true;
-    bool statementButtonsVisible = true;
-    QString saveButtonTip;                // what button 3 would do if pressed now
+    QList<bool> toolbarSlotsVisible;      // per entry of toolbarLayout(): a button shows with its menu
+    QString saveButtonTip;                // what the save button would do if pressed now
 };
 
 States states(const Situation &situation);

@@ -8,8 +8,8 @@
 
 using DialogParts::placed;
 
-frmFileNew::frmFileNew(QWidget *owner, std::function<void(QWidget *)> runWizard)
-    : QDialog(owner, DialogParts::Flags | Qt::Tool), m_runWizard(std::move(runWizard))
+frmFileNew::frmFileNew(QWidget *owner)
+    : QDialog(owner, DialogParts::Flags | Qt::Tool)
 {
     setObjectName(QStringLiteral("frmFileNew"));
     setWindowTitle(QStringLiteral("新規ショートカット作成方法の選択"));
@@ -42,11 +42,12 @@ frmFileNew::frmFileNew(QWidget *owner, std::function<void(QWidget *)> runWizard)
 void frmFileNew::ok()
 {
     if (Option1->isChecked()) {
-        m_choice = Choice::BlankPage;
+        m_result = Result{Choice::BlankPage, std::nullopt};
         accept();
         return;
     }
-    m_choice = Choice::Wizard;
-    m_runWizard(this);
+    frmNewShortCut wizard(this);
+    wizard.exec();
+    m_result = Result{Choice::Wizard, wizard.result()};
     accept();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/frmNewShortCut.h"
+
 #include <QDialog>
 #include <array>
-#include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -11,17 +13,22 @@ class QRadioButton;
 
 // The choice between a blank page and the wizard when a new shortcut is
 // begun. The wizard runs from here, owned by this dialog, which stays open
-// under it; the main window writes what either way gives.
+// under it; the document's owner writes what either way gives.
 class frmFileNew : public QDialog
 {
     Q_OBJECT
 public:
-    enum class Choice { Cancelled, BlankPage, Wizard };
+    enum class Choice { BlankPage, Wizard };
+    struct Result {
+        Choice choice = Choice::BlankPage;
+        // What the wizard composed; none when it was cancelled.
+        std::optional<frmNewShortCut::Result> wizard;
+    };
 
-    // runWizard shows the wizard modally, owned by the widget it is given.
-    frmFileNew(QWidget *owner, std::function<void(QWidget *)> runWizard);
+    explicit frmFileNew(QWidget *owner);
 
-    Choice choice() const { return m_choice; }
+    // The way chosen with OK; none when the dialog was cancelled.
+    const std::optional<Result> &result() const { return m_result; }
 
     QLabel *Label1 = nullptr;
     QRadioButton *Option1 = nullptr;
@@ -31,6 +38,5 @@ public:
 private:
     void ok();
 
-    std::function<void(QWidget *)> m_runWizard;
-    Choice m_choice = Choice::Cancelled;
+    std::optional<Result> m_result;
 };

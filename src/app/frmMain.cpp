@@ -1,28 +1,23 @@
 #include "frmMain.h"
 
-#include "app/frmFileList.h"
-#include "app/frmFileNew.h"
+#include "app/documentsession.h"
 #include "app/frmHelp.h"
-#include "app/frmNewShortCut.h"
 #include "app/maintoolbar.h"
 #include "app/mainmenubar.h"
 #include "app/mainplacement.h"
-#include "documents/commandline.h"
 #include "documents/messages.h"
+#include "documents/recentfiles.h"
 #include "documents/settingsstore.h"
 #include "documents/vocabulary.h"
-#include "editor/documentsave.h"
 #include "editor/editortext.h"
 #include "platform/fontnames.h"
 #include "prefs/frmAbout.h"
 #include "prefs/frmFontSelect.h"
 #include "statements/statementhost.h"
 #include "widgets/twips.h"
-#include "widgets/waitcursor.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -35,6 +30,11 @@ QFont designFont(double points)
     QFont font(FontNames::Gothic);
     font.setPointSizeF(points);
     return font;
+}
+
+QString escapeAmpersands(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 }  // namespace
@@ -59,37 +59,42 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
 
     m_edit = EditCommands(Text1);
     m_statements = std::make_unique<StatementHost>(this, Text1, m_services);
+    m_session = std::make_unique<DocumentSession>(this, Text1, m_services);
     setMenuBar(new MainMenuBar(this));
     createMenus();
-    defineCommands();
     createStatusBar();
     updateByteCount();
     refreshCommands();
 
-    connect(Text1, &QPlainTextEdit::textChanged, this, &frmMain::onTextChanged);
+    connect(m_session.get(), &DocumentSession::stateChanged, this, [this] {
+        refreshCommands();
+        updateByteCount();
+    });
+    connect(m_session.get(), &DocumentSession::recentChanged, this, &frmMain::showRecentFiles);
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+        m_session->setModified(true);
+        updateByteCount();
+    });
     Text1->installEventFilter(this);
     // The Edit menu sets its items from the selection and the clipboard as
     // it opens; the toolbar's edit buttons run whatever they find.
-    connect(mnuEdit, &QMenu::aboutToShow, this, [this] {
+    connect(findChild<QMenu *>(Commands::command(Commands::Id::EditUndo).menu), &QMenu::aboutToShow, this, [this] {
         m_editMenu = Commands::EditMenuFacts{m_edit.hasSelection(), EditCommands::clipboardHasText()};
         refreshCommands();
     });
     connect(Toolbar1, &MainToolbar::buttonClicked, this, &frmMain::toolbarButtonClick);
     connect(Toolbar1, &MainToolbar::textinPageChosen, this, &frmMain::openTextinOnPage);
     // Queued: the drop has been answered before questions and the chooser appear.
-    connect(Text1, &EditorText::filesDropped, this, &frmMain::dropFiles, Qt::QueuedConnection);
+    connect(Text1, &EditorText::filesDropped, m_session.get(), &DocumentSession::dropFiles, Qt::QueuedConnection);
     connect(Toolbar1, &MainToolbar::pointerMoved, this, [this] {
-        const Commands::Situation now{m_doc, m_recent.count(), m_editMenu};
-        Toolbar1->button(Commands::SaveButton)->setToolTip(Commands::states(now).saveButtonTip);
+        const Commands::Situation now{m_session->state(), m_session->recentFiles().count(), m_editMenu};
+        Toolbar1->setSaveButtonTip(Commands::states(now).saveButtonTip);
     });
 
     // The start-up examination of the command line runs here, once the
     // window and its document exist and before any saved setting is applied.
-    if (commandLine) {
-        m_startingUp = true;
-        examineCommandLine(*commandLine);
-        m_startingUp = false;
-    }
+    if (commandLine)
+        m_session->examineCommandLine(*commandLine);
 }
 
 frmMain::~frmMain() = default;
@@ -121,166 +126,92 @@ void frmMain::createMenus()
                 a->setShortcut(QKeySequence::fromString(c.shortcut, QKeySequence::PortableText));
             a->setCheckable(c.checkable);
             a->setChecked(c.checked);
-            connect(a, &QAction::triggered, this, [this, name = c.name] { runCommand(name); });
             break;
         }
+        // A check item follows its check however it changes, as the editor's
+        // input filters follow their items.
+        if (c.id)
+            connect(a, c.checkable ? &QAction::toggled : &QAction::triggered, this,
+                    [this, &c](bool checked) { run(c, checked); });
         a->setObjectName(c.name);
         m_actions.insert(c.name, a);
     }
-    connect(m_actions.value(QStringLiteral("mnuFileSelect")), &QAction::triggered, this,
-            [this] { runCommand(QStringLiteral("mnuFileSelect")); });
-
-    auto menu = [&](const char *name) { return menus.value(QLatin1String(name)); };
-    auto action = [&](const char *name) { return m_actions.value(QLatin1String(name)); };
-    mnuFile = menu("mnuFile");
-    mnuFileNew = action("mnuFileNew");
-    mnuFileOpen = action("mnuFileOpen");
-    mnuFileSave = action("mnuFileSave");
-    mnuFileSaveAs = action("mnuFileSaveAs");
-    mnuFileSep1 = action("mnuFileSep1");
-    for (int k = 1; k <= 4; ++k)
-        mnuFileRecent[k - 1] = m_actions.value(QStringLiteral("mnuFileRecent(%1)").arg(k));
-    mnuFileSep2 = action("mnuFileSep2");
-    mnuFileEnd = action("mnuFileEnd");
-    mnuEdit = menu("mnuEdit");
-    mnuEditUndo = action("mnuEditUndo");
-    mnuEditsep4 = action("mnuEditsep4");
-    mnuEditCut = action("mnuEditCut");
-    mnuEditCopy = action("mnuEditCopy");
-    mnuEditPaste = action("mnuEditPaste");
-    mnuEditDelete = action("mnuEditDelete");
-    mnuEditsep1 = action("mnuEditsep1");
-    mnuEditAllSelect = action("mnuEditAllSelect");
-    mnuEditsep2 = action("mnuEditsep2");
-    mnuEditHomeJump = action("mnuEditHomeJump");
-    mnuEditEndJump = action("mnuEditEndJump");
-    mnuEditsep3 = action("mnuEditsep3");
-    mnuEditCommentsCut = action("mnuEditCommentsCut");
-    mnuEdittextinCut = action("mnuEdittextinCut");
-    mnuEditCommentsCopy = action("mnuEditCommentsCopy");
-    mnuEdittextinCopy = action("mnuEdittextinCopy");
-    mnuEditCommentsPaste = action("mnuEditCommentsPaste");
-    mnuEdittextinPaste = action("mnuEdittextinPaste");
-    mnuEditsep5 = action("mnuEditsep5");
-    mnuEditJapan = action("mnuEditJapan");
-    mnuEditBigSize = action("mnuEditBigSize");
-    mnuStatement = menu("mnuStatement");
-    mnuStatementDialog = action("mnuStatementDialog");
-    mnuStatementEnter = action("mnuStatementEnter");
-    mnuStatementnowpc = action("mnuStatementnowpc");
-    mnuStatementnowpt = action("mnuStatementnowpt");
-    mnuStatementnowpk = action("mnuStatementnowpk");
-    mnuStatementnowpa = action("mnuStatementnowpa");
-    mnuStatementnowpb = action("mnuStatementnowpb");
-    mnuStatementseltext = action("mnuStatementseltext");
-    mnuStatementseltextline = action("mnuStatementseltextline");
-    mnuStatementmenubmp = action("mnuStatementmenubmp");
-    mnuStatementtextin = action("mnuStatementtextin");
-    mnuStatementword = action("mnuStatementword");
-    mnuStatementComments = action("mnuStatementComments");
-    mnuStatementsep1 = action("mnuStatementsep1(0)");
-    mnuStatementEditInsert = action("mnuStatementEditInsert");
-    mnuStatementsep2 = action("mnuStatementsep2");
-    mnuStatementOK = action("mnuStatementOK");
-    mnuStatementCancel = action("mnuStatementCancel");
-    mnuFileSelect = action("mnuFileSelect");
-    mnuSetting = menu("mnuSetting");
-    mnuSettingFont = action("mnuSettingFont");
-    mnuSettingSplash = action("mnuSettingSplash");
-    mnuHelp = menu("mnuHelp");
-    mnuHelpHelp = action("mnuHelpHelp");
-    mnuHelpVersion = action("mnuHelpVersion");
-    mnuHelpsep = action("mnuHelpsep");
-    mnuHelpWindowDefoult = action("mnuHelpWindowDefoult");
-
-    connect(mnuEditJapan, &QAction::toggled, Text1, &EditorText::setJapaneseInput);
-    connect(mnuEditBigSize, &QAction::toggled, Text1, &EditorText::setUppercaseInput);
 }
 
-void frmMain::defineCommands()
+void frmMain::run(const Commands::Command &c, bool checked)
 {
-    auto on = [this](const char *name, std::function<void()> run) {
-        m_commands.insert(QLatin1String(name), std::move(run));
-    };
-    on("mnuFileNew", [this] { newDocument(); });
-    on("mnuFileOpen", [this] { FileOpen(); });
-    on("mnuFileSave", [this] { FileSave(); });
-    on("mnuFileSaveAs", [this] { FileSaveAs(); });
-    for (int k = 1; k <= 4; ++k)
-        m_commands.insert(QStringLiteral("mnuFileRecent(%1)").arg(k), [this, k] { openRecent(k); });
-    on("mnuFileEnd", [this] { close(); });
+    using Commands::Id;
+    if (!c.id)
+        return;
+    switch (*c.id) {
+    case Id::FileNew: m_session->newDocument(); break;
+    case Id::FileOpen: m_session->FileOpen(); break;
+    case Id::FileSave: m_session->FileSave(); break;
+    case Id::FileSaveAs: m_session->FileSaveAs(); break;
+    case Id::FileRecent: m_session->openRecent(c.recentEntry); break;
+    case Id::FileEnd: close(); break;
 
-    on("mnuEditUndo", [this] { m_edit.undo(); });
-    on("mnuEditCut", [this] { m_edit.cut(); });
-    on("mnuEditCopy", [this] { m_edit.copy(); });
-    on("mnuEditPaste", [this] { m_edit.paste(); });
-    on("mnuEditDelete", [this] { m_edit.deleteBackward(); });
-    on("mnuEditAllSelect", [this] { m_edit.selectAll(); });
-    on("mnuEditHomeJump", [this] { m_edit.jumpToStart(); });
-    on("mnuEditEndJump", [this] { m_edit.jumpToEnd(); });
-    on("mnuEditCommentsCut", [this] { m_edit.prefixedCut(Vocabulary::CommentPrefix); });
-    on("mnuEdittextinCut", [this] { m_edit.prefixedCut(Vocabulary::TextinPrefix); });
-    on("mnuEditCommentsCopy", [this] { m_edit.prefixedCopy(Vocabulary::CommentPrefix); });
-    on("mnuEdittextinCopy", [this] { m_edit.prefixedCopy(Vocabulary::TextinPrefix); });
-    on("mnuEditCommentsPaste", [this] { m_edit.prefixedPaste(Vocabulary::CommentPrefix); });
-    on("mnuEdittextinPaste", [this] { m_edit.prefixedPaste(Vocabulary::TextinPrefix); });
+    case Id::EditUndo: m_edit.undo(); break;
+    case Id::EditCut: m_edit.cut(); break;
+    case Id::EditCopy: m_edit.copy(); break;
+    case Id::EditPaste: m_edit.paste(); break;
+    case Id::EditDelete: m_edit.deleteBackward(); break;
+    case Id::EditAllSelect: m_edit.selectAll(); break;
+    case Id::EditHomeJump: m_edit.jumpToStart(); break;
+    case Id::EditEndJump: m_edit.jumpToEnd(); break;
+    case Id::EditCommentsCut: m_edit.prefixedCut(Vocabulary::CommentPrefix); break;
+    case Id::EditTextinCut: m_edit.prefixedCut(Vocabulary::TextinPrefix); break;
+    case Id::EditCommentsCopy: m_edit.prefixedCopy(Vocabulary::CommentPrefix); break;
+    case Id::EditTextinCopy: m_edit.prefixedCopy(Vocabulary::TextinPrefix); break;
+    case Id::EditCommentsPaste: m_edit.prefixedPaste(Vocabulary::CommentPrefix); break;
+    case Id::EditTextinPaste: m_edit.prefixedPaste(Vocabulary::TextinPrefix); break;
+    case Id::EditJapan: Text1->setJapaneseInput(checked); break;
+    case Id::EditBigSize: Text1->setUppercaseInput(checked); break;
 
-    const std::pair<const char *, QString> words[] = {
-        {"mnuStatementEnter", Vocabulary::Enter},         {"mnuStatementnowpc", Vocabulary::Nowpc},
-        {"mnuStatementnowpt", Vocabulary::Nowpt},         {"mnuStatementnowpk", Vocabulary::Nowpk},
-        {"mnuStatementnowpa", Vocabulary::Nowpa},         {"mnuStatementnowpb", Vocabulary::Nowpb},
-        {"mnuStatementseltext", Vocabulary::Seltext},     {"mnuStatementseltextline", Vocabulary::Seltextline},
-    };
-    for (const auto &[name, word] : words)
-        on(name, [this, word = word] { m_statements->typeStatement(word); });
-    on("mnuStatementmenubmp", [this] { m_statements->insertNumberStatement(false); });
-    on("mnuStatementword", [this] { m_statements->insertNumberStatement(true); });
-    on("mnuStatementComments", [this] { m_statements->insertComment(); });
-    on("mnuStatementtextin", [this] { m_statements->openTextinWithSelection(); });
-    on("mnuFileSelect", [this] { m_statements->fileSelect(m_initialFolder); });
-    on("mnuStatementDialog", [this] { m_statements->openDialogBuilder(); });
-    on("mnuStatementEditInsert", [this] {
-        if (m_statements->openInsertionTargets())
-            setInsertionPlaceMode(true);
-    });
-    on("mnuStatementOK", [this] {
-        setInsertionPlaceMode(false);
-        m_statements->confirmInsertionTargets();
-    });
-    on("mnuStatementCancel", [this] {
-        setInsertionPlaceMode(false);
-        m_statements->cancelInsertionTargets();
-    });
+    case Id::StatementDialog: m_statements->openDialogBuilder(); break;
+    case Id::StatementEnter: m_statements->typeStatement(Vocabulary::Enter); break;
+    case Id::StatementNowpc: m_statements->typeStatement(Vocabulary::Nowpc); break;
+    case Id::StatementNowpt: m_statements->typeStatement(Vocabulary::Nowpt); break;
+    case Id::StatementNowpk: m_statements->typeStatement(Vocabulary::Nowpk); break;
+    case Id::StatementNowpa: m_statements->typeStatement(Vocabulary::Nowpa); break;
+    case Id::StatementNowpb: m_statements->typeStatement(Vocabulary::Nowpb); break;
+    case Id::StatementSeltext: m_statements->typeStatement(Vocabulary::Seltext); break;
+    case Id::StatementSeltextline: m_statements->typeStatement(Vocabulary::Seltextline); break;
+    case Id::StatementMenubmp: m_statements->insertNumberStatement(false); break;
+    case Id::StatementTextin: m_statements->openTextinWithSelection(); break;
+    case Id::StatementWord: m_statements->insertNumberStatement(true); break;
+    case Id::StatementComments: m_statements->insertComment(); break;
+    case Id::StatementEditInsert:
+        if (const auto targets = m_statements->chooseInsertionTargets())
+            m_session->beginPlacing(*targets);
+        break;
+    case Id::StatementOK:
+        if (const auto targets = m_session->endPlacing())
+            m_statements->typeInsertionTargets(*targets);
+        break;
+    case Id::StatementCancel: m_session->endPlacing(); break;
+    case Id::FileSelect: m_statements->fileSelect(m_session->initialFolder()); break;
 
-    on("mnuSettingFont", [this] {
+    case Id::SettingFont: {
         frmFontSelect dialog(this, Text1, m_services.prompter);
         dialog.exec();
-    });
-    on("mnuHelpVersion", [this] {
+        break;
+    }
+    case Id::SettingSplash: m_splash = checked; break;
+    case Id::HelpHelp: showHelp(); break;
+    case Id::HelpVersion: {
         frmAbout about(this, m_services);
         about.exec();
-    });
-    on("mnuHelpHelp", [this] { showHelp(); });
-    on("mnuHelpWindowDefoult", [this] { showDefaultPlacement(); });
-}
-
-void frmMain::runCommand(const QString &name)
-{
-    const auto run = m_commands.constFind(name);
-    if (run != m_commands.constEnd())
-        (*run)();
+        break;
+    }
+    case Id::HelpWindowDefault: showDefaultPlacement(); break;
+    }
 }
 
 void frmMain::toolbarButtonClick(int number)
 {
-    const QStringList &layout = Commands::toolbarLayout();
-    if (number < 1 || number > layout.size() || layout[number - 1].isEmpty())
-        return;
-    // The save button decides at the press.
-    if (number == Commands::SaveButton)
-        runCommand(m_doc.hasFile() ? QStringLiteral("mnuFileSave") : QStringLiteral("mnuFileSaveAs"));
-    else
-        runCommand(layout[number - 1]);
+    if (const auto id = Commands::buttonCommand(number, m_session->state()))
+        run(Commands::command(*id));
 }
 
 void frmMain::openTextinOnPage(int n)
@@ -307,47 +238,49 @@ void frmMain::createStatusBar()
     setStatusBar(StatusBar1);
 }
 
-// ---- document state ------------------------------------------------------
-
 void frmMain::refreshCommands()
 {
-    const Commands::Situation now{m_doc, m_recent.count(), m_editMenu};
+    const RecentFiles &recent = m_session->recentFiles();
+    const Commands::Situation now{m_session->state(), recent.count(), m_editMenu};
     const Commands::States states = Commands::states(now);
-    for (auto it = states.actions.cbegin(); it != states.actions.cend(); ++it) {
-        const auto applied = m_applied.constFind(it.key());
-        if (applied != m_applied.constEnd() && *applied == it.value())
+    for (const Commands::Command &c : Commands::table()) {
+        QAction *a = m_actions.value(c.name);
+        const Commands::ActionState state = states.actions.value(c.name);
+        const auto applied = m_applied.constFind(c.name);
+        if (applied != m_applied.constEnd() && *applied == state)
             continue;
-        QAction *a = m_actions.value(it.key());
-        const Commands::Command *command = Commands::find(it.key());
-        if (command->kind == Commands::Kind::Menu || command->kind == Commands::Kind::BarCommand)
-            MainMenuBar::setEntryVisible(a, command->caption, it.value().visible);
+        if (c.kind == Commands::Kind::Menu || c.kind == Commands::Kind::BarCommand)
+            MainMenuBar::setEntryVisible(a, c.caption, state.visible);
         else
-            a->setVisible(it.value().visible);
-        a->setEnabled(it.value().enabled);
-        m_applied.insert(it.key(), it.value());
+            a->setVisible(state.visible);
+        a->setEnabled(state.enabled);
+        m_applied.insert(c.name, state);
     }
     Toolbar1->setVisible(states.toolbarVisible);
-    Toolbar1->setStatementButtonsVisible(states.statementButtonsVisible);
-    Panels[1]->setText(m_doc.modified ? Messages::Modified : Messages::NotModified);
+    Toolbar1->setSlotsVisible(states.toolbarSlotsVisible);
+    Panels[1]->setText(m_session->isModified() ? Messages::Modified : Messages::NotModified);
 }
 
-void frmMain::setModifiedIndicator(bool modified)
+void frmMain::showRecentFiles()
 {
-    m_doc.modified = modified;
-    Panels[1]->setText(modified ? Messages::Modified : Messages::NotModified);
-}
-
-void frmMain::setInsertionPlaceMode(bool on)
-{
-    m_doc.insertionPlaceMode = on;
+    const RecentFiles &recent = m_session->recentFiles();
+    for (const Commands::Command &c : Commands::table())
+        if (c.recentEntry > 0)
+            m_actions.value(c.name)->setText(RecentFiles::prefix(c.recentEntry)
+                                             + escapeAmpersands(recent.path(c.recentEntry)));
     refreshCommands();
+}
+
+void frmMain::updateByteCount()
+{
+    Panels[2]->setText(Messages::byteCountText(Text1->byteCount()));
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     // While a menu is disabled its shortcuts do nothing, also those that the
     // editor would otherwise handle itself (Ctrl+A).
-    if (watched == Text1 && m_doc.insertionPlaceMode
+    if (watched == Text1 && m_session->insertionPlaceMode()
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
         for (const QAction *a : std::as_const(m_actions))
@@ -357,29 +290,6 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void frmMain::enterCommandMode()
-{
-    m_doc.commandMode = true;
-    refreshCommands();
-}
-
-void frmMain::leaveCommandMode()
-{
-    m_doc.commandMode = false;
-    refreshCommands();
-}
-
-void frmMain::onTextChanged()
-{
-    setModifiedIndicator(true);
-    updateByteCount();
-}
-
-void frmMain::updateByteCount()
-{
-    Panels[2]->setText(Messages::byteCountText(Text1->byteCount()));
 }
 
 // ---- start-up, settings and closing -----------------------------------------
@@ -401,10 +311,8 @@ void frmMain::applySettings(const Settings &s)
     font.setUnderline(s.underline);
     Text1->setFont(font);
 
-    mnuSettingSplash->setChecked(s.splash);
-    m_recent = RecentFiles::fromStored(s.recent, s.recentCount);
-    refreshRecentMenu();
-    m_initialFolder = s.initialFolder;
+    m_actions.value(Commands::command(Commands::Id::SettingSplash).name)->setChecked(s.splash);
+    m_session->restore(RecentFiles::fromStored(s.recent, s.recentCount), s.initialFolder);
 }
 
 Settings frmMain::currentSettings() const
@@ -417,36 +325,21 @@ Settings frmMain::currentSettings() const
     s.bold = font.bold();
     s.italic = font.italic();
     s.underline = font.underline();
-    s.splash = mnuSettingSplash->isChecked();
-    s.recent = m_recent.captions();
-    s.recentCount = m_recent.count();
-    s.initialFolder = m_initialFolder;
+    s.splash = m_splash;
+    const RecentFiles &recent = m_session->recentFiles();
+    s.recent = recent.captions();
+    s.recentCount = recent.count();
+    s.initialFolder = m_session->initialFolder();
     return s;
-}
-
-bool frmMain::writeSettingsFile()
-{
-    return SettingsStore(m_services.dataDir).writeSettings(currentSettings());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (isModified()) {
-        const auto answer = m_services.prompter->message(Messages::CloseQuestion, Messages::SaveConfirmTitle,
-                                                         Prompter::Icon::Question,
-                                                         Prompter::Buttons::YesNoCancel);
-        if (answer == Prompter::Answer::Cancel) {
-            event->ignore();
-            return;
-        }
-        // Closing never throws edits away by accident: a save that did not
-        // happen keeps the program open with the document.
-        if (answer == Prompter::Answer::Yes && !(saveEnabled() ? FileSave() : FileSaveAs())) {
-            event->ignore();
-            return;
-        }
+    if (!m_session->askSaveBeforeClosing()) {
+        event->ignore();
+        return;
     }
-    writeSettingsFile();
+    SettingsStore(m_services.dataDir).writeSettings(currentSettings());
     event->accept();
     emit programEnded();
 }

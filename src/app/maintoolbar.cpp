@@ -36,12 +36,14 @@ MainToolbar::MainToolbar(QWidget *parent)
     toggleViewAction()->setEnabled(false);
     setMouseTracking(true);
 
-    const QStringList &layoutNames = Commands::toolbarLayout();
-    for (int i = 0; i < layoutNames.size(); ++i) {
+    const QList<const Commands::Command *> &layout = Commands::toolbarLayout();
+    const int textinButton = Commands::buttonNumber(Commands::Id::StatementTextin);
+    for (int i = 0; i < layout.size(); ++i) {
         const int number = i + 1;
-        const Commands::Command *command = Commands::find(layoutNames[i]);
+        const Commands::Command *command = layout[i];
         if (!command) {
-            m_slots[i] = addSeparator();
+            m_buttons << nullptr;
+            m_slots << addSeparator();
             continue;
         }
         auto *b = new QToolButton(this);
@@ -53,7 +55,7 @@ MainToolbar::MainToolbar(QWidget *parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setMouseTracking(true);
         b->installEventFilter(this);
-        if (number == Commands::TextinButton) {
+        if (number == textinButton) {
             auto *menu = new QMenu(b);
             menu->setObjectName(QStringLiteral("Toolbar1.ButtonMenus"));
             const QStringList &entries = Commands::textinDropDown();
@@ -68,22 +70,29 @@ MainToolbar::MainToolbar(QWidget *parent)
             b->setFixedSize(ButtonSize);
         }
         connect(b, &QToolButton::clicked, this, [this, number] { emit buttonClicked(number); });
-        m_buttons[i] = b;
-        m_slots[i] = addWidget(b);
+        m_buttons << b;
+        m_slots << addWidget(b);
     }
 }
 
 QToolButton *MainToolbar::button(int number) const
 {
-    if (number < 1 || number > int(m_buttons.size()))
+    if (number < 1 || number > m_buttons.size())
         return nullptr;
     return m_buttons[number - 1];
 }
 
-void MainToolbar::setStatementButtonsVisible(bool visible)
+void MainToolbar::setSlotsVisible(const QList<bool> &visible)
 {
-    for (int n = Commands::FirstStatementButton; n <= Commands::ToolbarButtonCount; ++n)
-        m_slots[n - 1]->setVisible(visible);
+    for (int i = 0; i < m_slots.size() && i < visible.size(); ++i)
+        if (m_slots[i]->isVisible() != visible[i])
+            m_slots[i]->setVisible(visible[i]);
+}
+
+void MainToolbar::setSaveButtonTip(const QString &tip)
+{
+    if (QToolButton *save = button(Commands::buttonNumber(Commands::Id::FileSave)))
+        save->setToolTip(tip);
 }
 
 void MainToolbar::buttonMenuClick(int entry)

@@ -1,24 +1,27 @@
 #pragma once
 
+#include <QList>
 #include <QToolBar>
-#include <array>
 
 class QToolButton;
 
-// Toolbar1: 29 buttons numbered from the left, separators among them, each
-// button a picture with a tooltip. It only reports what was pressed; the
-// main window runs the command of the button's number.
+// Toolbar1: the buttons of the command table's toolbar layout, numbered from
+// the left with the separators counted, each a picture with a tooltip. It
+// only reports what was pressed; the main window runs the command of the
+// button's number.
 class MainToolbar : public QToolBar
 {
     Q_OBJECT
 public:
     explicit MainToolbar(QWidget *parent);
 
-    // Button N (1 to 29); null for a separator.
+    // Button N (from 1); null for a separator or past the last.
     QToolButton *button(int number) const;
 
-    // Buttons 17 to 29, the statement tools.
-    void setStatementButtonsVisible(bool visible);
+    // One flag per button or separator, left to right.
+    void setSlotsVisible(const QList<bool> &visible);
+    // The save button tells what a press would do now.
+    void setSaveButtonTip(const QString &tip);
 
     // A choice in the textin button's drop-down: entries 1 to 4 ask for that
     // page of the builder, any other number does nothing.
@@ -35,6 +38,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    std::array<QToolButton *, 29> m_buttons{};
-    std::array<QAction *, 29> m_slots{};  // the toolbar's entry of each button or separator
+    QList<QToolButton *> m_buttons;  // null for a separator
+    QList<QAction *> m_slots;        // the toolbar's entry of each button or separator
 };

@@ -1,7 +1,8 @@
 # files of src/app
 
 target_sources(brvn_core PRIVATE app/programfolder.h app/programfolder.cpp)
-target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp app/documentcommands.cpp)
+target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp
+                       app/documentsession.h app/documentsession.cpp)
 target_sources(brvn_ui PRIVATE app/frmSplash.h app/frmSplash.cpp)
 target_sources(brvn_core PRIVATE app/commandtable.h app/commandtable.cpp)
 target_sources(brvn_ui PRIVATE app/maintoolbar.h app/maintoolbar.cpp)

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <optional>
 
-// The main window's document state as one value. The window changes it only
-// through its operations and sets menus, toolbar and status bar from it; it
-// never reads the state back from a widget.
+// The insertion targets chosen for placing, in their fixed order.
+using InsertionTargetChoice = std::array<bool, 5>;
+
+// The document's state as one value. Its owner changes it only through its
+// operations, and the window sets menus, toolbar and status bar from it; it
+// is never read back from a widget.
 struct DocumentState {
     QString filePath;  // FilePass: empty until a file is loaded or saved under a name
     bool modified = false;
     bool commandMode = false;
-    bool insertionPlaceMode = false;
+    // The targets being placed: present while in insertion-place mode.
+    std::optional<InsertionTargetChoice> placing;
 
     // Plain save is possible while the document has a file.
     bool hasFile() const { return !filePath.isEmpty(); }
+    bool insertionPlaceMode() const { return placing.has_value(); }
     bool operator==(const DocumentState &) const = default;
 };

@@ -108,25 +108,15 @@ void StatementHost::openDialogBuilder()
     builder.exec();
 }
 
-bool StatementHost::openInsertionTargets()
+std::optional<std::array<bool, Statements::TargetCount>> StatementHost::chooseInsertionTargets()
 {
-    m_targets = std::make_unique<frmEditInsert>(m_owner, m_services.prompter);
-    if (m_targets->exec() == QDialog::Accepted)
-        return true;
-    m_targets.reset();
-    return false;
+    frmEditInsert dialog(m_owner, m_services.prompter);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
 }
 
-void StatementHost::confirmInsertionTargets()
+void StatementHost::typeInsertionTargets(const std::array<bool, Statements::TargetCount> &chosen)
 {
-    if (!m_targets)
-        return;
-    const auto chosen = m_targets->chosen();
-    m_targets.reset();
     typeStatement(Statements::insertionTargetKeys(chosen));
-}
-
-void StatementHost::cancelInsertionTargets()
-{
-    m_targets.reset();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "platform/services.h"
+#include "statements/dialogblock.h"
+
+#include <array>
+#include <optional>
 
 #include <QString>
 #include <memory>
@@ -35,13 +39,11 @@ public:
     void fileSelect(const QString &initialFolder);
     // The Dialog builder: its block pasted with a line break behind it.
     void openDialogBuilder();
-    // The insertion-target dialog: true when the author chose targets and
-    // the placing begins; the dialog then waits, hidden, for its end.
-    bool openInsertionTargets();
+    // The insertion-target dialog: the targets chosen, none when cancelled.
+    std::optional<std::array<bool, Statements::TargetCount>> chooseInsertionTargets();
     // The end of the placing: the chosen targets typed at the caret, each on
-    // a line of its own, or nothing.
-    void confirmInsertionTargets();
-    void cancelInsertionTargets();
+    // a line of its own.
+    void typeInsertionTargets(const std::array<bool, Statements::TargetCount> &chosen);
 
 private:
     void runTextin(frmtextin &builder);
@@ -49,5 +51,4 @@ private:
     QWidget *m_owner;
     EditorText *m_editor;
     Services m_services;
-    std::unique_ptr<frmEditInsert> m_targets;
 };

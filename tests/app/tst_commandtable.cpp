@@ -46,7 +46,8 @@ Commands::Situation situation(const QString &file, bool command, bool placing, i
     Commands::Situation s;
     s.document.filePath = file;
     s.document.commandMode = command;
-    s.document.insertionPlaceMode = placing;
+    if (placing)
+        s.document.placing = InsertionTargetChoice{};
     s.recentCount = recent;
     s.editMenu = edit;
     return s;
@@ -134,7 +135,10 @@ void tst_commandtable::states()
                                 .arg(actual.enabled)));
     }
     QCOMPARE(states.toolbarVisible, toolbar);
-    QCOMPARE(states.statementButtonsVisible, statementButtons);
+    // Buttons 17 to 29 are the statement tools; the others always show.
+    QCOMPARE(states.toolbarSlotsVisible.size(), 29);
+    for (int n = 1; n <= 29; ++n)
+        QCOMPARE(states.toolbarSlotsVisible[n - 1], n < 17 || statementButtons);
     QCOMPARE(states.saveButtonTip, saveTip);
 }
 
@@ -147,23 +151,41 @@ void tst_commandtable::tableHoldsEveryCommandOnce()
         // Every item belongs to a menu that stands before it.
         if (c.kind == Commands::Kind::Item || c.kind == Commands::Kind::Separator)
             QVERIFY2(names.contains(c.menu), qPrintable(c.name));
+        // Items and bar commands run something; menus and separators nothing.
+        QCOMPARE(c.id.has_value(), c.kind == Commands::Kind::Item || c.kind == Commands::Kind::BarCommand);
     }
     QCOMPARE(names.size(), 62);
+    // Every command has its row: the recent entries share one, four times.
+    for (int i = 0; i <= int(Commands::Id::HelpWindowDefault); ++i) {
+        const auto id = Commands::Id(i);
+        const auto rows = std::count_if(Commands::table().cbegin(), Commands::table().cend(),
+                                        [id](const Commands::Command &c) { return c.id == id; });
+        QCOMPARE(rows, id == Commands::Id::FileRecent ? 4 : 1);
+    }
 }
 
 void tst_commandtable::toolbarLayout()
 {
-    const QStringList &layout = Commands::toolbarLayout();
-    QCOMPARE(layout.size(), Commands::ToolbarButtonCount);
+    const QList<const Commands::Command *> &layout = Commands::toolbarLayout();
+    QCOMPARE(layout.size(), 29);
     for (int n = 1; n <= layout.size(); ++n) {
         const bool separator = n == 4 || n == 6 || n == 16;
-        QCOMPARE(layout[n - 1].isEmpty(), separator);
+        QCOMPARE(!layout[n - 1], separator);
         if (separator)
             continue;
-        const Commands::Command *c = Commands::find(layout[n - 1]);
-        QVERIFY2(c && !c->picture.isEmpty() && !c->toolTip.isEmpty(), qPrintable(layout[n - 1]));
-        QCOMPARE(layout.count(layout[n - 1]), 1);
+        const Commands::Command *c = layout[n - 1];
+        QVERIFY2(!c->picture.isEmpty() && !c->toolTip.isEmpty(), qPrintable(c->name));
+        QCOMPARE(layout.count(c), 1);
+        QCOMPARE(Commands::buttonNumber(*c->id), n);
     }
+    // The save button decides at the press; the others run their command.
+    DocumentState noFile, withFile;
+    withFile.filePath = u"/d/a.exs"_s;
+    QCOMPARE(Commands::buttonCommand(3, noFile), Commands::Id::FileSaveAs);
+    QCOMPARE(Commands::buttonCommand(3, withFile), Commands::Id::FileSave);
+    QCOMPARE(Commands::buttonCommand(1, noFile), Commands::Id::FileNew);
+    for (int none : {0, 4, 30})
+        QCOMPARE(Commands::buttonCommand(none, withFile), std::nullopt);
     QCOMPARE(Commands::textinDropDown(), (QStringList{u"自分で指定"_s, u"線を挿入"_s, u"リンク"_s, u"その他"_s}));
 }
 

@@ -159,11 +159,11 @@ void tst_documentarrival::startupExamination()
         QCOMPARE(m.title, u"エラー"_s);
         QCOMPARE(m.icon, Prompter::Icon::Exclamation);
     }
-    QCOMPARE(w.filePass(), loaded);
+    QCOMPARE(w.session()->filePass(), loaded);
     QCOMPARE(w.Text1->documentText(), u"file "_s + QFileInfo(loaded).fileName());
-    QVERIFY(w.saveEnabled());
+    QVERIFY(w.session()->saveEnabled());
     QCOMPARE(w.Panels[1]->text(), u"変更なし"_s);
-    QCOMPARE(w.recentFiles().count(), 0);
+    QCOMPARE(w.session()->recentFiles().count(), 0);
 }
 
 void tst_documentarrival::startupWithoutFileOpensTheWizard()
@@ -190,9 +190,9 @@ void tst_documentarrival::startupWithoutFileOpensTheWizard()
     });
     frmMain w(s.services(), nullptr, QStringList{});
     QCOMPARE(w.Text1->documentText(), u"'作成者：Brisvaneユーザー\r\nedit=command\r\nshell(\"\",\"\")"_s);
-    QVERIFY(w.commandMode());
-    QVERIFY(w.filePass().isEmpty());
-    QVERIFY(!w.saveEnabled());
+    QVERIFY(w.session()->commandMode());
+    QVERIFY(w.session()->filePass().isEmpty());
+    QVERIFY(!w.session()->saveEnabled());
 }
 
 void tst_documentarrival::startupFileIsInTheEditorOnceShown()
@@ -213,7 +213,7 @@ void tst_documentarrival::startupFileIsInTheEditorOnceShown()
     QVERIFY(w.Text1->document()->blockCount() > 1);
     QCOMPARE(w.Panels[1]->text(), u"変更なし"_s);
     QCOMPARE(w.Panels[2]->text(), counted);
-    QVERIFY(w.FileSave());
+    QVERIFY(w.session()->FileSave());
     QCOMPARE(readBytes(copy), readBytes(lossless) + "\r\n");
 }
 
@@ -264,13 +264,13 @@ void tst_documentarrival::drops()
         QTRY_COMPARE(texts(f.s.prompter), warnings);
         flush();
         QCOMPARE(f.w.Text1->documentText(), StartText);
-        QVERIFY(f.w.filePass().isEmpty());
+        QVERIFY(f.w.session()->filePass().isEmpty());
     } else {
-        QTRY_COMPARE(f.w.filePass(), f.s.path(loaded));
+        QTRY_COMPARE(f.w.session()->filePass(), f.s.path(loaded));
         QCOMPARE(texts(f.s.prompter), warnings);  // no save question: not modified
         QCOMPARE(f.w.Text1->documentText(), loaded);
         QCOMPARE(f.w.Panels[1]->text(), u"変更なし"_s);
-        QVERIFY(f.w.saveEnabled());
+        QVERIFY(f.w.session()->saveEnabled());
     }
     QCOMPARE(chooserShown, !offered.isEmpty());
 }
@@ -306,7 +306,7 @@ void tst_documentarrival::refusedDrags()
     QVERIFY(!dragAndDrop(f.w, &data, offered));
     flush();
     QCOMPARE(f.w.Text1->documentText(), StartText);
-    QVERIFY(f.w.filePass().isEmpty());
+    QVERIFY(f.w.session()->filePass().isEmpty());
     QCOMPARE(f.w.Panels[1]->text(), u"変更なし"_s);
     QVERIFY(f.s.prompter.shown.isEmpty());
 }
@@ -339,7 +339,7 @@ void tst_documentarrival::dropOnModifiedDocument()
     if (hasFile) {
         writeBytes(mine, "old\r\n");
         f.s.fileDialogs.openAnswers.enqueue(mine);
-        f.w.FileOpen();
+        f.w.session()->FileOpen();
     }
     f.w.Text1->setDocumentText(u"edited"_s);
     f.s.prompter.answers.enqueue(Answer(answer));
@@ -354,7 +354,7 @@ void tst_documentarrival::dropOnModifiedDocument()
     QCOMPARE(f.s.prompter.shown[0].icon, Prompter::Icon::Question);
     QCOMPARE(f.s.prompter.shown[0].buttons, Prompter::Buttons::YesNoCancel);
     QCOMPARE(f.w.Text1->documentText(), loaded ? u"dropped"_s : u"edited"_s);
-    QCOMPARE(f.w.filePass(), loaded ? dropped : hasFile ? mine : QString());
+    QCOMPARE(f.w.session()->filePass(), loaded ? dropped : hasFile ? mine : QString());
     QCOMPARE(f.w.Panels[1]->text(), loaded ? u"変更なし"_s : u"変更あり"_s);
     const bool saved = answer == int(Answer::Yes) && (hasFile || saveAsChosen);
     QCOMPARE(readBytes(mine), saved ? QByteArray("edited\r\n") : hasFile ? QByteArray("old\r\n") : QByteArray());
@@ -396,9 +396,9 @@ void tst_documentarrival::chooser()
         QTRY_VERIFY(!QApplication::activeModalWidget());
         flush();
         QCOMPARE(f.w.Text1->documentText(), StartText);
-        QVERIFY(f.w.filePass().isEmpty());
+        QVERIFY(f.w.session()->filePass().isEmpty());
     } else {
-        QTRY_COMPARE(f.w.filePass(), f.s.path(loaded));
+        QTRY_COMPARE(f.w.session()->filePass(), f.s.path(loaded));
         QCOMPARE(f.w.Text1->documentText(), loaded);
     }
 }
@@ -439,33 +439,33 @@ void tst_documentarrival::listedLoadKeepsModeRecentAndBytes()
     const QString command = f.s.path(u"command.exs"_s);
     writeBytes(command, "edit=command\r\n");
     f.s.fileDialogs.openAnswers.enqueue(command);
-    f.w.FileOpen();
-    QVERIFY(f.w.commandMode());
+    f.w.session()->FileOpen();
+    QVERIFY(f.w.session()->commandMode());
     const QString lossless = QStringLiteral(BRVN_FIXTURES) + u"/lossless.exs"_s;
     const QString copy = f.s.path(u"lossless.exs"_s);
     writeBytes(copy, readBytes(lossless));
 
     const auto data = filesData({copy});
     QVERIFY(dragAndDrop(f.w, data.get()));
-    QTRY_COMPARE(f.w.filePass(), copy);
-    QVERIFY(f.w.commandMode());
-    QCOMPARE(f.w.recentFiles().count(), 1);
-    QCOMPARE(f.w.recentFiles().path(1), command);
-    QVERIFY(f.w.mnuFileSave->isEnabled());
+    QTRY_COMPARE(f.w.session()->filePass(), copy);
+    QVERIFY(f.w.session()->commandMode());
+    QCOMPARE(f.w.session()->recentFiles().count(), 1);
+    QCOMPARE(f.w.session()->recentFiles().path(1), command);
+    QVERIFY(action(f.w, "mnuFileSave")->isEnabled());
     QCOMPARE(f.w.Panels[1]->text(), u"変更なし"_s);
     // Saved unedited, every byte stays (the last line gains its line break).
     QCOMPARE(f.w.Text1->byteCount(), readBytes(lossless).size());
-    QVERIFY(f.w.FileSave());
+    QVERIFY(f.w.session()->FileSave());
     QCOMPARE(readBytes(copy), readBytes(lossless) + "\r\n");
 
     // Ordinary file in command mode: still command mode; a command file
     // dropped in normal mode does not enter it.
-    f.w.leaveCommandMode();
+    f.w.session()->leaveCommandMode();
     const auto again = filesData({command});
     QVERIFY(dragAndDrop(f.w, again.get()));
-    QTRY_COMPARE(f.w.filePass(), command);
-    QVERIFY(!f.w.commandMode());
-    QVERIFY(f.w.mnuStatement->menuAction()->isVisible());
+    QTRY_COMPARE(f.w.session()->filePass(), command);
+    QVERIFY(!f.w.session()->commandMode());
+    QVERIFY(menu(f.w, "mnuStatement")->menuAction()->isVisible());
     QCOMPARE(f.s.fileDialogs.opened.size(), 1);
 }
 
@@ -481,8 +481,8 @@ void tst_documentarrival::failedListedLoadChangesNothing()
     QVERIFY(s.prompter.shown[0].text.contains(missing));
     QCOMPARE(s.prompter.shown[0].text, u"ファイル「"_s + missing + u"」を開けませんでした。\r\nファイルまたはフォルダーが見つかりません。"_s);
     QCOMPARE(w.Text1->documentText(), StartText);
-    QVERIFY(w.filePass().isEmpty());
-    QVERIFY(!w.saveEnabled());
+    QVERIFY(w.session()->filePass().isEmpty());
+    QVERIFY(!w.session()->saveEnabled());
     QCOMPARE(w.Panels[1]->text(), u"変更なし"_s);
 
     // A drop onto an edited document with a file, answered No: the file
@@ -492,7 +492,7 @@ void tst_documentarrival::failedListedLoadChangesNothing()
     const QString mine = f.s.path(u"mine.exs"_s);
     writeBytes(mine, "mine");
     f.s.fileDialogs.openAnswers.enqueue(mine);
-    f.w.FileOpen();
+    f.w.session()->FileOpen();
     f.w.Text1->setDocumentText(u"edited"_s);
     QDir(f.s.folder.path()).mkdir(u"folder.exs"_s);
     f.s.prompter.answers.enqueue(Answer::No);
@@ -502,7 +502,7 @@ void tst_documentarrival::failedListedLoadChangesNothing()
     QCOMPARE(f.s.prompter.shown[1].title, u"エラー"_s);
     QVERIFY(f.s.prompter.shown[1].text.contains(f.s.path(u"folder.exs"_s)));
     QCOMPARE(f.w.Text1->documentText(), u"edited"_s);
-    QCOMPARE(f.w.filePass(), mine);
+    QCOMPARE(f.w.session()->filePass(), mine);
     QCOMPARE(f.w.Panels[1]->text(), u"変更あり"_s);
 }
 

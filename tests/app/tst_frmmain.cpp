@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "support/windows.h"
 #include "documents/messages.h"
 #include "documents/settingsfile.h"
 #include "editor/editortext.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QScreen>
+
+using namespace Qt::StringLiterals;
 
 using Answer = Prompter::Answer;
 
@@ -54,7 +57,7 @@ private:
         const QString path = s.path(QLatin1String(name));
         writeBytes(path, bytes);
         s.fileDialogs.openAnswers.enqueue(path);
-        w.FileOpen();
+        w.session()->FileOpen();
         return path;
     }
     static QString panel(frmMain &w, int n) { return w.Panels[n - 1]->text(); }
@@ -161,7 +164,7 @@ void tst_frmmain::startState()
     QCOMPARE(panel(w, 3), QStringLiteral("バイト数：12 Byte"));
     QCOMPARE(w.Text1->font().family(), QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(w.Text1->font().pointSizeF(), 11.25);
-    QVERIFY(w.filePass().isEmpty());
+    QVERIFY(w.session()->filePass().isEmpty());
     const QStringList bar = [&] {
         QStringList t;
         for (QAction *a : w.menuBar()->actions())
@@ -190,7 +193,7 @@ void tst_frmmain::byteCountFollowsTyping()
     frmMain w(s.services());
     w.show();
     setText(w, QString());
-    w.setModifiedIndicator(false);
+    w.session()->setModified(false);
     w.Text1->setFocus();
     for (const QChar c : typed) {
         if (c == QLatin1Char('\n'))
@@ -214,10 +217,10 @@ void tst_frmmain::openSaveAndSaveAsStates()
     QCOMPARE(s.fileDialogs.opened[0].filter, QStringLiteral("Brisvane拡張ショートカットファイル(*.exs)|*.exs"));
     QVERIFY(!s.fileDialogs.opened[0].overwritePrompt);
     QCOMPARE(w.Text1->documentText(), QStringLiteral("edit=topic\r\nnowpc"));
-    QCOMPARE(w.filePass(), a);
-    QVERIFY(w.saveEnabled());
+    QCOMPARE(w.session()->filePass(), a);
+    QVERIFY(w.session()->saveEnabled());
     QCOMPARE(panel(w, 2), QStringLiteral("変更なし"));
-    QCOMPARE(w.recentFiles().path(1), a);
+    QCOMPARE(w.session()->recentFiles().path(1), a);
 
     // Save writes the text and one CR LF, without a dialog, even after the
     // file was deleted.
@@ -225,7 +228,7 @@ void tst_frmmain::openSaveAndSaveAsStates()
     w.Text1->insertPlainText(QStringLiteral("\r\n注意"));
     QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
     QFile::remove(a);
-    QVERIFY(w.FileSave());
+    QVERIFY(w.session()->FileSave());
     QCOMPARE(readBytes(a), Cp932::encode(QStringLiteral("edit=topic\r\nnowpc\r\n注意\r\n")).bytes);
     QCOMPARE(panel(w, 2), QStringLiteral("変更なし"));
     QCOMPARE(s.fileDialogs.saved.size(), 0);
@@ -234,18 +237,18 @@ void tst_frmmain::openSaveAndSaveAsStates()
     const QString b = s.path("test");
     s.fileDialogs.saveAnswers.enqueue(b);
     setText(w, QString());
-    QVERIFY(w.FileSaveAs());
+    QVERIFY(w.session()->FileSaveAs());
     QCOMPARE(s.fileDialogs.saved[0].title, QStringLiteral("Brisvane拡張ショートカットファイルの保存"));
     QVERIFY(s.fileDialogs.saved[0].overwritePrompt);
     QCOMPARE(readBytes(b), QByteArray("\r\n"));
-    QCOMPARE(w.filePass(), b);
-    QCOMPARE(w.recentFiles().path(1), b);
-    QCOMPARE(w.recentFiles().path(2), a);
+    QCOMPARE(w.session()->filePass(), b);
+    QCOMPARE(w.session()->recentFiles().path(1), b);
+    QCOMPARE(w.session()->recentFiles().path(2), a);
 
     // A cancelled save-as dialog changes nothing.
     setText(w, QStringLiteral("x"));
-    QVERIFY(!w.FileSaveAs());
-    QCOMPARE(w.filePass(), b);
+    QVERIFY(!w.session()->FileSaveAs());
+    QCOMPARE(w.session()->filePass(), b);
     QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
 
     // An empty file opens as the empty document.
@@ -253,9 +256,9 @@ void tst_frmmain::openSaveAndSaveAsStates()
     writeBytes(empty, QByteArray());
     s.prompter.answers.enqueue(Answer::No);
     s.fileDialogs.openAnswers.enqueue(empty);
-    w.FileOpen();
+    w.session()->FileOpen();
     QCOMPARE(w.Text1->documentText(), QString());
-    QCOMPARE(w.filePass(), empty);
+    QCOMPARE(w.session()->filePass(), empty);
     QCOMPARE(panel(w, 2), QStringLiteral("変更なし"));
     QCOMPARE(panel(w, 3), QStringLiteral("バイト数：0 Byte"));
 }
@@ -265,17 +268,17 @@ void tst_frmmain::openFailuresKeepTheDocument()
     ScriptedServices s;
     frmMain w(s.services());
     setText(w, QStringLiteral("mine"));
-    w.setModifiedIndicator(false);
+    w.session()->setModified(false);
     // Cancelled dialog.
-    w.FileOpen();
+    w.session()->FileOpen();
     QCOMPARE(w.Text1->documentText(), QStringLiteral("mine"));
     QVERIFY(s.prompter.shown.isEmpty());
     // A file that is not there: the author is told, nothing changes.
     s.fileDialogs.openAnswers.enqueue(s.path("missing.exs"));
-    w.FileOpen();
+    w.session()->FileOpen();
     QCOMPARE(w.Text1->documentText(), QStringLiteral("mine"));
-    QCOMPARE(w.recentFiles().count(), 0);
-    QVERIFY(!w.saveEnabled());
+    QCOMPARE(w.session()->recentFiles().count(), 0);
+    QVERIFY(!w.session()->saveEnabled());
     QCOMPARE(s.prompter.shown.size(), 1);
     QCOMPARE(s.prompter.shown[0].text, Messages::FileNotFound);
     QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
@@ -287,7 +290,7 @@ void tst_frmmain::unsavableCharacterRefusesTheSave()
     frmMain w(s.services());
     const QString a = openFile(s, w, "a.exs", "before\r\n");
     setText(w, QStringLiteral("ok\r\nyen \u00a5 sign"));
-    QVERIFY(!w.FileSave());
+    QVERIFY(!w.session()->FileSave());
     QCOMPARE(readBytes(a), QByteArray("before\r\n"));
     QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
     QCOMPARE(s.prompter.shown.size(), 1);
@@ -304,9 +307,9 @@ void tst_frmmain::failedSaveIsReported()
     frmMain w(s.services());
     s.fileDialogs.saveAnswers.enqueue(s.path("no/such/folder/a.exs"));
     setText(w, QStringLiteral("x"));
-    QVERIFY(!w.FileSaveAs());
+    QVERIFY(!w.session()->FileSaveAs());
     QCOMPARE(panel(w, 2), QStringLiteral("変更あり"));
-    QVERIFY(!w.saveEnabled());
+    QVERIFY(!w.session()->saveEnabled());
     QCOMPARE(s.prompter.shown.size(), 1);
     QVERIFY(s.prompter.shown[0].text.contains(s.path("no/such/folder/a.exs")));
     QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
@@ -319,14 +322,14 @@ void tst_frmmain::unchangedFileSavesByteForByte()
     const QByteArray original = readBytes(QStringLiteral(BRVN_FIXTURES "/lossless.exs"));
     const QString path = openFile(s, w, "lossless.exs", original);
     QCOMPARE(w.Text1->byteCount(), original.size());
-    QVERIFY(w.FileSave());
+    QVERIFY(w.session()->FileSave());
     QCOMPARE(readBytes(path), original + "\r\n");
 
     // Editing one line re-encodes that line only; the others keep their bytes.
     QTextCursor c(w.Text1->document()->findBlockByNumber(0));
     c.movePosition(QTextCursor::EndOfBlock);
     c.insertText(QStringLiteral("!"));
-    QVERIFY(w.FileSave());
+    QVERIFY(w.session()->FileSave());
     QCOMPARE(readBytes(path), QByteArray(original).insert(10, '!') + "\r\n");
 }
 
@@ -352,36 +355,36 @@ void tst_frmmain::commandMode()
     const QString plain = s.path("plain.exs");
     writeBytes(plain, "Edit=Command\r\n");
     const QList<QAction *> hiddenInCommandMode = {
-        w.mnuStatement->menuAction(), w.mnuEditCommentsCut, w.mnuEdittextinCut, w.mnuEditCommentsCopy,
-        w.mnuEdittextinCopy, w.mnuEditCommentsPaste, w.mnuEdittextinPaste, w.mnuEditsep5};
+        menu(w, "mnuStatement")->menuAction(), action(w, "mnuEditCommentsCut"), action(w, "mnuEdittextinCut"), action(w, "mnuEditCommentsCopy"),
+        action(w, "mnuEdittextinCopy"), action(w, "mnuEditCommentsPaste"), action(w, "mnuEdittextinPaste"), action(w, "mnuEditsep5")};
 
     s.fileDialogs.openAnswers.enqueue(cmd);
-    w.FileOpen();
-    QVERIFY(w.commandMode());
+    w.session()->FileOpen();
+    QVERIFY(w.session()->commandMode());
     for (QAction *a : hiddenInCommandMode)
         QVERIFY2(!a->isVisible(), qPrintable(a->objectName()));
-    QVERIFY(w.mnuFileSelect->isVisible());
-    QCOMPARE(w.mnuFileSelect->text(), QStringLiteral("ファイル指定(&S)"));
-    QVERIFY(w.mnuEditsep3->isVisible() && w.mnuEditJapan->isVisible() && w.mnuEditBigSize->isVisible());
+    QVERIFY(action(w, "mnuFileSelect")->isVisible());
+    QCOMPARE(action(w, "mnuFileSelect")->text(), QStringLiteral("ファイル指定(&S)"));
+    QVERIFY(action(w, "mnuEditsep3")->isVisible() && action(w, "mnuEditJapan")->isVisible() && action(w, "mnuEditBigSize")->isVisible());
 
     // Typing or saving does not change the mode; opening an ordinary file does.
     setText(w, QString());
     s.fileDialogs.saveAnswers.enqueue(s.path("copy.exs"));
-    QVERIFY(w.FileSaveAs());
-    QVERIFY(w.commandMode());
+    QVERIFY(w.session()->FileSaveAs());
+    QVERIFY(w.session()->commandMode());
     s.fileDialogs.openAnswers.enqueue(plain);
-    w.FileOpen();
-    QVERIFY(!w.commandMode());
+    w.session()->FileOpen();
+    QVERIFY(!w.session()->commandMode());
     for (QAction *a : hiddenInCommandMode)
         QVERIFY(a->isVisible());
-    QVERIFY(!w.mnuFileSelect->isVisible());
+    QVERIFY(!action(w, "mnuFileSelect")->isVisible());
 
     // Command mode is left before the open dialog, even when it is cancelled.
     s.fileDialogs.openAnswers.enqueue(cmd);
-    w.FileOpen();
-    QVERIFY(w.commandMode());
-    w.FileOpen();
-    QVERIFY(!w.commandMode());
+    w.session()->FileOpen();
+    QVERIFY(w.session()->commandMode());
+    w.session()->FileOpen();
+    QVERIFY(!w.session()->commandMode());
 }
 
 void tst_frmmain::accessKeyOfHiddenMenuBarItem()
@@ -394,27 +397,27 @@ void tst_frmmain::accessKeyOfHiddenMenuBarItem()
     // Alt+S opens the statement menu every time while the file-select item is hidden.
     for (int i = 0; i < 2; ++i) {
         QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(w.mnuStatement->isVisible());
-        w.mnuStatement->close();
-        QTRY_VERIFY(!w.mnuStatement->isVisible());
+        QTRY_VERIFY(menu(w, "mnuStatement")->isVisible());
+        menu(w, "mnuStatement")->close();
+        QTRY_VERIFY(!menu(w, "mnuStatement")->isVisible());
     }
     // Alt+E, shared by two menus, opens the edit menu every time.
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(w.mnuEdit->isVisible());
-        QVERIFY(!w.mnuSetting->isVisible());
-        w.mnuEdit->close();
-        QTRY_VERIFY(!w.mnuEdit->isVisible());
+        QTRY_VERIFY(menu(w, "mnuEdit")->isVisible());
+        QVERIFY(!menu(w, "mnuSetting")->isVisible());
+        menu(w, "mnuEdit")->close();
+        QTRY_VERIFY(!menu(w, "mnuEdit")->isVisible());
     }
-    QSignalSpy fileSelect(w.mnuFileSelect, &QAction::triggered);
-    w.enterCommandMode();
+    QSignalSpy fileSelect(action(w, "mnuFileSelect"), &QAction::triggered);
+    w.session()->enterCommandMode();
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(fileSelect.size(), 1);
-    QVERIFY(!w.mnuStatement->isVisible());
-    w.leaveCommandMode();
+    QVERIFY(!menu(w, "mnuStatement")->isVisible());
+    w.session()->leaveCommandMode();
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(w.mnuStatement->isVisible());
-    w.mnuStatement->close();
+    QTRY_VERIFY(menu(w, "mnuStatement")->isVisible());
+    menu(w, "mnuStatement")->close();
     QCOMPARE(fileSelect.size(), 1);
 }
 
@@ -446,14 +449,14 @@ void tst_frmmain::saveBeforeDiscard()
     if (hasFile) {
         writeBytes(mine, "old\r\n");
         s.fileDialogs.openAnswers.enqueue(mine);
-        w.FileOpen();
+        w.session()->FileOpen();
     }
     setText(w, QStringLiteral("edited"));
     s.prompter.answers.enqueue(Answer(answer));
     if (saveAsChosen)
         s.fileDialogs.saveAnswers.enqueue(mine);
     s.fileDialogs.openAnswers.enqueue(other);
-    w.FileOpen();
+    w.session()->FileOpen();
     QCOMPARE(s.prompter.shown.size(), 1);
     QCOMPARE(s.prompter.shown[0].text, QStringLiteral("内容が変更されています。保存しますか？"));
     QCOMPARE(s.prompter.shown[0].title, QStringLiteral("保存確認"));
@@ -465,7 +468,7 @@ void tst_frmmain::saveBeforeDiscard()
     QCOMPARE(s.fileDialogs.saved.size(), answer == int(Answer::Yes) && !hasFile ? 1 : 0);
     // Stopped before the open dialog: it never showed.
     QCOMPARE(s.fileDialogs.opened.size(), (hasFile ? 1 : 0) + (opened ? 1 : 0));
-    QCOMPARE(w.isModified(), !opened);
+    QCOMPARE(w.session()->isModified(), !opened);
 }
 
 void tst_frmmain::failedSaveStopsTheReplacement()
@@ -549,33 +552,33 @@ void tst_frmmain::recentEntries()
         paths << s.path(QLatin1String(name));
         writeBytes(paths.last(), name);
         s.fileDialogs.openAnswers.enqueue(paths.last());
-        w.FileOpen();
+        w.session()->FileOpen();
     }
-    QVERIFY(w.mnuFileSep2->isVisible());
-    QCOMPARE(w.mnuFileRecent[0]->text(), "&1 " + paths[2]);
-    QVERIFY(w.mnuFileRecent[2]->isVisible());
-    QVERIFY(!w.mnuFileRecent[3]->isVisible());
+    QVERIFY(action(w, "mnuFileSep2")->isVisible());
+    QCOMPARE(action(w, "mnuFileRecent(1)")->text(), "&1 " + paths[2]);
+    QVERIFY(action(w, "mnuFileRecent(3)")->isVisible());
+    QVERIFY(!action(w, "mnuFileRecent(4)")->isVisible());
 
     // Opening entry 3 moves it to the top; the others shift down.
-    w.mnuFileRecent[2]->trigger();
+    action(w, "mnuFileRecent(3)")->trigger();
     QCOMPARE(w.Text1->documentText(), QStringLiteral("a.exs"));
-    QCOMPARE(w.mnuFileRecent[0]->text(), "&1 " + paths[0]);
-    QCOMPARE(w.mnuFileRecent[1]->text(), "&2 " + paths[2]);
-    QCOMPARE(w.mnuFileRecent[2]->text(), "&3 " + paths[1]);
+    QCOMPARE(action(w, "mnuFileRecent(1)")->text(), "&1 " + paths[0]);
+    QCOMPARE(action(w, "mnuFileRecent(2)")->text(), "&2 " + paths[2]);
+    QCOMPARE(action(w, "mnuFileRecent(3)")->text(), "&3 " + paths[1]);
 
     // While modified, the question comes first; Cancel leaves all as it was.
     setText(w, QStringLiteral("edited"));
     s.prompter.answers.enqueue(Answer::Cancel);
-    w.mnuFileRecent[1]->trigger();
+    action(w, "mnuFileRecent(2)")->trigger();
     QCOMPARE(w.Text1->documentText(), QStringLiteral("edited"));
-    QCOMPARE(w.recentFiles().path(1), paths[0]);
+    QCOMPARE(w.session()->recentFiles().path(1), paths[0]);
 
     // A command file opened by its entry enters command mode.
     writeBytes(paths[2], "edit=command");
     s.prompter.answers.enqueue(Answer::No);
-    w.mnuFileRecent[1]->trigger();
-    QVERIFY(w.commandMode());
-    QCOMPARE(w.recentFiles().path(1), paths[2]);
+    action(w, "mnuFileRecent(2)")->trigger();
+    QVERIFY(w.session()->commandMode());
+    QCOMPARE(w.session()->recentFiles().path(1), paths[2]);
 }
 
 void tst_frmmain::recentEntryErrors()
@@ -583,11 +586,11 @@ void tst_frmmain::recentEntryErrors()
     ScriptedServices s;
     frmMain w(s.services());
     const QString a = openFile(s, w, "a.exs", "a");
-    w.enterCommandMode();
+    w.session()->enterCommandMode();
     setText(w, QStringLiteral("mine"));
-    w.setModifiedIndicator(false);
+    w.session()->setModified(false);
     QFile::remove(a);
-    w.mnuFileRecent[0]->trigger();
+    action(w, "mnuFileRecent(1)")->trigger();
     QCOMPARE(s.prompter.shown.size(), 1);
     QCOMPARE(s.prompter.shown[0].text,
              QStringLiteral("ファイルが見つかりません。\r\nファイルが移動・削除されていないか、ドライブが使用可能か調べてみてください。"));
@@ -595,9 +598,9 @@ void tst_frmmain::recentEntryErrors()
     QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
     QCOMPARE(s.prompter.shown[0].buttons, Prompter::Buttons::Ok);
     QCOMPARE(w.Text1->documentText(), QStringLiteral("mine"));
-    QCOMPARE(w.recentFiles().count(), 1);
-    QVERIFY(w.mnuFileRecent[0]->isVisible());
-    QVERIFY(!w.commandMode());
+    QCOMPARE(w.session()->recentFiles().count(), 1);
+    QVERIFY(action(w, "mnuFileRecent(1)")->isVisible());
+    QVERIFY(!w.session()->commandMode());
 }
 
 void tst_frmmain::settingsRoundTripThroughTheWindow()
@@ -618,12 +621,12 @@ void tst_frmmain::settingsRoundTripThroughTheWindow()
     in.initialFolder = QStringLiteral("/tmp");
     frmMain w(s.services());
     w.applySettings(in);
-    QVERIFY(w.mnuFileRecent[1]->isVisible());
-    QVERIFY(!w.mnuFileRecent[2]->isVisible());
-    QVERIFY(!w.mnuSettingSplash->isChecked());
+    QVERIFY(action(w, "mnuFileRecent(2)")->isVisible());
+    QVERIFY(!action(w, "mnuFileRecent(3)")->isVisible());
+    QVERIFY(!action(w, "mnuSettingSplash")->isChecked());
     QCOMPARE(w.currentSettings(), in);
     s.fileDialogs.openAnswers.enqueue(std::nullopt);
-    w.FileOpen();
+    w.session()->FileOpen();
     QCOMPARE(s.fileDialogs.opened[0].initialFolder, QStringLiteral("/tmp"));
 
     // A run that ended minimised starts as a normal window.
@@ -634,7 +637,7 @@ void tst_frmmain::settingsRoundTripThroughTheWindow()
     QCOMPARE(minimised.currentSettings().left, in.left);
 
     // The written file holds what the window holds.
-    w.mnuSettingSplash->trigger();
+    action(w, "mnuSettingSplash")->trigger();
     w.close();
     const Settings out = SettingsFile::parse(readBytes(s.path("BRVN.ini")));
     QVERIFY(out.splash);

@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "support/windows.h"
 #include "app/frmSplash.h"
 #include "documents/settingsfile.h"
 #include "editor/editortext.h"
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 class tst_frmsplash : public QObject
 {
@@ -91,9 +94,9 @@ void tst_frmsplash::firstStartShowsSplashThenCentredMainWindow()
     QCOMPARE(w->geometry().x(), (screen.width() - 9495 / 15) / 2);
     QCOMPARE(w->geometry().y(), (screen.height() - 6975 / 15) / 2);
     QCOMPARE(w->size(), QSize(9510 / 15, 7665 / 15));
-    QVERIFY(w->mnuSettingSplash->isChecked());
-    QCOMPARE(w->recentFiles().count(), 0);
-    QVERIFY(!w->mnuFileSep2->isVisible());
+    QVERIFY(action(*w, "mnuSettingSplash")->isChecked());
+    QCOMPARE(w->session()->recentFiles().count(), 0);
+    QVERIFY(!action(*w, "mnuFileSep2")->isVisible());
 }
 
 void tst_frmsplash::hiddenStartAppliesSavedSettings()
@@ -113,9 +116,9 @@ void tst_frmsplash::hiddenStartAppliesSavedSettings()
     QCOMPARE(w->geometry(), QRect(100, 80, 700, 600));
     QCOMPARE(w->Text1->font().pointSizeF(), 10.5);
     QVERIFY(w->Text1->font().bold());
-    QVERIFY(!w->mnuSettingSplash->isChecked());
-    QVERIFY(w->mnuFileRecent[0]->isVisible());
-    QVERIFY(w->mnuFileSep2->isVisible());
+    QVERIFY(!action(*w, "mnuSettingSplash")->isChecked());
+    QVERIFY(action(*w, "mnuFileRecent(1)")->isVisible());
+    QVERIFY(action(*w, "mnuFileSep2")->isVisible());
 }
 
 void tst_frmsplash::maximisedStartKeepsRestorePlacement()

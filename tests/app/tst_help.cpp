@@ -1,5 +1,6 @@
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
+#include "support/windows.h"
 #include "editor/editortext.h"
 #include "support/scriptedservices.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+
+using namespace Qt::StringLiterals;
 
 // The help as it is shipped (the copy beside the program in the build tree,
 // which is what gets installed), and the window that shows it.
@@ -84,8 +87,8 @@ void tst_help::f1AndTheMenuOpenTheContentsWhateverTheCurrentFolder()
     QCOMPARE(browser->source().fileName(), QStringLiteral("statements.html"));
 
     help->hide();
-    QCOMPARE(w.mnuHelpHelp->text(), QStringLiteral("ヘルプの表示(&H)"));
-    w.mnuHelpHelp->trigger();
+    QCOMPARE(action(w, "mnuHelpHelp")->text(), QStringLiteral("ヘルプの表示(&H)"));
+    action(w, "mnuHelpHelp")->trigger();
     QCOMPARE(w.helpWindow(), help);
     QVERIFY(help->isVisible());
     QCOMPARE(browser->source(), QUrl::fromLocalFile(Contents));
@@ -97,7 +100,7 @@ void tst_help::aMissingHelpIsSaidInTheWindow()
     Services services = s.services();
     services.helpFile = s.path(QStringLiteral("gone/index.html"));
     frmMain w(services);
-    w.mnuHelpHelp->trigger();
+    action(w, "mnuHelpHelp")->trigger();
     QVERIFY(w.helpWindow()->isVisible());
     const QString shown = w.helpWindow()->browser()->document()->toPlainText();
     QVERIFY2(shown.contains(QStringLiteral("ヘルプファイルが見つかりません。")), qPrintable(shown));

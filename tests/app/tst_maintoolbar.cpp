@@ -20,6 +20,13 @@ using Answer = Prompter::Answer;
 
 namespace {
 
+// The toolbar's numbering: 29 slots, the save button, the textin button with
+// its drop-down, and the statement tools from 17 on.
+constexpr int ButtonCount = 29;
+constexpr int SaveButton = 3;
+constexpr int TextinButton = 27;
+constexpr int FirstStatementButton = 17;
+
 void flush()
 {
     for (int i = 0; i < 5; ++i)
@@ -124,10 +131,10 @@ void tst_maintoolbar::buttons()
     QToolButton *b = f.w.Toolbar1->button(number);
     QVERIFY(b);
     QCOMPARE(b->toolTip(), toolTip);
-    QCOMPARE(Commands::find(Commands::toolbarLayout()[number - 1])->picture, picture);
+    QCOMPARE(Commands::toolbarLayout()[number - 1]->picture, picture);
     QVERIFY(b->isVisible());
     QCOMPARE(b->height(), 22);
-    if (number != Commands::TextinButton)
+    if (number != TextinButton)
         QCOMPARE(b->width(), 23);
     QCOMPARE(b->iconSize(), QSize(16, 16));
     // The picture is drawn: not empty and not one colour.
@@ -146,15 +153,15 @@ void tst_maintoolbar::buttons()
 void tst_maintoolbar::buttonsRunTheirMenuCommand_data()
 {
     QTest::addColumn<int>("number");
-    for (int n = 1; n <= Commands::ToolbarButtonCount; ++n)
-        if (!Commands::toolbarLayout()[n - 1].isEmpty() && n != Commands::SaveButton)
+    for (int n = 1; n <= ButtonCount; ++n)
+        if (Commands::toolbarLayout()[n - 1] && n != SaveButton)
             QTest::addRow("button %d", n) << n;
 }
 
 void tst_maintoolbar::buttonsRunTheirMenuCommand()
 {
     QFETCH(int, number);
-    const QString name = Commands::toolbarLayout()[number - 1];
+    const QString name = Commands::toolbarLayout()[number - 1]->name;
     MainWindowFixture byMenu;
     prepare(byMenu);
     const QString fromMenu = outcome(byMenu, [&] {
@@ -181,9 +188,9 @@ void tst_maintoolbar::editButtonsIgnoreTheMenusEnabling()
     QGuiApplication::clipboard()->clear();
     // The Edit menu opened with no selection and nothing to paste disables
     // its cut, copy and paste items.
-    QMetaObject::invokeMethod(f.w.mnuEdit, "aboutToShow");
-    QVERIFY(!f.w.mnuEditCopy->isEnabled() && !f.w.mnuEditPaste->isEnabled());
-    QVERIFY(!f.w.mnuEditCommentsPaste->isEnabled());
+    QMetaObject::invokeMethod(menu(f.w, "mnuEdit"), "aboutToShow");
+    QVERIFY(!action(f.w, "mnuEditCopy")->isEnabled() && !action(f.w, "mnuEditPaste")->isEnabled());
+    QVERIFY(!action(f.w, "mnuEditCommentsPaste")->isEnabled());
 
     // Button 14 pastes the prefix alone from the empty clipboard.
     QTest::mouseClick(f.w.Toolbar1->button(14), Qt::LeftButton);
@@ -214,13 +221,13 @@ void tst_maintoolbar::saveButtonDecidesAtThePress()
     QCOMPARE(f.s.fileDialogs.saved.size(), 1);
     QCOMPARE(f.s.fileDialogs.saved[0].title, u"Brisvane拡張ショートカットファイルの保存"_s);
     QCOMPARE(readBytes(path), QByteArray("nowpc\r\n"));
-    QCOMPARE(f.w.filePass(), path);
+    QCOMPARE(f.w.session()->filePass(), path);
     // A file: plain save, no dialog.
     f.w.Text1->setDocumentText(u"nowpt"_s);
     QTest::mouseClick(f.w.Toolbar1->button(3), Qt::LeftButton);
     QCOMPARE(f.s.fileDialogs.saved.size(), 1);
     QCOMPARE(readBytes(path), QByteArray("nowpt\r\n"));
-    QVERIFY(!f.w.isModified());
+    QVERIFY(!f.w.session()->isModified());
 }
 
 void tst_maintoolbar::saveButtonTipFollowsThePointer()
@@ -233,7 +240,7 @@ void tst_maintoolbar::saveButtonTipFollowsThePointer()
     QTRY_COMPARE(save->toolTip(), u"名前を付けて保存"_s);
 
     f.s.fileDialogs.saveAnswers.enqueue(f.s.path(u"b.exs"_s));
-    QVERIFY(f.w.FileSaveAs());
+    QVERIFY(f.w.session()->FileSaveAs());
     // Unchanged until the pointer moves again, anywhere over the toolbar.
     QCOMPARE(save->toolTip(), u"名前を付けて保存"_s);
     QTest::mouseMove(f.w.Toolbar1, QPoint(f.w.Toolbar1->width() - 3, 5));
@@ -257,7 +264,7 @@ void tst_maintoolbar::textinDropDown()
     MainWindowFixture f;
     QVERIFY(f.show());
     f.setTextAndSelect(u"ab[x]cd"_s, 2, 5);
-    auto *menu = f.w.Toolbar1->button(Commands::TextinButton)->menu();
+    auto *menu = f.w.Toolbar1->button(TextinButton)->menu();
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 4);
     QCOMPARE(menu->actions()[entry - 1]->text(), QString::fromUtf8(QTest::currentDataTag()));
@@ -271,7 +278,7 @@ void tst_maintoolbar::textinDropDown()
                                   }));
     // The button itself opens page 1 with the selection.
     QVERIFY(Modal::run<frmtextin>(
-        [&] { QTest::mouseClick(f.w.Toolbar1->button(Commands::TextinButton), Qt::LeftButton, {}, QPoint(5, 5)); },
+        [&] { QTest::mouseClick(f.w.Toolbar1->button(TextinButton), Qt::LeftButton, {}, QPoint(5, 5)); },
         [&](frmtextin *b) {
             QCOMPARE(b->pages->currentWidget(), b->Picture2);
             QCOMPARE(b->Text1->text(), u"[x]"_s);
@@ -292,18 +299,18 @@ void tst_maintoolbar::statementButtonsHiddenInCommandMode()
     const QString cmd = f.s.path(u"cmd.exs"_s);
     writeBytes(cmd, "edit=command\r\nshell(\"\",\"\")\r\n");
     f.s.fileDialogs.openAnswers.enqueue(cmd);
-    f.w.FileOpen();
-    QVERIFY(f.w.commandMode());
-    for (int n = 1; n <= Commands::ToolbarButtonCount; ++n)
+    f.w.session()->FileOpen();
+    QVERIFY(f.w.session()->commandMode());
+    for (int n = 1; n <= ButtonCount; ++n)
         if (QToolButton *b = f.w.Toolbar1->button(n))
-            QTRY_VERIFY2(b->isVisible() == (n < Commands::FirstStatementButton), qPrintable(QString::number(n)));
+            QTRY_VERIFY2(b->isVisible() == (n < FirstStatementButton), qPrintable(QString::number(n)));
     QVERIFY(f.w.Toolbar1->isVisible());
 
     const QString plain = f.s.path(u"plain.exs"_s);
     writeBytes(plain, "edit=topic\r\n");
     f.s.fileDialogs.openAnswers.enqueue(plain);
-    f.w.FileOpen();
-    for (int n = 1; n <= Commands::ToolbarButtonCount; ++n)
+    f.w.session()->FileOpen();
+    for (int n = 1; n <= ButtonCount; ++n)
         if (QToolButton *b = f.w.Toolbar1->button(n))
             QTRY_VERIFY(b->isVisible());
 }

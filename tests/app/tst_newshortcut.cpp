@@ -110,8 +110,8 @@ void tst_newshortcut::newDocument()
     const QString file = f.s.path(u"cmd.exs"_s);
     writeBytes(file, "edit=command\r\n");
     f.s.fileDialogs.openAnswers.enqueue(file);
-    f.w.FileOpen();
-    QVERIFY(f.w.commandMode());
+    f.w.session()->FileOpen();
+    QVERIFY(f.w.session()->commandMode());
     f.w.Text1->setDocumentText(u"edited"_s);
     f.s.prompter.answers.enqueue(Answer(answer));
 
@@ -121,8 +121,8 @@ void tst_newshortcut::newDocument()
             QCOMPARE(d->parentWidget(), &f.w);
             // The old document is gone while the dialog is open.
             QCOMPARE(f.w.Text1->documentText(), QString());
-            QVERIFY(f.w.filePass().isEmpty());
-            QVERIFY(!f.w.mnuFileSave->isEnabled());
+            QVERIFY(f.w.session()->filePass().isEmpty());
+            QVERIFY(!action(f.w, "mnuFileSave")->isEnabled());
             if (method == u"cancel") {
                 QTest::keyClick(d, Qt::Key_Escape);
                 return;
@@ -154,7 +154,7 @@ void tst_newshortcut::newDocument()
             QVERIFY(!d->isVisible());
         }, &methodShown);
     }
-    f.w.runCommand(u"mnuFileNew"_s);
+    action(f.w, "mnuFileNew")->trigger();
     QCOMPARE(methodShown, !method.isEmpty());
     QCOMPARE(f.s.prompter.shown.size(), 1);
     QCOMPARE(f.s.prompter.shown[0].text, u"作成したショートカットを破棄してもよろしいですか？"_s);
@@ -162,15 +162,15 @@ void tst_newshortcut::newDocument()
     QCOMPARE(f.s.prompter.shown[0].icon, Prompter::Icon::Question);
     QCOMPARE(f.s.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
     QCOMPARE(f.w.Text1->documentText(), text);
-    QCOMPARE(f.w.commandMode(), commandMode);
-    QCOMPARE(f.w.mnuFileSelect->isVisible(), commandMode);
+    QCOMPARE(f.w.session()->commandMode(), commandMode);
+    QCOMPARE(action(f.w, "mnuFileSelect")->isVisible(), commandMode);
     if (answer == int(Answer::No)) {
-        QCOMPARE(f.w.filePass(), file);
+        QCOMPARE(f.w.session()->filePass(), file);
         QCOMPARE(f.w.Panels[1]->text(), u"変更あり"_s);
         return;
     }
-    QVERIFY(f.w.filePass().isEmpty());
-    QVERIFY(!f.w.mnuFileSave->isEnabled());
+    QVERIFY(f.w.session()->filePass().isEmpty());
+    QVERIFY(!action(f.w, "mnuFileSave")->isEnabled());
     QCOMPARE(f.w.Panels[1]->text(), u"変更なし"_s);
     QCOMPARE(f.w.Panels[2]->text(), u"バイト数：%1 Byte"_s.arg(f.w.Text1->byteCount()));
     QCOMPARE(readBytes(file), QByteArray("edit=command\r\n"));
@@ -179,7 +179,7 @@ void tst_newshortcut::newDocument()
 void tst_newshortcut::methodDialogAsDocumented()
 {
     QWidget owner;
-    frmFileNew d(&owner, [](QWidget *) {});
+    frmFileNew d(&owner);
     QCOMPARE(d.windowTitle(), u"新規ショートカット作成方法の選択"_s);
     QCOMPARE(d.size(), QSize(193, 122));
     QVERIFY(d.isModal());
@@ -269,7 +269,7 @@ void tst_newshortcut::wizardSteps()
         for (int i = 0; i < 4; ++i)
             QCOMPARE(w->Picture1[i]->isVisible(), i == step);
     };
-    const bool ran = Modal::run<frmNewShortCut>([&] { f.w.runWizard(&f.w); }, [&](frmNewShortCut *w) {
+    const bool ran = Modal::run<frmNewShortCut>([&] { f.w.session()->runWizard(&f.w); }, [&](frmNewShortCut *w) {
         QVERIFY(QTest::qWaitForWindowActive(w));
         check(w, 0);
         QTest::keyClick(w, Qt::Key_Return);  // Enter is "次へ &>"
@@ -294,7 +294,7 @@ void tst_newshortcut::wizardSteps()
     QVERIFY(ran);
     QCOMPARE(f.w.Text1->documentText(), u"edit=topic\r\n"_s);
     // Opened again: from the start.
-    Modal::run<frmNewShortCut>([&] { f.w.runWizard(&f.w); }, [&](frmNewShortCut *w) {
+    Modal::run<frmNewShortCut>([&] { f.w.session()->runWizard(&f.w); }, [&](frmNewShortCut *w) {
         check(w, 0);
         w->Command3->click();
         check(w, 1);

@@ -155,14 +155,14 @@ void tst_editcommands::enablingWhenTheMenuOpens()
         picture.fill(Qt::red);
         QGuiApplication::clipboard()->setImage(picture);
     }
-    emit m_w->mnuEdit->aboutToShow();
-    for (QAction *a : {m_w->mnuEditCut, m_w->mnuEditCopy, m_w->mnuEditCommentsCut, m_w->mnuEdittextinCut,
-                       m_w->mnuEditCommentsCopy, m_w->mnuEdittextinCopy})
+    emit menu(*m_w, "mnuEdit")->aboutToShow();
+    for (QAction *a : {action(*m_w, "mnuEditCut"), action(*m_w, "mnuEditCopy"), action(*m_w, "mnuEditCommentsCut"), action(*m_w, "mnuEdittextinCut"),
+                       action(*m_w, "mnuEditCommentsCopy"), action(*m_w, "mnuEdittextinCopy")})
         QCOMPARE(a->isEnabled(), cutCopy);
-    for (QAction *a : {m_w->mnuEditPaste, m_w->mnuEditCommentsPaste, m_w->mnuEdittextinPaste})
+    for (QAction *a : {action(*m_w, "mnuEditPaste"), action(*m_w, "mnuEditCommentsPaste"), action(*m_w, "mnuEdittextinPaste")})
         QCOMPARE(a->isEnabled(), paste);
-    for (QAction *a : {m_w->mnuEditUndo, m_w->mnuEditDelete, m_w->mnuEditAllSelect, m_w->mnuEditHomeJump,
-                       m_w->mnuEditEndJump, m_w->mnuEditJapan, m_w->mnuEditBigSize})
+    for (QAction *a : {action(*m_w, "mnuEditUndo"), action(*m_w, "mnuEditDelete"), action(*m_w, "mnuEditAllSelect"), action(*m_w, "mnuEditHomeJump"),
+                       action(*m_w, "mnuEditEndJump"), action(*m_w, "mnuEditJapan"), action(*m_w, "mnuEditBigSize")})
         QVERIFY(a->isEnabled());
 }
 
@@ -184,8 +184,8 @@ void tst_editcommands::lowerCaseFilter()
     QFETCH(QString, result);
     m_w->Text1->setDocumentText(QString());
     if (uppercase)
-        m_w->mnuEditBigSize->trigger();
-    QCOMPARE(m_w->mnuEditBigSize->isChecked(), uppercase);
+        action(*m_w, "mnuEditBigSize")->trigger();
+    QCOMPARE(action(*m_w, "mnuEditBigSize")->isChecked(), uppercase);
     // The author's own keys, Shift+letter as a keyboard sends it.
     for (QChar c : typed)
         QTest::sendKeyEvent(QTest::Click, m_w->Text1, Qt::Key_unknown, QString(c),
@@ -231,12 +231,12 @@ void tst_editcommands::inputMethodSwitch()
     };
     QVERIFY(!imEnabled());
     // Checking the toggle changes nothing until the next key or click.
-    m_w->mnuEditJapan->trigger();
+    action(*m_w, "mnuEditJapan")->trigger();
     QVERIFY(!imEnabled());
     QTest::keyClick(m_w->Text1, Qt::Key_Right);
     QVERIFY(imEnabled());
     QVERIFY(m_w->Text1->testAttribute(Qt::WA_InputMethodEnabled));
-    m_w->mnuEditJapan->trigger();
+    action(*m_w, "mnuEditJapan")->trigger();
     QVERIFY(imEnabled());
     QTest::mouseClick(m_w->Text1->viewport(), Qt::LeftButton);
     QVERIFY(!imEnabled());
@@ -247,10 +247,10 @@ void tst_editcommands::undoRestoresAfterPrefixedCut()
 {
     m_w->Text1->setDocumentText(QStringLiteral("abc"));
     select(m_w->Text1, 0, 2);
-    m_w->mnuEditCommentsCut->trigger();
+    action(*m_w, "mnuEditCommentsCut")->trigger();
     flush();
     QCOMPARE(m_w->Text1->documentText(), QStringLiteral("c"));
-    m_w->mnuEditUndo->trigger();
+    action(*m_w, "mnuEditUndo")->trigger();
     flush();
     QCOMPARE(m_w->Text1->documentText(), QStringLiteral("abc"));
 }

@@ -39,11 +39,11 @@ private slots:
 private:
     bool withFontDialog(const std::function<void(frmFontSelect *)> &steps)
     {
-        return Modal::run<frmFontSelect>([this] { m_f->w.mnuSettingFont->trigger(); }, steps);
+        return Modal::run<frmFontSelect>([this] { action(m_f->w, "mnuSettingFont")->trigger(); }, steps);
     }
     bool withAbout(const std::function<void(frmAbout *)> &steps)
     {
-        return Modal::run<frmAbout>([this] { m_f->w.mnuHelpVersion->trigger(); }, steps);
+        return Modal::run<frmAbout>([this] { action(m_f->w, "mnuHelpVersion")->trigger(); }, steps);
     }
     static void chooseFont(frmFontSelect *d, const QString &name)
     {

@@ -70,7 +70,7 @@ private slots:
 private:
     bool withBuilder(const std::function<void(frmDialog *)> &steps)
     {
-        return Modal::run<frmDialog>([this] { m_f->w.mnuStatementDialog->trigger(); }, steps);
+        return Modal::run<frmDialog>([this] { action(m_f->w, "mnuStatementDialog")->trigger(); }, steps);
     }
 
     std::unique_ptr<MainWindowFixture> m_f;
@@ -301,7 +301,7 @@ void tst_frmdialog::insert()
     // The block is pasted at the caret with a typed line break behind it.
     QCOMPARE(m_f->w.Text1->documentText(), u"ab"_s + block + u"\r\n\r\ncd"_s);
     QCOMPARE(QGuiApplication::clipboard()->text(), block);
-    QVERIFY(m_f->w.isModified());
+    QVERIFY(m_f->w.session()->isModified());
     QCOMPARE(m_f->s.prompter.shown.size(), 0);
 }
 

@@ -89,7 +89,7 @@ void tst_frmtextin::withBuilder(int page, const std::function<void(frmtextin *)>
     const bool ran = Modal::run<frmtextin>(
         [&] {
             if (page == 0)
-                m_w->mnuStatementtextin->trigger();
+                action(*m_w, "mnuStatementtextin")->trigger();
             else
                 m_w->openTextinOnPage(page);
         },

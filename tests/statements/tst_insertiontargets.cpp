@@ -62,12 +62,12 @@ void tst_insertiontargets::init()
     m_f = std::make_unique<MainWindowFixture>();
     QVERIFY(m_f->show());
     m_f->setTextAndSelect(u"line one\r\nline two"_s, 8, 8);
-    m_f->w.setModifiedIndicator(false);
+    m_f->w.session()->setModified(false);
 }
 
 void tst_insertiontargets::startPlacing(const QList<int> &boxes)
 {
-    QVERIFY(Modal::run<frmEditInsert>([this] { m_f->w.mnuStatementEditInsert->trigger(); },
+    QVERIFY(Modal::run<frmEditInsert>([this] { action(u"mnuStatementEditInsert"_s)->trigger(); },
                                       [&](frmEditInsert *d) {
                                           for (int i : boxes)
                                               QTest::mouseClick(d->Check1[i], Qt::LeftButton);
@@ -88,7 +88,7 @@ void tst_insertiontargets::dialog()
         u"Bキーワードに拡張ショートカットを挿入する関数\"edit=bkeyword\"を挿入します"_s};
     // Twice: a second opening starts clear again.
     for (int round = 0; round < 2; ++round) {
-        QVERIFY(Modal::run<frmEditInsert>([this] { m_f->w.mnuStatementEditInsert->trigger(); },
+        QVERIFY(Modal::run<frmEditInsert>([this] { action(u"mnuStatementEditInsert"_s)->trigger(); },
                                           [&](frmEditInsert *d) {
             QCOMPARE(d->windowTitle(), u"挿入場所の追加"_s);
             QCOMPARE(d->Label1->text(), u"edit関数を追加します。"_s + QString(14, QChar(0x3000))
@@ -112,14 +112,14 @@ void tst_insertiontargets::dialog()
             QTest::keyClick(d, Qt::Key_Escape);
         }));
     }
-    QVERIFY(!m_f->w.insertionPlaceMode());
+    QVERIFY(!m_f->w.session()->insertionPlaceMode());
     QVERIFY(m_f->s.prompter.shown.isEmpty());
 }
 
 void tst_insertiontargets::modeMenus()
 {
     startPlacing({1});
-    QVERIFY(m_f->w.insertionPlaceMode());
+    QVERIFY(m_f->w.session()->insertionPlaceMode());
     const auto &shown = m_f->s.prompter.shown;
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, u"挿入場所 - 情報"_s);
@@ -132,11 +132,11 @@ void tst_insertiontargets::modeMenus()
 
     for (const char *menu : {"mnuFile", "mnuEdit", "mnuHelp"})
         QVERIFY2(!action(QLatin1String(menu))->isEnabled(), menu);
-    QVERIFY(action(u"mnuSetting"_s)->isEnabled() && m_f->w.mnuSettingFont->isEnabled());
+    QVERIFY(action(u"mnuSetting"_s)->isEnabled() && action(u"mnuSettingFont"_s)->isEnabled());
     QVERIFY(action(u"mnuStatement"_s)->isEnabled());
     for (const QString &name : Builders)
         QVERIFY2(!action(name)->isEnabled(), qPrintable(name));
-    for (QAction *a : {m_f->w.mnuStatementsep2, m_f->w.mnuStatementOK, m_f->w.mnuStatementCancel})
+    for (QAction *a : {action(u"mnuStatementsep2"_s), action(u"mnuStatementOK"_s), action(u"mnuStatementCancel"_s)})
         QVERIFY(a->isVisible() && a->isEnabled());
     QTRY_VERIFY(!m_f->w.Toolbar1->isVisible());
 
@@ -144,15 +144,15 @@ void tst_insertiontargets::modeMenus()
     QTest::keyClicks(m_f->w.Text1, u"xy"_s);
     QCOMPARE(m_f->w.Text1->documentText(), u"line onexy\r\nline two"_s);
 
-    m_f->w.mnuStatementCancel->trigger();
+    action(u"mnuStatementCancel"_s)->trigger();
     flush();
-    QVERIFY(!m_f->w.insertionPlaceMode());
+    QVERIFY(!m_f->w.session()->insertionPlaceMode());
     QVERIFY(!m_f->w.findChild<frmEditInsert *>());
     for (const char *menu : {"mnuFile", "mnuEdit", "mnuHelp"})
         QVERIFY(action(QLatin1String(menu))->isEnabled());
     for (const QString &name : Builders)
         QVERIFY(action(name)->isEnabled());
-    for (QAction *a : {m_f->w.mnuStatementsep2, m_f->w.mnuStatementOK, m_f->w.mnuStatementCancel})
+    for (QAction *a : {action(u"mnuStatementsep2"_s), action(u"mnuStatementOK"_s), action(u"mnuStatementCancel"_s)})
         QVERIFY(!a->isVisible());
     QTRY_VERIFY(m_f->w.Toolbar1->isVisible());
 }
@@ -163,7 +163,7 @@ void tst_insertiontargets::shortcutsRestInTheMode()
     // A document with a file, so that Ctrl+S would write without a dialog.
     const QString saved = m_f->s.path(u"saved.exs"_s);
     m_f->s.fileDialogs.saveAnswers.enqueue(saved);
-    QVERIFY(m_f->w.FileSaveAs());
+    QVERIFY(m_f->w.session()->FileSaveAs());
     const QByteArray before = readBytes(saved);
     startPlacing({0});
     m_f->w.activateWindow();
@@ -187,7 +187,7 @@ void tst_insertiontargets::shortcutsRestInTheMode()
     QCOMPARE(m_f->w.Text1->documentText(), u"line onexy\r\nline two"_s);
 
     // After the mode they work again.
-    m_f->w.mnuStatementCancel->trigger();
+    action(u"mnuStatementCancel"_s)->trigger();
     flush();
     QTest::keyClick(m_f->w.Text1, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(readBytes(saved), QByteArray("line onexy\r\nline two\r\n"));
@@ -220,11 +220,11 @@ void tst_insertiontargets::confirm()
     startPlacing({4, 0, 2});  // checked in any order
     // The author places the caret while the mode lasts.
     m_f->setTextAndSelect(u"line one\r\nline two"_s, from, to);
-    QVERIFY(m_f->w.mnuStatementOK->isVisible());
-    m_f->w.mnuStatementOK->trigger();
+    QVERIFY(action(u"mnuStatementOK"_s)->isVisible());
+    action(u"mnuStatementOK"_s)->trigger();
     flush();
     QCOMPARE(m_f->w.Text1->documentText(), expected);
-    QVERIFY(!m_f->w.insertionPlaceMode());
+    QVERIFY(!m_f->w.session()->insertionPlaceMode());
     QVERIFY(!m_f->w.findChild<frmEditInsert *>());
     QTRY_VERIFY(m_f->w.Toolbar1->isVisible());
 }
@@ -232,10 +232,10 @@ void tst_insertiontargets::confirm()
 void tst_insertiontargets::cancelTypesNothing()
 {
     startPlacing({0, 1, 2, 3, 4});
-    m_f->w.mnuStatementCancel->trigger();
+    action(u"mnuStatementCancel"_s)->trigger();
     flush();
     QCOMPARE(m_f->w.Text1->documentText(), u"line one\r\nline two"_s);
-    QVERIFY(!m_f->w.isModified());
+    QVERIFY(!m_f->w.session()->isModified());
 }
 
 void tst_insertiontargets::okByItsAccessKey()
@@ -246,10 +246,10 @@ void tst_insertiontargets::okByItsAccessKey()
     QTRY_VERIFY(m_f->w.isActiveWindow());
     // "OK(&O)" shares O with the disabled "nowpt関数(&O)".
     QTest::keyClick(&m_f->w, Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(m_f->w.mnuStatement->isVisible());
-    QTest::keyClick(m_f->w.mnuStatement, Qt::Key_O);
+    QTRY_VERIFY(menu(m_f->w, "mnuStatement")->isVisible());
+    QTest::keyClick(menu(m_f->w, "mnuStatement"), Qt::Key_O);
     flush();
-    QTRY_VERIFY(!m_f->w.insertionPlaceMode());
+    QTRY_VERIFY(!m_f->w.session()->insertionPlaceMode());
     QCOMPARE(m_f->w.Text1->documentText(), u"line one\r\nedit=topic\r\nline two"_s);
 }
 

@@ -80,7 +80,7 @@ void tst_simplestatements::statementWords()
     QFETCH(QString, action);
     QFETCH(bool, uppercase);
     QFETCH(QString, word);
-    m_w->mnuEditBigSize->setChecked(uppercase);
+    ::action(*m_w, "mnuEditBigSize")->setChecked(uppercase);
     m_w->findChild<QAction *>(action)->trigger();
     flush();
     QCOMPARE(m_w->Text1->documentText(), "ab" + word + "cd");
@@ -109,7 +109,7 @@ void tst_simplestatements::numberDialog()
     QString caption;
     QStringList listed;
     const bool ran = Modal::run<frmmenubmp>(
-        [&] { (word ? m_w->mnuStatementword : m_w->mnuStatementmenubmp)->trigger(); },
+        [&] { (word ? action(*m_w, "mnuStatementword") : action(*m_w, "mnuStatementmenubmp"))->trigger(); },
         [&](frmmenubmp *dialog) {
         caption = dialog->windowTitle();
         listed = items(dialog->Combo1);
@@ -154,9 +154,9 @@ void tst_simplestatements::comment()
     QFETCH(bool, uppercase);
     QFETCH(QString, answer);
     QFETCH(QString, result);
-    m_w->mnuEditBigSize->setChecked(uppercase);
+    ::action(*m_w, "mnuEditBigSize")->setChecked(uppercase);
     m_s->prompter.inputAnswers.enqueue(answer);
-    m_w->mnuStatementComments->trigger();
+    action(*m_w, "mnuStatementComments")->trigger();
     flush();
     QCOMPARE(m_s->prompter.inputsShown.size(), 1);
     QCOMPARE(m_s->prompter.inputsShown[0].first, QStringLiteral("挿入するコメントを入力して下さい。"));
@@ -185,11 +185,11 @@ void tst_simplestatements::fileSelect()
         c.setPosition(2);
         m_w->Text1->setTextCursor(c);
     }
-    m_w->enterCommandMode();
-    m_w->setModifiedIndicator(false);
+    m_w->session()->enterCommandMode();
+    m_w->session()->setModified(false);
     if (!cancel)
         m_s->fileDialogs.openAnswers.enqueue(QStringLiteral("/Data/Run.EXE"));
-    m_w->mnuFileSelect->trigger();
+    action(*m_w, "mnuFileSelect")->trigger();
     flush();
     QCOMPARE(m_s->fileDialogs.opened.size(), 1);
     QCOMPARE(m_s->fileDialogs.opened[0].title, QStringLiteral("ファイルの指定"));

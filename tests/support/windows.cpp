@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -17,6 +19,22 @@ void select(EditorText *editor, const QString &text, int from, int to)
 }
 
 }  // namespace
+
+QAction *action(const QWidget &window, const QString &name)
+{
+    QAction *found = window.findChild<QAction *>(name);
+    if (!found)
+        qWarning("no menu entry %s", qPrintable(name));
+    return found;
+}
+
+QMenu *menu(const QWidget &window, const QString &name)
+{
+    QMenu *found = window.findChild<QMenu *>(name);
+    if (!found)
+        qWarning("no menu %s", qPrintable(name));
+    return found;
+}
 
 bool MainWindowFixture::show()
 {

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "app/documentsession.h"
 #include "app/frmMain.h"
 #include "editor/editortext.h"
 #include "support/scriptedservices.h"
 
 #include <QWidget>
+
+class QAction;
+class QMenu;
+
+// A menu entry of a window, and a menu, found by their objectName.
+QAction *action(const QWidget &window, const QString &name);
+QMenu *menu(const QWidget &window, const QString &name);
 
 // The main window with scripted services, shown, for tests that drive it.
 struct MainWindowFixture {

@@ -1,7 +1,4 @@
-// frmMain's document commands: opening (dialog, recent entry, command line,
-// drop), saving, the save question before the text is replaced, and new
-// documents. The window itself and its wiring are in frmMain.cpp.
-#include "app/frmMain.h"
+#include "documentsession.h"
 
 #include "app/frmFileList.h"
 #include "app/frmFileNew.h"
@@ -13,19 +10,58 @@
 #include "editor/editortext.h"
 #include "widgets/waitcursor.h"
 
-
-namespace {
-
-QString escapeAmpersands(QString text)
+DocumentSession::DocumentSession(QWidget *window, EditorText *editor, const Services &services)
+    : QObject(nullptr), m_window(window), m_editor(editor), m_services(services)
 {
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-}  // namespace
+void DocumentSession::restore(const RecentFiles &recent, const QString &initialFolder)
+{
+    m_recent = recent;
+    m_initialFolder = initialFolder;
+    emit recentChanged();
+}
 
-// ---- files -----------------------------------------------------------------
+void DocumentSession::setModified(bool modified)
+{
+    if (m_doc.modified == modified)
+        return;
+    m_doc.modified = modified;
+    emit stateChanged();
+}
 
-FileDialogRequest frmMain::shortcutDialog(const QString &title, bool overwritePrompt) const
+void DocumentSession::setCommandMode(bool on)
+{
+    m_doc.commandMode = on;
+    emit stateChanged();
+}
+
+void DocumentSession::enterCommandMode()
+{
+    setCommandMode(true);
+}
+
+void DocumentSession::leaveCommandMode()
+{
+    setCommandMode(false);
+}
+
+void DocumentSession::beginPlacing(const InsertionTargetChoice &targets)
+{
+    m_doc.placing = targets;
+    emit stateChanged();
+}
+
+std::optional<InsertionTargetChoice> DocumentSession::endPlacing()
+{
+    const auto targets = std::exchange(m_doc.placing, std::nullopt);
+    emit stateChanged();
+    return targets;
+}
+
+// ---- opening ----------------------------------------------------------------
+
+FileDialogRequest DocumentSession::shortcutDialog(const QString &title, bool overwritePrompt) const
 {
     FileDialogRequest r;
     r.title = title;
@@ -35,7 +71,12 @@ FileDialogRequest frmMain::shortcutDialog(const QString &title, bool overwritePr
     return r;
 }
 
-bool frmMain::askSaveBeforeDiscard()
+bool DocumentSession::saveOrSaveAs()
+{
+    return saveEnabled() ? FileSave() : FileSaveAs();
+}
+
+bool DocumentSession::askSaveBeforeDiscard()
 {
     if (!isModified())
         return true;
@@ -45,11 +86,30 @@ bool frmMain::askSaveBeforeDiscard()
     // Yes goes on only once the edits are in a file: a cancelled save-as
     // dialog or a failed write stops the replacement, as closing does.
     if (answer == Prompter::Answer::Yes)
-        return saveEnabled() ? FileSave() : FileSaveAs();
+        return saveOrSaveAs();
     return answer == Prompter::Answer::No;
 }
 
-bool frmMain::loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure)
+bool DocumentSession::askSaveBeforeClosing()
+{
+    if (!isModified())
+        return true;
+    const auto answer = m_services.prompter->message(Messages::CloseQuestion, Messages::SaveConfirmTitle,
+                                                     Prompter::Icon::Question, Prompter::Buttons::YesNoCancel);
+    if (answer == Prompter::Answer::Cancel)
+        return false;
+    // Closing never throws edits away by accident: a save that did not
+    // happen keeps the program open with the document.
+    return answer != Prompter::Answer::Yes || saveOrSaveAs();
+}
+
+void DocumentSession::replaceText(const QString &text)
+{
+    emit aboutToReplaceText();
+    m_editor->setDocumentText(text);
+}
+
+bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure)
 {
     {
         // A large file takes a moment to read and lay out. The whole file is
@@ -62,22 +122,22 @@ bool frmMain::loadDocument(const QString &path, bool scanForCommand, DocumentFil
                 *failure = std::move(read);
             return false;
         }
+        emit aboutToReplaceText();
         if (m_startingUp && !scanForCommand) {
             // At start-up the window is not shown yet; the text waits for
             // the editor's first size (see EditorText).
-            Text1->setDocumentBytesBeforeShow(bytes);
-        } else if (Text1->setDocumentBytes(bytes).hasCommand && scanForCommand) {
-            enterCommandMode();
+            m_editor->setDocumentBytesBeforeShow(bytes);
+        } else if (m_editor->setDocumentBytes(bytes).hasCommand && scanForCommand) {
+            m_doc.commandMode = true;
         }
-        updateByteCount();
     }
     m_doc.filePath = path;
     m_doc.modified = false;
-    refreshCommands();
+    emit stateChanged();
     return true;
 }
 
-void frmMain::FileOpen()
+void DocumentSession::FileOpen()
 {
     if (!askSaveBeforeDiscard())
         return;
@@ -87,7 +147,7 @@ void frmMain::FileOpen()
         openDocument(*path, OpenSource::Dialog);
 }
 
-void frmMain::openRecent(int k)
+void DocumentSession::openRecent(int k)
 {
     const QString path = m_recent.path(k);
     if (!askSaveBeforeDiscard())
@@ -96,7 +156,7 @@ void frmMain::openRecent(int k)
     openDocument(path, OpenSource::RecentEntry);
 }
 
-bool frmMain::openDocument(const QString &path, OpenSource source)
+bool DocumentSession::openDocument(const QString &path, OpenSource source)
 {
     DocumentFile::ReadResult failure;
     if (!loadDocument(path, source != OpenSource::Listed, &failure)) {
@@ -127,32 +187,33 @@ bool frmMain::openDocument(const QString &path, OpenSource source)
     if (source == OpenSource::Listed)
         return true;
     m_recent.update(path);
-    refreshRecentMenu();
+    emit recentChanged();
     return true;
 }
 
 // ---- command line, drops and new documents -----------------------------------
 
-void frmMain::warnAboutExtension(const QString &path)
+void DocumentSession::warnAboutExtension(const QString &path)
 {
     m_services.prompter->message(Messages::extensionWarning(path), Messages::ErrorTitle,
                                  Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
 }
 
-void frmMain::loadCandidates(const QStringList &candidates)
+void DocumentSession::loadCandidates(const QStringList &candidates)
 {
     if (candidates.size() == 1) {
         openDocument(candidates.first(), OpenSource::Listed);
         return;
     }
-    frmFileList chooser(this, candidates);
+    frmFileList chooser(m_window, candidates);
     chooser.exec();
     if (chooser.chosenPath())
         openDocument(*chooser.chosenPath(), OpenSource::Listed);
 }
 
-void frmMain::examineCommandLine(const QStringList &arguments)
+void DocumentSession::examineCommandLine(const QStringList &arguments)
 {
+    m_startingUp = true;
     // A piece with another extension is only warned about: the author named
     // it, so it stays a candidate.
     const QStringList candidates = CommandLine::split(CommandLine::join(arguments));
@@ -161,12 +222,13 @@ void frmMain::examineCommandLine(const QStringList &arguments)
             warnAboutExtension(piece);
     }
     if (candidates.isEmpty())
-        runWizard(this);
+        runWizard(m_window);
     else
         loadCandidates(candidates);
+    m_startingUp = false;
 }
 
-void frmMain::dropFiles(const QStringList &paths)
+void DocumentSession::dropFiles(const QStringList &paths)
 {
     QStringList candidates;
     for (const QString &path : paths) {
@@ -180,81 +242,76 @@ void frmMain::dropFiles(const QStringList &paths)
     loadCandidates(candidates);
 }
 
-void frmMain::newDocument()
+void DocumentSession::newDocument()
 {
     const auto answer = m_services.prompter->message(Messages::NewShortcutQuestion, Messages::NewShortcutTitle,
                                                      Prompter::Icon::Question, Prompter::Buttons::YesNo);
     if (answer != Prompter::Answer::Yes)
         return;
-    Text1->setDocumentText(QString());
+    replaceText(QString());
     m_doc.filePath.clear();
-    refreshCommands();
+    emit stateChanged();
 
-    frmFileNew method(this, [this](QWidget *owner) { runWizard(owner); });
+    frmFileNew method(m_window);
     method.exec();
-    if (method.choice() == frmFileNew::Choice::BlankPage) {
-        Text1->setDocumentText(Vocabulary::EditTopic);
-        leaveCommandMode();
+    if (const auto &chosen = method.result()) {
+        if (chosen->choice == frmFileNew::Choice::BlankPage) {
+            replaceText(Vocabulary::EditTopic);
+            m_doc.commandMode = false;
+        } else if (chosen->wizard) {
+            replaceText(chosen->wizard->text);
+            m_doc.commandMode = chosen->wizard->command;
+        }
     }
-    setModifiedIndicator(false);
+    m_doc.modified = false;
+    emit stateChanged();
 }
 
-void frmMain::runWizard(QWidget *owner)
+void DocumentSession::runWizard(QWidget *owner)
 {
     frmNewShortCut wizard(owner);
     wizard.exec();
     const auto &result = wizard.result();
     if (!result)
         return;
-    Text1->setDocumentText(result->text);
-    if (result->command)
-        enterCommandMode();
-    else
-        leaveCommandMode();
+    replaceText(result->text);
+    setCommandMode(result->command);
 }
 
-bool frmMain::writeDocument(const QString &path)
+// ---- saving -----------------------------------------------------------------
+
+bool DocumentSession::writeDocument(const QString &path)
 {
     std::optional<QString> failure;
     {
         const WaitCursor busy;
-        failure = DocumentSave::save(*Text1, path);
+        failure = DocumentSave::save(*m_editor, path);
     }
-    if (!failure)
+    if (!failure) {
+        emit saved(path);
         return true;
+    }
     m_services.prompter->message(*failure, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
     return false;
 }
 
-bool frmMain::FileSave()
+bool DocumentSession::FileSave()
 {
     if (!writeDocument(m_doc.filePath))
         return false;
-    setModifiedIndicator(false);
+    setModified(false);
     return true;
 }
 
-bool frmMain::saveAsPath(const QString &path)
-{
-    if (!writeDocument(path))
-        return false;
-    m_doc.filePath = path;
-    m_doc.modified = false;
-    m_recent.update(path);
-    refreshRecentMenu();
-    return true;
-}
-
-bool frmMain::FileSaveAs()
+bool DocumentSession::FileSaveAs()
 {
     const auto path = m_services.fileDialogs->saveAs(shortcutDialog(Messages::SaveTitle, true));
-    return path && saveAsPath(*path);
+    if (!path || !writeDocument(*path))
+        return false;
+    m_doc.filePath = *path;
+    m_doc.modified = false;
+    m_recent.update(*path);
+    emit stateChanged();
+    emit recentChanged();
+    return true;
 }
-
-void frmMain::refreshRecentMenu()
-{
-    for (int k = 1; k <= 4; ++k)
-        mnuFileRecent[k - 1]->setText(RecentFiles::prefix(k) + escapeAmpersands(m_recent.path(k)));
-    refreshCommands();
-}
-

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "documents/documentfile.h"
+#include "documents/documentstate.h"
+#include "documents/recentfiles.h"
+#include "platform/services.h"
+
+#include <QObject>
+#include <QStringList>
+
+class EditorText;
+class QWidget;
+
+// The owner of the document: its state (file, modified, command mode, the
+// insertion targets being placed), the recent-file entries and the folder the
+// file dialogs start in. It runs every document operation (open, save, save
+// as, the save questions, recent entries, the command line, drops, new
+// documents) through the services and the editor, and tells the window when
+// the state changed; the window never changes the state itself.
+//
+// Whatever must happen around the document's life (a journal of unsaved
+// work, a watch on the file) hooks in through aboutToReplaceText() and
+// saved(), which every replacement and every successful write pass through.
+class DocumentSession : public QObject
+{
+    Q_OBJECT
+public:
+    // Dialogs (chooser, method dialog, wizard) are owned by window.
+    DocumentSession(QWidget *window, EditorText *editor, const Services &services);
+
+    const DocumentState &state() const { return m_doc; }
+    const QString &filePass() const { return m_doc.filePath; }
+    bool isModified() const { return m_doc.modified; }
+    bool saveEnabled() const { return m_doc.hasFile(); }
+    bool commandMode() const { return m_doc.commandMode; }
+    bool insertionPlaceMode() const { return m_doc.insertionPlaceMode(); }
+    const RecentFiles &recentFiles() const { return m_recent; }
+    const QString &initialFolder() const { return m_initialFolder; }
+
+    // What BRVN.ini brought back.
+    void restore(const RecentFiles &recent, const QString &initialFolder);
+
+    // The editor's text was edited (or, for tests and loads, is as saved).
+    void setModified(bool modified);
+    void enterCommandMode();
+    void leaveCommandMode();
+    // Insertion-place mode: the chosen targets wait for the menu's OK or
+    // Cancel; endPlacing() gives them back and leaves the mode.
+    void beginPlacing(const InsertionTargetChoice &targets);
+    std::optional<InsertionTargetChoice> endPlacing();
+
+    // The save commands answer whether the file was written.
+    void FileOpen();
+    bool FileSave();
+    bool FileSaveAs();
+    // The question before the text is replaced: false when the author cancelled.
+    bool askSaveBeforeDiscard();
+    // The question when the program closes: false keeps it open.
+    bool askSaveBeforeClosing();
+    void openRecent(int k);
+
+    // Where a document to open comes from; each source reports failures its
+    // own way. A listed file (command line, drop, the chooser) is loaded as
+    // it is: command mode, the recent list and the dialogs' folder stay as
+    // they were.
+    enum class OpenSource { Dialog, RecentEntry, Listed };
+    bool openDocument(const QString &path, OpenSource source);
+
+    // The start-up examination of the program's arguments: one file is
+    // loaded, several offered in the chooser, none start the wizard.
+    void examineCommandLine(const QStringList &arguments);
+    // Files dropped onto the editor, in their order.
+    void dropFiles(const QStringList &paths);
+    // mnuFileNew: after the question, a blank page or the wizard.
+    void newDocument();
+    // The wizard, owned by owner; what it composes becomes the document.
+    void runWizard(QWidget *owner);
+
+signals:
+    // The state changed.
+    void stateChanged();
+    // The recent-file entries changed.
+    void recentChanged();
+    // The editor's text is about to be replaced as a whole.
+    void aboutToReplaceText();
+    // The document was written to path.
+    void saved(const QString &path);
+
+private:
+    bool loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure);
+    void replaceText(const QString &text);
+    void warnAboutExtension(const QString &path);
+    void loadCandidates(const QStringList &candidates);
+    bool writeDocument(const QString &path);
+    bool saveOrSaveAs();
+    FileDialogRequest shortcutDialog(const QString &title, bool overwritePrompt) const;
+    void setCommandMode(bool on);
+
+    QWidget *m_window;
+    EditorText *m_editor;
+    Services m_services;
+    DocumentState m_doc;
+    RecentFiles m_recent;
+    QString m_initialFolder;
+    bool m_startingUp = false;  // the start-up examination of the command line is running
+};
