@@ -1,10 +1,14 @@
 # files of src/app
+#
+# The command table and the program folder's rules need no window, so they
+# go into brvn_core and are tested without widgets; they stay in app/ because
+# only the main window and main.cpp use them.
 
 target_sources(brvn_core PRIVATE app/programfolder.h app/programfolder.cpp)
+target_sources(brvn_core PRIVATE app/commandtable.h app/commandtable.cpp)
 target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp
                        app/documentsession.h app/documentsession.cpp)
 target_sources(brvn_ui PRIVATE app/frmSplash.h app/frmSplash.cpp)
-target_sources(brvn_core PRIVATE app/commandtable.h app/commandtable.cpp)
 target_sources(brvn_ui PRIVATE app/maintoolbar.h app/maintoolbar.cpp)
 file(GLOB toolbar_pictures RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/icons/*.svg)
 list(TRANSFORM toolbar_pictures PREPEND app/)

@@ -99,7 +99,7 @@ private slots:
     void dropOnModifiedDocument();
     void chooser_data();
     void chooser();
-    void chooserAsDocumented();
+    void chooserPlacesAndCaptions();
     void listedLoadKeepsModeRecentAndBytes();
     void failedListedLoadChangesNothing();
 };
@@ -403,7 +403,7 @@ void tst_documentarrival::chooser()
     }
 }
 
-void tst_documentarrival::chooserAsDocumented()
+void tst_documentarrival::chooserPlacesAndCaptions()
 {
     QWidget owner;
     frmFileList c(&owner, {u"/x/a.exs"_s});

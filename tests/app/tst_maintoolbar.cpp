@@ -1,6 +1,7 @@
 #include "app/commandtable.h"
 #include "app/frmMain.h"
 #include "app/maintoolbar.h"
+#include "documents/recentfiles.h"
 #include "editor/editortext.h"
 #include "statements/frmmenubmp.h"
 #include "statements/frmtextin.h"
@@ -8,6 +9,7 @@
 #include "support/windows.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
@@ -89,6 +91,8 @@ private slots:
     void buttons();
     void buttonsRunTheirMenuCommand_data();
     void buttonsRunTheirMenuCommand();
+    void menuItemsEachChangeSomething_data();
+    void menuItemsEachChangeSomething();
     void editButtonsIgnoreTheMenusEnabling();
     void saveButtonDecidesAtThePress();
     void saveButtonTipFollowsThePointer();
@@ -178,6 +182,67 @@ void tst_maintoolbar::buttonsRunTheirMenuCommand()
     prepare(untouched);
     const QString nothing = outcome(untouched, [] {});
     QVERIFY(fromButton != nothing);
+}
+
+void tst_maintoolbar::menuItemsEachChangeSomething_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Commands::Command &c : Commands::table())
+        if (c.id)
+            QTest::newRow(qPrintable(c.name)) << c.name;
+}
+
+// Every item of the menus runs a command that leaves a trace: a binding
+// that ran nothing, or the wrong command's nothing, fails here.
+void tst_maintoolbar::menuItemsEachChangeSomething()
+{
+    QFETCH(QString, name);
+    const Commands::Command &command = *Commands::find(name);
+    // Beyond the toolbar's outcome: the document's state, the caret, the
+    // input filters, the settings the window would keep and its help.
+    auto traces = [](MainWindowFixture &f, const std::function<void()> &act) {
+        const QString seen = outcome(f, act);
+        QTest::keyClicks(f.w.Text1, u"Q"_s);
+        const DocumentState &doc = f.w.session()->state();
+        const Settings kept = f.w.currentSettings();
+        return QStringList{seen, f.w.Text1->documentText(), f.w.Panels[1]->text(), doc.filePath,
+                           QString::number(doc.commandMode), QString::number(doc.insertionPlaceMode()),
+                           QString::number(f.w.Text1->textCursor().position()),
+                           QString::number(f.w.Text1->textCursor().anchor()),
+                           f.w.Text1->inputMethodQuery(Qt::ImEnabled).toString(), QString::number(kept.splash),
+                           QString::number(f.w.helpWindow() != nullptr),
+                           QString::number(f.w.geometry().width())}
+            .join(u'\n');
+    };
+    // Each item where it is usable: a file to save, entries to reopen,
+    // command mode, targets being placed.
+    auto situation = [&](MainWindowFixture &f) {
+        prepare(f);
+        f.w.resize(f.w.width() + 40, f.w.height());
+        if (command.id == Commands::Id::FileSave) {
+            const QString path = f.s.path(u"saved.exs"_s);
+            writeBytes(path, "x\r\n");
+            f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed);
+            f.setTextAndSelect(u"edited"_s, 1, 2);
+        }
+        if (command.id == Commands::Id::FileRecent)
+            f.w.session()->restore(RecentFiles::fromStored({u"&1 /none/1.exs"_s, u"&2 /none/2.exs"_s,
+                                                            u"&3 /none/3.exs"_s, u"&4 /none/4.exs"_s},
+                                                           4),
+                                   QString());
+        if (command.id == Commands::Id::FileSelect)
+            f.w.session()->enterCommandMode();
+        if (command.id == Commands::Id::StatementOK || command.id == Commands::Id::StatementCancel)
+            f.w.session()->beginPlacing({true, false, false, false, false});
+    };
+    MainWindowFixture run;
+    situation(run);
+    QVERIFY(action(run.w, name)->isEnabled());
+    const QString ran = traces(run, [&] { action(run.w, name)->trigger(); });
+    MainWindowFixture untouched;
+    situation(untouched);
+    const QString nothing = traces(untouched, [] {});
+    QVERIFY(ran != nothing);
 }
 
 void tst_maintoolbar::editButtonsIgnoreTheMenusEnabling()

@@ -38,7 +38,7 @@ QString textOf(const QWidget *w)
     return {};
 }
 
-// Places as documented; a control may have grown to the right to show its
+// Places in twips; a control may have grown to the right to show its
 // caption in full.
 void checkRows(const QList<Row> &rows)
 {
@@ -73,8 +73,8 @@ class tst_newshortcut : public QObject
 private slots:
     void newDocument_data();
     void newDocument();
-    void methodDialogAsDocumented();
-    void wizardAsDocumented();
+    void methodDialogPlacesAndCaptions();
+    void wizardPagesPlacesAndCaptions();
     void wizardSteps();
     void commandBoxClearsTheTargets();
     void finishedText_data();
@@ -176,7 +176,7 @@ void tst_newshortcut::newDocument()
     QCOMPARE(readBytes(file), QByteArray("edit=command\r\n"));
 }
 
-void tst_newshortcut::methodDialogAsDocumented()
+void tst_newshortcut::methodDialogPlacesAndCaptions()
 {
     QWidget owner;
     frmFileNew d(&owner);
@@ -200,7 +200,7 @@ void tst_newshortcut::methodDialogAsDocumented()
     QVERIFY(d.Command1[0]->isDefault());
 }
 
-void tst_newshortcut::wizardAsDocumented()
+void tst_newshortcut::wizardPagesPlacesAndCaptions()
 {
     frmNewShortCut w(nullptr);
     QCOMPARE(w.windowTitle(), u"新規ショートカット作成ウィザード"_s);
