@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statements/dialogblock.h"
+#include "documents/insertiontargets.h"
 
 #include <QDialog>
 #include <array>
@@ -20,10 +20,10 @@ class frmEditInsert : public QDialog
 public:
     frmEditInsert(QWidget *owner, Prompter *prompter);
 
-    std::array<bool, Statements::TargetCount> chosen() const;
+    InsertionTargets::Chosen chosen() const;
 
     QLabel *Label1 = nullptr;
-    std::array<QCheckBox *, Statements::TargetCount> Check1{};
+    std::array<QCheckBox *, InsertionTargets::Count> Check1{};
     QPushButton *Command1 = nullptr;  // OK
     QPushButton *Command2 = nullptr;  // cancel
     std::array<QFrame *, 2> Line1{};
