@@ -64,19 +64,14 @@ frmEditInsert::frmEditInsert(QWidget *owner, Prompter *prompter)
     centreOnOwner(this, owner);
 }
 
-InsertionTargets::Chosen frmEditInsert::chosen() const
-{
-    InsertionTargets::Chosen out{};
-    for (std::size_t i = 0; i < InsertionTargets::Count; ++i)
-        out[i] = Check1[i]->isChecked();
-    return out;
-}
-
 void frmEditInsert::confirm()
 {
     m_prompter->message(QStringLiteral("edit関数を挿入したい部分をクリックし、関数メニューの中の「ＯＫ」をクリックして下さい。\r\n"
                                        "やめたいときは関数メニューの中の「キャンセル」をクリックして下さい。"),
                         QStringLiteral("挿入場所 - 情報"), Prompter::Icon::Information, Prompter::Buttons::Ok);
-    // Hidden, not closed: the boxes are read when the placing is confirmed.
+    InsertionTargets::Chosen chosen{};
+    for (std::size_t i = 0; i < InsertionTargets::Count; ++i)
+        chosen[i] = Check1[i]->isChecked();
+    m_chosen = chosen;
     accept();
 }

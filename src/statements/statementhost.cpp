@@ -20,8 +20,6 @@ StatementHost::StatementHost(QWidget *owner, EditorText *editor, const Services 
 {
 }
 
-StatementHost::~StatementHost() = default;
-
 void StatementHost::typeStatement(const QString &sequence)
 {
     m_editor->setFocus();
@@ -108,25 +106,14 @@ void StatementHost::openDialogBuilder()
     builder.exec();
 }
 
-bool StatementHost::openInsertionTargets()
+std::optional<InsertionTargets::Chosen> StatementHost::chooseInsertionTargets()
 {
-    m_targets = std::make_unique<frmEditInsert>(m_owner, m_services.prompter);
-    if (m_targets->exec() == QDialog::Accepted)
-        return true;
-    m_targets.reset();
-    return false;
+    frmEditInsert dialog(m_owner, m_services.prompter);
+    dialog.exec();
+    return dialog.chosenTargets();
 }
 
-void StatementHost::confirmInsertionTargets()
+void StatementHost::typeInsertionTargets(const InsertionTargets::Chosen &chosen)
 {
-    if (!m_targets)
-        return;
-    const auto chosen = m_targets->chosen();
-    m_targets.reset();
     typeStatement(Statements::insertionTargetKeys(chosen));
-}
-
-void StatementHost::cancelInsertionTargets()
-{
-    m_targets.reset();
 }
