@@ -240,16 +240,18 @@ void frmMain::defineCommands()
     on("mnuFileSelect", [this] { m_statements->fileSelect(m_initialFolder); });
     on("mnuStatementDialog", [this] { m_statements->openDialogBuilder(); });
     on("mnuStatementEditInsert", [this] {
-        if (m_statements->openInsertionTargets())
+        m_placing = m_statements->chooseInsertionTargets();
+        if (m_placing)
             setInsertionPlaceMode(true);
     });
     on("mnuStatementOK", [this] {
         setInsertionPlaceMode(false);
-        m_statements->confirmInsertionTargets();
+        if (const auto chosen = std::exchange(m_placing, std::nullopt))
+            m_statements->typeInsertionTargets(*chosen);
     });
     on("mnuStatementCancel", [this] {
         setInsertionPlaceMode(false);
-        m_statements->cancelInsertionTargets();
+        m_placing.reset();
     });
 
     on("mnuSettingFont", [this] {
