@@ -31,9 +31,10 @@ void StatementHost::insertNumberStatement(bool word)
     frmmenubmp dialog(m_owner);
     if (word)
         dialog.useForWord();
+    dialog.exec();
     // The keys reach the editor once the dialog is gone.
-    if (dialog.exec() == QDialog::Accepted)
-        typeStatement(dialog.statement());
+    if (const auto &statement = dialog.chosenStatement())
+        typeStatement(*statement);
 }
 
 void StatementHost::insertComment()
