@@ -67,9 +67,10 @@ void StatementHost::runTextin(frmtextin &builder)
 {
     builder.exec();
     // Page 4's buttons close the builder and hand over to a dialog of their own.
-    switch (builder.next()) {
-    case frmtextin::Next::None:
-        break;
+    const std::optional<frmtextin::Next> next = builder.nextDialog();
+    if (!next)
+        return;
+    switch (*next) {
     case frmtextin::Next::Indent: {
         frmIndent dialog(m_owner, m_editor);
         dialog.exec();

@@ -50,6 +50,7 @@ private slots:
     void paletteButtons();
     void sharedColourAndFontNumber();
     void pagesKeepTheirSettings();
+    void previewControlsChangeTheirOwnPart();
     void openingOnAPage_data();
     void openingOnAPage();
     void lineAndLinkPageRules();
@@ -249,6 +250,24 @@ void tst_frmtextin::pagesKeepTheirSettings()
         QVERIFY(b->Label3->alignment() & Qt::AlignRight);
         QVERIFY(b->Check1->isChecked());
         QVERIFY(b->Check5->isChecked());
+    });
+}
+
+void tst_frmtextin::previewControlsChangeTheirOwnPart()
+{
+    withBuilder(3, [](frmtextin *b) {
+        b->List3->setCurrentRow(7);  // Arial
+        selectEntry(b->List4, QStringLiteral("14"));
+        b->Check4->click();
+        b->Check6->click();
+        QCOMPARE(b->Label3->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(b->Label3->font().pointSize(), 14);
+        QVERIFY(b->Label3->font().bold() && !b->Label3->font().italic() && !b->Label3->font().underline());
+        b->Check4->click();
+        b->Check5->click();
+        QVERIFY(!b->Label3->font().bold() && b->Label3->font().italic());
+        QCOMPARE(b->Label3->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(b->Label3->font().pointSize(), 14);
     });
 }
 
