@@ -82,7 +82,7 @@ protected:
 }  // namespace
 
 frmAbout::frmAbout(QWidget *owner, const Services &services)
-    : QDialog(owner, DialogParts::Flags), m_services(services)
+    : QDialog(owner, DialogParts::Flags), m_services(services), m_strip(UserName::StripPrefix)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
@@ -140,7 +140,7 @@ frmAbout::frmAbout(QWidget *owner, const Services &services)
     white.setColor(QPalette::Base, Qt::white);
     List1->setPalette(white);
 
-    Label2 = placed(new QLabel(UserName::StripPrefix, this), QStringLiteral("Label2"), 0, HeightTwips, 4455,
+    Label2 = placed(new QLabel(m_strip, this), QStringLiteral("Label2"), 0, HeightTwips, 4455,
                     StripHeightTwips, QStringLiteral("登録した名前が書かれています"));
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAlignment(Qt::AlignCenter);
@@ -179,12 +179,13 @@ void frmAbout::load()
 
 bool frmAbout::nameShown() const
 {
-    return Label2->text() != UserName::StripPrefix;
+    return m_strip != UserName::StripPrefix;
 }
 
 void frmAbout::showName(const QString &stripText)
 {
-    Label2->setText(stripText);
+    m_strip = stripText;
+    Label2->setText(m_strip);
     setFixedSize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips + StripHeightTwips));
 }
 
@@ -255,7 +256,7 @@ void frmAbout::StartSysInfo()
 void frmAbout::closeWithOk()
 {
     if (nameShown()) {
-        SettingsStore(m_services.dataDir).writeUserName(Label2->text());
+        SettingsStore(m_services.dataDir).writeUserName(m_strip);
     }
     accept();
 }
