@@ -2,8 +2,9 @@
 
 #include "brvn/version.h"
 #include "platform/fontnames.h"
-#include "prefs/aboutreport.h"
+#include "documents/messages.h"
 #include "documents/settingsstore.h"
+#include "prefs/aboutreport.h"
 #include "documents/username.h"
 #include "widgets/dialogparts.h"
 
@@ -199,7 +200,7 @@ void frmAbout::registerName()
         return;
     const QString refusal = UserName::refusal(name);
     if (!refusal.isEmpty()) {
-        m_services.prompter->message(refusal, QStringLiteral("エラー"), Prompter::Icon::Critical,
+        m_services.prompter->message(refusal, Messages::ErrorTitle, Prompter::Icon::Critical,
                                      Prompter::Buttons::Ok);
         return;
     }
@@ -214,7 +215,7 @@ void frmAbout::chooseVolume(int row)
     const auto space = m_services.systemInfo->space(m_mountPoints[row], &reason);
     if (!space) {
         m_services.prompter->message(QStringLiteral("このドライブは読みこめません。\r\n") + reason,
-                                     QStringLiteral("エラー"), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+                                     Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
         return;
     }
     Text2->setPlainText(AboutReport::volumeDetails(space->total, space->free, space->available));

@@ -1,5 +1,6 @@
 #include "frmDialog.h"
 
+#include "documents/messages.h"
 #include "editor/editortext.h"
 #include "editor/keysender.h"
 #include "platform/services.h"
@@ -204,6 +205,6 @@ void frmDialog::insert()
 
 void frmDialog::error(const QString &text)
 {
-    m_prompter->message(text, QStringLiteral("エラー"), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    m_prompter->message(text, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
     Text1->setFocus();
 }
