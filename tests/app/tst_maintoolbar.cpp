@@ -4,6 +4,7 @@
 #include "editor/editortext.h"
 #include "statements/frmmenubmp.h"
 #include "statements/frmtextin.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -19,12 +20,6 @@ using namespace Qt::StringLiterals;
 using Answer = Prompter::Answer;
 
 namespace {
-
-void flush()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QString clipboardText()
 {

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "editor/editortext.h"
 #include "statements/frmDialog.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -16,12 +17,6 @@ using namespace Qt::StringLiterals;
 using Answer = Prompter::Answer;
 
 namespace {
-
-void flush()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QStringList entries(const frmDialog *d)
 {

@@ -2,6 +2,7 @@
 #include "editor/editortext.h"
 #include "statements/frmtextin.h"
 #include "statements/palettewidgets.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -21,12 +22,6 @@
 #include <functional>
 
 namespace {
-
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 const QColor LightGreen(0x80, 0xFF, 0x80);
 

@@ -4,6 +4,7 @@
 #include "app/maintoolbar.h"
 #include "editor/editortext.h"
 #include "statements/frmEditInsert.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -18,12 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void flush()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 const QStringList Builders = {
     u"mnuStatementComments"_s, u"mnuStatementDialog"_s,  u"mnuStatementEditInsert"_s,
