@@ -21,9 +21,9 @@ using namespace DialogParts;
 
 namespace {
 
-// The documented heights include the title bar; the client area is this much
-// lower, so that the shorter window ends just below the buttons and hides the
-// preview.
+// The window heights of windowHeightTwips() include the title bar; the client
+// area is this much lower, so that the shorter window ends just below the
+// buttons and hides the preview.
 constexpr int TitleBarTwips = 330;
 constexpr int WidthTwips = 6000;
 
