@@ -240,18 +240,16 @@ void frmMain::defineCommands()
     on("mnuFileSelect", [this] { m_statements->fileSelect(m_initialFolder); });
     on("mnuStatementDialog", [this] { m_statements->openDialogBuilder(); });
     on("mnuStatementEditInsert", [this] {
-        m_placing = m_statements->chooseInsertionTargets();
-        if (m_placing)
+        if (m_statements->openInsertionTargets())
             setInsertionPlaceMode(true);
     });
     on("mnuStatementOK", [this] {
         setInsertionPlaceMode(false);
-        if (const auto chosen = std::exchange(m_placing, std::nullopt))
-            m_statements->typeInsertionTargets(*chosen);
+        m_statements->confirmInsertionTargets();
     });
     on("mnuStatementCancel", [this] {
         setInsertionPlaceMode(false);
-        m_placing.reset();
+        m_statements->cancelInsertionTargets();
     });
 
     on("mnuSettingFont", [this] {

@@ -4,7 +4,6 @@
 #include "documents/settingsfile.h"
 #include "documents/documentfile.h"
 #include "documents/documentstate.h"
-#include "documents/insertiontargets.h"
 #include "documents/recentfiles.h"
 #include "editor/editcommands.h"
 #include "platform/services.h"
@@ -125,7 +124,6 @@ private:
     DocumentState m_doc;
     EditCommands m_edit{nullptr};
     std::unique_ptr<StatementHost> m_statements;
-    std::optional<InsertionTargets::Chosen> m_placing;  // the targets of the placing under way
     RecentFiles m_recent;
     QString m_initialFolder;
     QHash<QString, QAction *> m_actions;                  // every menu entry by name
