@@ -163,9 +163,8 @@ TypingFigures typeKeys(EditorText &editor, PaintWatch &watch, const QString &tex
 bool encodedSizeMatches(const EditorText &editor)
 {
     QByteArray out;
-    qsizetype badLine = 0;
-    char32_t badChar = 0;
-    return editor.encodeDocument(out, &badLine, &badChar) && out.size() == editor.byteCount() + 2;
+    LineFile::Problem problem;
+    return editor.encodeDocument(out, &problem) && out.size() == editor.byteCount() + 2;
 }
 
 // Shows the editor filling a 900x700 window of its own and waits for its
@@ -334,9 +333,8 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     total.start();
     step.start();
     QByteArray out;
-    qsizetype badLine = 0;
-    char32_t badChar = 0;
-    bool saveOk = editor->encodeDocument(out, &badLine, &badChar);
+    LineFile::Problem problem;
+    bool saveOk = editor->encodeDocument(out, &problem);
     put(u"encode_ms"_s, msSince(step));
     total.start();
     saveOk = !DocumentSave::save(*editor, savePath) && saveOk;

@@ -1,7 +1,7 @@
 // The settings reader and writer. Oracles: whatever the file holds, what is
 // written back has seventeen lines and reads back to itself, and every value
-// either survives or takes its documented fallback (a font size to the six
-// decimals the file keeps).
+// either survives or falls back to what the reader gives a damaged value (a
+// font size survives to the six decimals the file keeps).
 #include "documents/settingsfile.h"
 
 #include <cmath>

@@ -46,13 +46,13 @@ void DocumentSession::leaveCommandMode()
     setCommandMode(false);
 }
 
-void DocumentSession::beginPlacing(const InsertionTargetChoice &targets)
+void DocumentSession::beginPlacing(const InsertionTargets::Chosen &targets)
 {
     m_doc.placing = targets;
     emit stateChanged();
 }
 
-std::optional<InsertionTargetChoice> DocumentSession::endPlacing()
+std::optional<InsertionTargets::Chosen> DocumentSession::endPlacing()
 {
     const auto targets = std::exchange(m_doc.placing, std::nullopt);
     emit stateChanged();

@@ -46,8 +46,8 @@ public:
     void leaveCommandMode();
     // Insertion-place mode: the chosen targets wait for the menu's OK or
     // Cancel; endPlacing() gives them back and leaves the mode.
-    void beginPlacing(const InsertionTargetChoice &targets);
-    std::optional<InsertionTargetChoice> endPlacing();
+    void beginPlacing(const InsertionTargets::Chosen &targets);
+    std::optional<InsertionTargets::Chosen> endPlacing();
 
     // The save commands answer whether the file was written.
     void FileOpen();

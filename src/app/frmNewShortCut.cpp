@@ -35,12 +35,10 @@ QLabel *wrappedLabel(QWidget *parent, const QString &name, const QString &text, 
     return label;
 }
 
-QCheckBox *check(QWidget *page, const QString &name, const QString &caption, const QString &statement, const QString &where,
-                 int left, int top, int width, int height)
+QCheckBox *check(QWidget *page, const QString &name, std::size_t target, int left, int top, int width, int height)
 {
-    auto *box = placed(new QCheckBox(caption, page), name, left, top, width, height,
-                       where + QStringLiteral("に拡張ショートカットを挿入する関数\"") + statement
-                           + QStringLiteral("\"を挿入します"));
+    const InsertionTargets::Target &t = InsertionTargets::table()[target];
+    auto *box = placed(new QCheckBox(t.caption, page), name, left, top, width, height, t.tooltip());
     DialogParts::widenToFit(box);
     return box;
 }
@@ -112,16 +110,11 @@ void frmNewShortCut::buildPages()
     Label2[3] = sizedLabel(targetsPage, QStringLiteral("Label2(3)"),
                            QStringLiteral("拡張ショートカットを挿入する場所を決めます。"), 120, 135);
     DialogParts::etchedRule(targetsPage, QStringLiteral("Line2"), 3690, 4290, 210);
-    Check1 = check(targetsPage, QStringLiteral("Check1"), QStringLiteral("タイトルに挿入"), QStringLiteral("edit=title"),
-                   QStringLiteral("タイトル"), 225, 495, 1440, 285);
-    Check2 = check(targetsPage, QStringLiteral("Check2"), QStringLiteral("トピックに挿入"), QStringLiteral("edit=topic"),
-                   QStringLiteral("トピック"), 2025, 495, 1410, 270);
-    Check3 = check(targetsPage, QStringLiteral("Check3"), QStringLiteral("キーワードに挿入"),
-                   QStringLiteral("edit=keyword"), QStringLiteral("キーワード"), 225, 765, 1665, 330);
-    Check4 = check(targetsPage, QStringLiteral("Check4"), QStringLiteral("Ａキーワードに挿入"),
-                   QStringLiteral("edit=akeyword"), QStringLiteral("Aキーワード"), 2025, 765, 1845, 330);
-    Check5 = check(targetsPage, QStringLiteral("Check5"), QStringLiteral("Ｂキーワードに挿入"),
-                   QStringLiteral("edit=bkeyword"), QStringLiteral("Bキーワード"), 225, 1125, 1830, 210);
+    Check1 = check(targetsPage, QStringLiteral("Check1"), 0, 225, 495, 1440, 285);
+    Check2 = check(targetsPage, QStringLiteral("Check2"), 1, 2025, 495, 1410, 270);
+    Check3 = check(targetsPage, QStringLiteral("Check3"), 2, 225, 765, 1665, 330);
+    Check4 = check(targetsPage, QStringLiteral("Check4"), 3, 2025, 765, 1845, 330);
+    Check5 = check(targetsPage, QStringLiteral("Check5"), 4, 225, 1125, 1830, 210);
     DialogParts::etchedRule(targetsPage, QStringLiteral("Line3"), 0, 4155, 1545);
     Check6 = placed(new QCheckBox(QStringLiteral("コマンド"), targetsPage), QStringLiteral("Check6"), 225, 1680, 885,
                     210, QStringLiteral("これをチェックすると、アプリケーション起動用拡張ショートカットになります"));

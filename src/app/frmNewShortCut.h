@@ -50,7 +50,10 @@ private:
     void moveBy(int delta);
     void showStep();
     void finish();
-    std::array<QCheckBox *, 5> targets() const { return {Check1, Check2, Check3, Check4, Check5}; }
+    std::array<QCheckBox *, InsertionTargets::Count> targets() const
+    {
+        return {Check1, Check2, Check3, Check4, Check5};
+    }
 
     qint16 m_step = 0;
     std::optional<Result> m_result;

@@ -6,8 +6,9 @@
 #include <QString>
 
 // Reading and writing a shortcut file as a whole. Every way a document
-// arrives (open dialog, recent entry, command line, drop) reads through
-// read(), and every save writes through write().
+// arrives (open dialog, recent entry, command line, drop) takes the file's
+// bytes from readBytes() and leaves their decoding to the editor, which
+// decodes while it takes the text in; every save writes through write().
 namespace DocumentFile {
 
 enum class ReadError {
@@ -24,6 +25,7 @@ struct ReadResult {
     bool ok() const { return error == ReadError::None; }
 };
 
+// The bytes read and decoded in one step, for a caller without an editor.
 ReadResult read(const QString &path);
 
 // The file's bytes as they are, for a caller that parses them itself.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <array>
-#include <optional>
+#include "documents/insertiontargets.h"
 
-// The insertion targets chosen for placing, in their fixed order.
-using InsertionTargetChoice = std::array<bool, 5>;
+#include <QString>
+#include <optional>
 
 // The document's state as one value. Its owner changes it only through its
 // operations, and the window sets menus, toolbar and status bar from it; it
@@ -15,7 +13,7 @@ struct DocumentState {
     bool modified = false;
     bool commandMode = false;
     // The targets being placed: present while in insertion-place mode.
-    std::optional<InsertionTargetChoice> placing;
+    std::optional<InsertionTargets::Chosen> placing;
 
     // Plain save is possible while the document has a file.
     bool hasFile() const { return !filePath.isEmpty(); }

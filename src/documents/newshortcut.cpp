@@ -6,15 +6,11 @@ namespace NewShortcut {
 
 QString text(const Choices &choices)
 {
-    static const std::array<const QString *, 5> targetLines = {
-        &Vocabulary::EditTitle, &Vocabulary::EditTopic, &Vocabulary::EditKeyword,
-        &Vocabulary::EditAKeyword, &Vocabulary::EditBKeyword,
-    };
     const QString lineBreak = QStringLiteral("\r\n");
     QString result = QStringLiteral("'作成者：") + choices.author;
-    for (std::size_t i = 0; i < targetLines.size(); ++i) {
+    for (std::size_t i = 0; i < InsertionTargets::Count; ++i) {
         if (choices.targets[i])
-            result += lineBreak + *targetLines[i];
+            result += lineBreak + InsertionTargets::table()[i].statement;
     }
     if (choices.command)
         result += lineBreak + Vocabulary::EditCommand + lineBreak + Vocabulary::ShellLine;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "documents/insertiontargets.h"
+
 #include <QString>
-#include <array>
 
 // The first lines of a new shortcut as the wizard writes them.
 namespace NewShortcut {
@@ -10,8 +11,7 @@ inline const QString DefaultAuthor = QStringLiteral("Brisvaneユーザー");
 
 struct Choices {
     QString author = DefaultAuthor;
-    // edit=title, edit=topic, edit=keyword, edit=akeyword, edit=bkeyword
-    std::array<bool, 5> targets{};
+    InsertionTargets::Chosen targets{};
     bool command = false;
 };
 

@@ -8,6 +8,7 @@ target_sources(brvn_core PRIVATE documents/documentfile.h documents/documentfile
 target_sources(brvn_core PRIVATE documents/documentstate.h)
 target_sources(brvn_core PRIVATE documents/messages.h documents/messages.cpp)
 target_sources(brvn_core PRIVATE documents/commandline.h documents/commandline.cpp)
+target_sources(brvn_core PRIVATE documents/insertiontargets.h documents/insertiontargets.cpp)
 target_sources(brvn_core PRIVATE documents/newshortcut.h documents/newshortcut.cpp)
 target_sources(brvn_core PRIVATE documents/settingsfile.h documents/settingsfile.cpp)
 target_sources(brvn_core PRIVATE documents/username.h documents/username.cpp)

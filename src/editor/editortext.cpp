@@ -101,12 +101,6 @@ void EditorText::setDocumentText(const QString &text)
     replaceAll([&](QTextCursor &c) { c.insertText(text); }, nullptr);
 }
 
-void EditorText::setDocumentContent(const LineFile::Content &content)
-{
-    m_waiting.reset();
-    replaceAll([&](QTextCursor &c) { c.insertText(content.text); }, &content);
-}
-
 LineFile::Content EditorText::setDocumentBytes(const QByteArray &bytes)
 {
     m_waiting.reset();
@@ -211,18 +205,6 @@ qint64 EditorText::byteCount() const
     // double-byte character.
     const QTextDocument *doc = document();
     return qint64(doc->characterCount() - 1) + (doc->blockCount() - 1) + m_shared->extraBytes;
-}
-
-bool EditorText::encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *badChar) const
-{
-    LineFile::Problem problem;
-    if (encodeDocument(out, &problem))
-        return true;
-    if (badLine)
-        *badLine = problem.line;
-    if (badChar)
-        *badChar = problem.ch;
-    return false;
 }
 
 bool EditorText::encodeDocument(QByteArray &out, LineFile::Problem *problem) const

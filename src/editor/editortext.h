@@ -24,7 +24,6 @@ public:
 
     // Replaces the whole text (one change, as a load does).
     void setDocumentText(const QString &text);
-    void setDocumentContent(const LineFile::Content &content);
     // Puts a read file in, decoding its bytes on a second thread while the
     // document takes the text in piece by piece. Gives back the figures of
     // its lines (the text itself is in the document).
@@ -39,11 +38,9 @@ public:
     // Bytes the text takes in the code page, each line break counted 2.
     qint64 byteCount() const;
 
-    // The file's bytes: every line followed by CR LF. On an unsavable
-    // character: false, with its line (counted from 1) and the character.
-    bool encodeDocument(QByteArray &out, qsizetype *badLine, char32_t *badChar) const;
-    // The same, with the whole reason when a line cannot be saved: its line,
-    // place and character, or that it would read back as another text.
+    // The file's bytes: every line followed by CR LF. When a line cannot be
+    // saved: false, with the reason (when asked for): its line, place and
+    // character, or that it would read back as another text.
     bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const;
     // A file given before the editor was shown that is not in the document yet.
     bool hasWaitingContent() const { return m_waiting.has_value(); }

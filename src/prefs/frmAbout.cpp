@@ -2,8 +2,9 @@
 
 #include "brvn/version.h"
 #include "platform/fontnames.h"
-#include "prefs/aboutreport.h"
+#include "documents/messages.h"
 #include "documents/settingsstore.h"
+#include "prefs/aboutreport.h"
 #include "documents/username.h"
 #include "widgets/dialogparts.h"
 
@@ -82,7 +83,7 @@ protected:
 }  // namespace
 
 frmAbout::frmAbout(QWidget *owner, const Services &services)
-    : QDialog(owner, DialogParts::Flags), m_services(services)
+    : QDialog(owner, DialogParts::Flags), m_services(services), m_strip(UserName::StripPrefix)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
@@ -140,7 +141,7 @@ frmAbout::frmAbout(QWidget *owner, const Services &services)
     white.setColor(QPalette::Base, Qt::white);
     List1->setPalette(white);
 
-    Label2 = placed(new QLabel(UserName::StripPrefix, this), QStringLiteral("Label2"), 0, HeightTwips, 4455,
+    Label2 = placed(new QLabel(m_strip, this), QStringLiteral("Label2"), 0, HeightTwips, 4455,
                     StripHeightTwips, QStringLiteral("登録した名前が書かれています"));
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAlignment(Qt::AlignCenter);
@@ -179,12 +180,13 @@ void frmAbout::load()
 
 bool frmAbout::nameShown() const
 {
-    return Label2->text() != UserName::StripPrefix;
+    return m_strip != UserName::StripPrefix;
 }
 
 void frmAbout::showName(const QString &stripText)
 {
-    Label2->setText(stripText);
+    m_strip = stripText;
+    Label2->setText(m_strip);
     setFixedSize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips + StripHeightTwips));
 }
 
@@ -198,7 +200,7 @@ void frmAbout::registerName()
         return;
     const QString refusal = UserName::refusal(name);
     if (!refusal.isEmpty()) {
-        m_services.prompter->message(refusal, QStringLiteral("エラー"), Prompter::Icon::Critical,
+        m_services.prompter->message(refusal, Messages::ErrorTitle, Prompter::Icon::Critical,
                                      Prompter::Buttons::Ok);
         return;
     }
@@ -213,7 +215,7 @@ void frmAbout::chooseVolume(int row)
     const auto space = m_services.systemInfo->space(m_mountPoints[row], &reason);
     if (!space) {
         m_services.prompter->message(QStringLiteral("このドライブは読みこめません。\r\n") + reason,
-                                     QStringLiteral("エラー"), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+                                     Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
         return;
     }
     Text2->setPlainText(AboutReport::volumeDetails(space->total, space->free, space->available));
@@ -255,7 +257,7 @@ void frmAbout::StartSysInfo()
 void frmAbout::closeWithOk()
 {
     if (nameShown()) {
-        SettingsStore(m_services.dataDir).writeUserName(Label2->text());
+        SettingsStore(m_services.dataDir).writeUserName(m_strip);
     }
     accept();
 }

@@ -49,4 +49,5 @@ private:
 
     Services m_services;
     QList<QString> m_mountPoints;
+    QString m_strip;  // the name strip's text: the prefix alone until a name is shown
 };

@@ -1,5 +1,6 @@
 #include "frmFontSelect.h"
 
+#include "documents/messages.h"
 #include "editor/editortext.h"
 #include "platform/japanese.h"
 #include "platform/services.h"
@@ -150,6 +151,6 @@ void frmFontSelect::apply()
 
 void frmFontSelect::notFound()
 {
-    m_prompter->message(NotFound, QStringLiteral("エラー"), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    m_prompter->message(NotFound, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
     Combo1->setEditText(Label1->font().family());
 }

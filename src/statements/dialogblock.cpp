@@ -15,20 +15,12 @@ QString dialogBlock(bool comboBox, const QStringList &entries)
     return block + Vocabulary::DialogCombo + lineBreak + Vocabulary::Data;
 }
 
-const std::array<QString, TargetCount> &insertionTargets()
-{
-    static const std::array<QString, TargetCount> targets = {
-        Vocabulary::EditTitle, Vocabulary::EditTopic, Vocabulary::EditKeyword,
-        Vocabulary::EditAKeyword, Vocabulary::EditBKeyword};
-    return targets;
-}
-
-QString insertionTargetKeys(const std::array<bool, TargetCount> &chosen)
+QString insertionTargetKeys(const InsertionTargets::Chosen &chosen)
 {
     QString keys;
-    for (int i = 0; i < TargetCount; ++i)
+    for (std::size_t i = 0; i < InsertionTargets::Count; ++i)
         if (chosen[i])
-            keys += QStringLiteral("{ENTER}") + insertionTargets()[i];
+            keys += QStringLiteral("{ENTER}") + InsertionTargets::table()[i].statement;
     return keys;
 }
 

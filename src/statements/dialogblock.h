@@ -1,8 +1,9 @@
 #pragma once
 
+#include "documents/insertiontargets.h"
+
 #include <QString>
 #include <QStringList>
-#include <array>
 
 namespace Statements {
 
@@ -11,13 +12,8 @@ namespace Statements {
 // order; the text-box form begins with a line break and lists none.
 QString dialogBlock(bool comboBox, const QStringList &entries);
 
-// The insertion targets in their fixed order: title, topic, keyword,
-// akeyword, bkeyword.
-constexpr int TargetCount = 5;
-const std::array<QString, TargetCount> &insertionTargets();
-
 // The keystrokes that put one chosen target on a new line each, at the
-// caret, in the fixed order.
-QString insertionTargetKeys(const std::array<bool, TargetCount> &chosen);
+// caret, in the table's order.
+QString insertionTargetKeys(const InsertionTargets::Chosen &chosen);
 
 }  // namespace Statements

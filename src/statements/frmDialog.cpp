@@ -1,5 +1,6 @@
 #include "frmDialog.h"
 
+#include "documents/messages.h"
 #include "editor/editortext.h"
 #include "editor/keysender.h"
 #include "platform/services.h"
@@ -34,10 +35,8 @@ frmDialog::frmDialog(QWidget *owner, EditorText *editor, Prompter *prompter)
                    QStringLiteral("ここに拡張ショートカットを実行した時に追加されるリスト内容が表示されます"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     auto button = [this](const char *caption, const char *name, int top, const char *tip) {
-        auto *b = placed(new QPushButton(QString::fromUtf8(caption), Frame2), QLatin1String(name), 2520, top,
-                         1200, 345, QString::fromUtf8(tip));
-        b->setEnabled(false);
-        return b;
+        return placed(new QPushButton(QString::fromUtf8(caption), Frame2), QLatin1String(name), 2520, top, 1200,
+                      345, QString::fromUtf8(tip));
     };
     Command1 = button("追加(&A)", "Command1", 270, "下のテキストボックスに入力した内容をリストに挿入します");
     Command2 = button("削除(&D)", "Command2", 615, "リストで選択しているものを削除します（無確認）");
@@ -56,8 +55,6 @@ frmDialog::frmDialog(QWidget *owner, EditorText *editor, Prompter *prompter)
 
     Option1->setChecked(true);
     chooseForm(false);
-    // The frame's own state: the list and the text box follow it.
-    Frame2->setEnabled(false);
 
     connect(Option2, &QRadioButton::toggled, this, &frmDialog::chooseForm);
     onChoose(List1, [this](const QListWidgetItem *) { onChosen(); });
@@ -83,19 +80,30 @@ QStringList frmDialog::entries() const
 
 QString frmDialog::block() const
 {
-    return Statements::dialogBlock(Option2->isChecked(), entries());
+    return Statements::dialogBlock(m_state.comboBox, entries());
 }
 
 void frmDialog::chooseForm(bool comboBox)
 {
-    // Delete, up and down keep their state when the list comes back; clear
-    // and rename keep theirs throughout, unusable inside a disabled frame.
-    Frame2->setEnabled(comboBox);
-    for (QWidget *w : std::initializer_list<QWidget *>{List1, Text1, Command1})
-        w->setEnabled(comboBox);
+    // Leaving the list turns delete, up and down off until an entry is
+    // chosen again; clear and rename keep their state throughout, unusable
+    // inside a disabled frame.
+    m_state.comboBox = comboBox;
     if (!comboBox)
-        for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command3, Command4})
-            w->setEnabled(false);
+        m_state.remove = m_state.up = m_state.down = false;
+    showState();
+}
+
+void frmDialog::showState()
+{
+    Frame2->setEnabled(m_state.comboBox);
+    for (QWidget *w : std::initializer_list<QWidget *>{List1, Text1, Command1})
+        w->setEnabled(m_state.comboBox);
+    Command2->setEnabled(m_state.remove);
+    Command3->setEnabled(m_state.up);
+    Command4->setEnabled(m_state.down);
+    Command7->setEnabled(m_state.clear);
+    Command8->setEnabled(m_state.rename);
 }
 
 void frmDialog::onChosen()
@@ -103,10 +111,11 @@ void frmDialog::onChosen()
     const int row = List1->currentRow();
     if (row < 0 || !List1->item(row)->isSelected())
         return;
-    Command2->setEnabled(true);
-    Command8->setEnabled(true);
-    Command3->setEnabled(row > 0);
-    Command4->setEnabled(row < List1->count() - 1);
+    m_state.remove = true;
+    m_state.rename = true;
+    m_state.up = row > 0;
+    m_state.down = row < List1->count() - 1;
+    showState();
     List1->setToolTip(List1->item(row)->text());
 }
 
@@ -119,7 +128,8 @@ void frmDialog::add()
     // The new entry goes last; the choice stays where it was.
     QSignalBlocker keepChoice(List1);
     List1->addItem(Text1->text());
-    Command7->setEnabled(true);
+    m_state.clear = true;
+    showState();
 }
 
 void frmDialog::remove()
@@ -133,9 +143,9 @@ void frmDialog::remove()
         List1->clearSelection();
         List1->setCurrentRow(-1);
     }
-    for (QPushButton *b : {Command2, Command3, Command4, Command8})
-        b->setEnabled(false);
-    Command7->setEnabled(List1->count() > 0);
+    m_state.remove = m_state.up = m_state.down = m_state.rename = false;
+    m_state.clear = List1->count() > 0;
+    showState();
 }
 
 void frmDialog::move(int by)
@@ -162,8 +172,8 @@ void frmDialog::clear()
         QSignalBlocker quiet(List1);
         List1->clear();
     }
-    for (QPushButton *b : {Command2, Command3, Command4, Command8, Command7})
-        b->setEnabled(false);
+    m_state = State{.comboBox = m_state.comboBox};
+    showState();
     List1->setToolTip(QString());
 }
 
@@ -181,7 +191,7 @@ void frmDialog::rename()
 
 void frmDialog::insert()
 {
-    if (Option2->isChecked() && List1->count() == 0) {
+    if (m_state.comboBox && List1->count() == 0) {
         error(QStringLiteral("リストがありません。"));
         return;
     }
@@ -195,6 +205,6 @@ void frmDialog::insert()
 
 void frmDialog::error(const QString &text)
 {
-    m_prompter->message(text, QStringLiteral("エラー"), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    m_prompter->message(text, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
     Text1->setFocus();
 }

@@ -39,6 +39,7 @@ public:
 
 private:
     void chooseForm(bool comboBox);
+    void showState();
     void onChosen();
     void add();
     void remove();
@@ -50,4 +51,15 @@ private:
 
     EditorText *m_editor;
     Prompter *m_prompter;
+
+    // What can be done, from which the frame and the buttons are enabled.
+    struct State {
+        bool comboBox = false;  // the frame, the list, the text box and add
+        bool remove = false;
+        bool up = false;
+        bool down = false;
+        bool clear = false;
+        bool rename = false;
+    };
+    State m_state;
 };

@@ -31,25 +31,16 @@ frmEditInsert::frmEditInsert(QWidget *owner, Prompter *prompter)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // Where each target's box sits, in the table's order.
     const struct {
-        const char *caption;
-        const char *target;
-        const char *place;
         int left, top, width;
-    } boxes[Statements::TargetCount] = {
-        {"タイトルに挿入", "title", "タイトル", 135, 645, 1440},
-        {"トピックに挿入", "topic", "トピック", 1935, 645, 1410},
-        {"キーワードに挿入", "keyword", "キーワード", 135, 975, 1665},
-        {"Ａキーワードに挿入", "akeyword", "Aキーワード", 1935, 975, 1845},
-        {"Ｂキーワードに挿入", "bkeyword", "Bキーワード", 135, 1305, 1830},
+    } boxes[InsertionTargets::Count] = {
+        {135, 645, 1440}, {1935, 645, 1410}, {135, 975, 1665}, {1935, 975, 1845}, {135, 1305, 1830},
     };
-    for (int i = 0; i < Statements::TargetCount; ++i) {
-        const QString tip = QString::fromUtf8(boxes[i].place)
-                            + QStringLiteral("に拡張ショートカットを挿入する関数\"edit=")
-                            + QLatin1String(boxes[i].target) + QStringLiteral("\"を挿入します");
-        Check1[i] = placed(new QCheckBox(QString::fromUtf8(boxes[i].caption), this),
-                           QStringLiteral("Check1(%1)").arg(i), boxes[i].left, boxes[i].top, boxes[i].width, 210,
-                           tip);
+    for (std::size_t i = 0; i < InsertionTargets::Count; ++i) {
+        const InsertionTargets::Target &target = InsertionTargets::table()[i];
+        Check1[i] = placed(new QCheckBox(target.caption, this), QStringLiteral("Check1(%1)").arg(i), boxes[i].left,
+                           boxes[i].top, boxes[i].width, 210, target.tooltip());
         widenToFit(Check1[i]);
         connect(Check1[i], &QCheckBox::toggled, this, [this] {
             bool any = false;
@@ -73,19 +64,14 @@ frmEditInsert::frmEditInsert(QWidget *owner, Prompter *prompter)
     centreOnOwner(this, owner);
 }
 
-std::array<bool, Statements::TargetCount> frmEditInsert::chosen() const
-{
-    std::array<bool, Statements::TargetCount> out{};
-    for (int i = 0; i < Statements::TargetCount; ++i)
-        out[i] = Check1[i]->isChecked();
-    return out;
-}
-
 void frmEditInsert::confirm()
 {
     m_prompter->message(QStringLiteral("edit関数を挿入したい部分をクリックし、関数メニューの中の「ＯＫ」をクリックして下さい。\r\n"
                                        "やめたいときは関数メニューの中の「キャンセル」をクリックして下さい。"),
                         QStringLiteral("挿入場所 - 情報"), Prompter::Icon::Information, Prompter::Buttons::Ok);
-    // Hidden, not closed: the boxes are read when the placing is confirmed.
+    InsertionTargets::Chosen chosen{};
+    for (std::size_t i = 0; i < InsertionTargets::Count; ++i)
+        chosen[i] = Check1[i]->isChecked();
+    m_chosen = chosen;
     accept();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "statements/dialogblock.h"
+#include "documents/insertiontargets.h"
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class Prompter;
 class QCheckBox;
@@ -12,18 +13,19 @@ class QLabel;
 class QPushButton;
 
 // The insertion-target dialog: which of the five targets to add. Its "OK"
-// tells the author how to place them and hides the window, which keeps its
-// boxes until the main window's OK or Cancel ends the placing.
+// tells the author how to place them and closes with the chosen targets,
+// which the main window keeps until its own OK or Cancel ends the placing.
 class frmEditInsert : public QDialog
 {
     Q_OBJECT
 public:
     frmEditInsert(QWidget *owner, Prompter *prompter);
 
-    std::array<bool, Statements::TargetCount> chosen() const;
+    // The targets checked when OK was pressed; none when cancelled.
+    const std::optional<InsertionTargets::Chosen> &chosenTargets() const { return m_chosen; }
 
     QLabel *Label1 = nullptr;
-    std::array<QCheckBox *, Statements::TargetCount> Check1{};
+    std::array<QCheckBox *, InsertionTargets::Count> Check1{};
     QPushButton *Command1 = nullptr;  // OK
     QPushButton *Command2 = nullptr;  // cancel
     std::array<QFrame *, 2> Line1{};
@@ -33,4 +35,5 @@ private:
     void confirm();
 
     Prompter *m_prompter;
+    std::optional<InsertionTargets::Chosen> m_chosen;
 };

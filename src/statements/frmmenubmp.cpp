@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 frmmenubmp::frmmenubmp(QWidget *owner)
-    : QDialog(owner, DialogParts::Flags)
+    : QDialog(owner, DialogParts::Flags), m_word(Vocabulary::Menubmp)
 {
     setObjectName(QStringLiteral("frmmenubmp"));
-    setWindowTitle(Vocabulary::Menubmp);
+    setWindowTitle(m_word);
     setModal(true);
     setFixedSize(Twips::toPixels(2985), Twips::toPixels(705));
 
@@ -33,7 +33,7 @@ frmmenubmp::frmmenubmp(QWidget *owner)
     Command1->setToolTip(QStringLiteral("設定した関数を挿入します"));
     Command1->setDefault(true);
     placeTwips(Command1, 120, 345, 1305, 315);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Command1, &QPushButton::clicked, this, &frmmenubmp::insert);
 
     Command2 = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -49,11 +49,13 @@ void frmmenubmp::useForWord()
     Combo1->clear();
     for (int n = 0; n <= 9; ++n)
         Combo1->addItem(QString::number(n));
-    setWindowTitle(Vocabulary::Word);
+    m_word = Vocabulary::Word;
+    setWindowTitle(m_word);
     Combo1->setCurrentIndex(0);
 }
 
-QString frmmenubmp::statement() const
+void frmmenubmp::insert()
 {
-    return windowTitle() + QLatin1Char('=') + Combo1->currentText();
+    m_statement = m_word + QLatin1Char('=') + Combo1->currentText();
+    accept();
 }

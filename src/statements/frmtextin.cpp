@@ -21,9 +21,9 @@ using namespace DialogParts;
 
 namespace {
 
-// The documented heights include the title bar; the client area is this much
-// lower, so that the shorter window ends just below the buttons and hides the
-// preview.
+// The window heights of windowHeightTwips() include the title bar; the client
+// area is this much lower, so that the shorter window ends just below the
+// buttons and hides the preview.
 constexpr int TitleBarTwips = 330;
 constexpr int WidthTwips = 6000;
 
@@ -366,14 +366,27 @@ frmtextin::PreviewControls frmtextin::page3Controls() const
 void frmtextin::connectPreviewRules(const PreviewControls &c)
 {
     connect(c.text, &QLineEdit::textChanged, this, &frmtextin::setPreviewCaption);
-    connect(c.bold, &QCheckBox::clicked, this, &frmtextin::toggleBold);
-    connect(c.italic, &QCheckBox::clicked, this, &frmtextin::toggleItalic);
-    connect(c.underline, &QCheckBox::clicked, this, &frmtextin::toggleUnderline);
-    onChoose(c.sizes, [this](const QListWidgetItem *item) { setPreviewSize(item->text().toInt()); });
+    connect(c.bold, &QCheckBox::clicked, this, [this](bool on) {
+        m_preview.bold = on;
+        showPreviewFont();
+    });
+    connect(c.italic, &QCheckBox::clicked, this, [this](bool on) {
+        m_preview.italic = on;
+        showPreviewFont();
+    });
+    connect(c.underline, &QCheckBox::clicked, this, [this](bool on) {
+        m_preview.underline = on;
+        showPreviewFont();
+    });
+    onChoose(c.sizes, [this](const QListWidgetItem *item) {
+        m_preview.points = item->text().toInt();
+        showPreviewFont();
+    });
     // Either font list sets the preview's font and the shared font number.
     QListWidget *fonts = c.fonts;
     onChoose(fonts, [this, fonts](const QListWidgetItem *item) {
-        setPreviewFontName(item->text());
+        m_preview.family = item->text();
+        showPreviewFont();
         m_fontNumber = fontNumberOfRow(fonts->row(item));
     });
     connect(c.left, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignLeft); });
@@ -384,14 +397,13 @@ void frmtextin::connectPreviewRules(const PreviewControls &c)
 void frmtextin::previewFrom(const PreviewControls &c)
 {
     // The font name always comes from page 1's list: the link statement has none.
-    QFont f = Label3->font();
     if (const QListWidgetItem *font = List2->currentItem())
-        f.setFamily(font->text());
-    f.setPointSize(selectedSize(c.sizes));
-    f.setBold(c.bold->isChecked());
-    f.setItalic(c.italic->isChecked());
-    f.setUnderline(c.underline->isChecked());
-    Label3->setFont(f);
+        m_preview.family = font->text();
+    m_preview.points = selectedSize(c.sizes);
+    m_preview.bold = c.bold->isChecked();
+    m_preview.italic = c.italic->isChecked();
+    m_preview.underline = c.underline->isChecked();
+    showPreviewFont();
     setPreviewAlignment(qtAlignment(c.left, c.right));
     setPreviewCaption(c.text->text());
 }
@@ -401,38 +413,16 @@ void frmtextin::setPreviewCaption(const QString &text)
     Label3->setText(previewCaption(text));
 }
 
-void frmtextin::setPreviewFontName(const QString &name)
+void frmtextin::showPreviewFont()
 {
-    QFont f = Label3->font();
-    f.setFamily(name);
-    Label3->setFont(f);
-}
-
-void frmtextin::setPreviewSize(int points)
-{
-    QFont f = Label3->font();
-    f.setPointSize(points);
-    Label3->setFont(f);
-}
-
-void frmtextin::toggleBold()
-{
-    QFont f = Label3->font();
-    f.setBold(!f.bold());
-    Label3->setFont(f);
-}
-
-void frmtextin::toggleItalic()
-{
-    QFont f = Label3->font();
-    f.setItalic(!f.italic());
-    Label3->setFont(f);
-}
-
-void frmtextin::toggleUnderline()
-{
-    QFont f = Label3->font();
-    f.setUnderline(!f.underline());
+    // The window's own font underneath: the preview differs from it only in
+    // what the page's controls choose.
+    QFont f = font();
+    f.setFamily(m_preview.family);
+    f.setPointSize(m_preview.points);
+    f.setBold(m_preview.bold);
+    f.setItalic(m_preview.italic);
+    f.setUnderline(m_preview.underline);
     Label3->setFont(f);
 }
 

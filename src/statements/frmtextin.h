@@ -3,7 +3,9 @@
 #include "statements/textintables.h"
 
 #include <QDialog>
+#include <QString>
 #include <array>
+#include <optional>
 
 class EditorText;
 class PaletteLabel;
@@ -25,9 +27,8 @@ class frmtextin : public QDialog
 {
     Q_OBJECT
 public:
-    // The sub-dialog that page 4's buttons ask for; it opens once the
-    // builder is gone.
-    enum class Next { None, Indent, LineInterval, Format };
+    // The sub-dialogs that page 4's buttons ask for.
+    enum class Next { Indent, LineInterval, Format };
 
     frmtextin(QWidget *owner, EditorText *editor);
 
@@ -38,7 +39,9 @@ public:
 
     // The statement of the chosen page (empty on page 4).
     QString composeStatement() const;
-    Next next() const { return m_next; }
+    // The sub-dialog a page 4 button closed the builder for, to be opened
+    // once the builder is gone; none when nothing follows.
+    const std::optional<Next> &nextDialog() const { return m_next; }
 
     // The preview's state, as the rules set it.
     int colourCell() const { return m_choice.cell; }
@@ -130,11 +133,7 @@ private:
     void connectPreviewRules(const PreviewControls &c);
     void previewFrom(const PreviewControls &c);
     void setPreviewCaption(const QString &text);
-    void setPreviewFontName(const QString &name);
-    void setPreviewSize(int points);
-    void toggleBold();
-    void toggleItalic();
-    void toggleUnderline();
+    void showPreviewFont();
     void setPreviewAlignment(Qt::Alignment alignment);
     void onPalettePress(int index, Qt::MouseButton button);
     void insert();
@@ -143,5 +142,14 @@ private:
     QWidget *m_owner;
     Textin::PaletteChoice m_choice = Textin::PaletteChoice::forBuilder();
     int m_fontNumber = Textin::DefaultFontNumber;
-    Next m_next = Next::None;
+    // What the preview's font shows, as the page's controls last set it.
+    struct PreviewStyle {
+        QString family = Textin::fontNames()[Textin::DefaultFontRow];
+        int points = Textin::FontSizes[Textin::DefaultSizeRow];
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+    };
+    PreviewStyle m_preview;
+    std::optional<Next> m_next;
 };

@@ -20,8 +20,6 @@ StatementHost::StatementHost(QWidget *owner, EditorText *editor, const Services 
 {
 }
 
-StatementHost::~StatementHost() = default;
-
 void StatementHost::typeStatement(const QString &sequence)
 {
     m_editor->setFocus();
@@ -33,9 +31,10 @@ void StatementHost::insertNumberStatement(bool word)
     frmmenubmp dialog(m_owner);
     if (word)
         dialog.useForWord();
+    dialog.exec();
     // The keys reach the editor once the dialog is gone.
-    if (dialog.exec() == QDialog::Accepted)
-        typeStatement(dialog.statement());
+    if (const auto &statement = dialog.chosenStatement())
+        typeStatement(*statement);
 }
 
 void StatementHost::insertComment()
@@ -68,9 +67,10 @@ void StatementHost::runTextin(frmtextin &builder)
 {
     builder.exec();
     // Page 4's buttons close the builder and hand over to a dialog of their own.
-    switch (builder.next()) {
-    case frmtextin::Next::None:
-        break;
+    const std::optional<frmtextin::Next> next = builder.nextDialog();
+    if (!next)
+        return;
+    switch (*next) {
     case frmtextin::Next::Indent: {
         frmIndent dialog(m_owner, m_editor);
         dialog.exec();
@@ -108,15 +108,14 @@ void StatementHost::openDialogBuilder()
     builder.exec();
 }
 
-std::optional<std::array<bool, Statements::TargetCount>> StatementHost::chooseInsertionTargets()
+std::optional<InsertionTargets::Chosen> StatementHost::chooseInsertionTargets()
 {
     frmEditInsert dialog(m_owner, m_services.prompter);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.chosen();
+    dialog.exec();
+    return dialog.chosenTargets();
 }
 
-void StatementHost::typeInsertionTargets(const std::array<bool, Statements::TargetCount> &chosen)
+void StatementHost::typeInsertionTargets(const InsertionTargets::Chosen &chosen)
 {
     typeStatement(Statements::insertionTargetKeys(chosen));
 }

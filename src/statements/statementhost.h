@@ -1,17 +1,13 @@
 #pragma once
 
+#include "documents/insertiontargets.h"
 #include "platform/services.h"
-#include "statements/dialogblock.h"
-
-#include <array>
-#include <optional>
 
 #include <QString>
-#include <memory>
+#include <optional>
 
 class EditorText;
 class QWidget;
-class frmEditInsert;
 class frmtextin;
 
 // Opens the statement builders for the main window and delivers what they
@@ -23,7 +19,6 @@ class StatementHost
 {
 public:
     StatementHost(QWidget *owner, EditorText *editor, const Services &services);
-    ~StatementHost();
 
     // A statement typed at the caret; it passes the editor's input filters.
     void typeStatement(const QString &sequence);
@@ -39,11 +34,12 @@ public:
     void fileSelect(const QString &initialFolder);
     // The Dialog builder: its block pasted with a line break behind it.
     void openDialogBuilder();
-    // The insertion-target dialog: the targets chosen, none when cancelled.
-    std::optional<std::array<bool, Statements::TargetCount>> chooseInsertionTargets();
-    // The end of the placing: the chosen targets typed at the caret, each on
-    // a line of its own.
-    void typeInsertionTargets(const std::array<bool, Statements::TargetCount> &chosen);
+    // The insertion-target dialog: the targets chosen, with which the
+    // placing begins; none when the author cancelled.
+    std::optional<InsertionTargets::Chosen> chooseInsertionTargets();
+    // The confirmed end of a placing: the chosen targets typed at the caret,
+    // each on a line of its own.
+    void typeInsertionTargets(const InsertionTargets::Chosen &chosen);
 
 private:
     void runTextin(frmtextin &builder);

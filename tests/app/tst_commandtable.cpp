@@ -47,7 +47,7 @@ Commands::Situation situation(const QString &file, bool command, bool placing, i
     s.document.filePath = file;
     s.document.commandMode = command;
     if (placing)
-        s.document.placing = InsertionTargetChoice{};
+        s.document.placing = InsertionTargets::Chosen{};
     s.recentCount = recent;
     s.editMenu = edit;
     return s;

@@ -5,6 +5,7 @@
 #include "documents/messages.h"
 #include "app/frmNewShortCut.h"
 #include "editor/editortext.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -73,12 +74,6 @@ bool dragAndDrop(frmMain &w, const QMimeData *data, Qt::DropActions offered = Qt
     if (accepted != drop.isAccepted())
         return false;
     return accepted;
-}
-
-void flush()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 }  // namespace

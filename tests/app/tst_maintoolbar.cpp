@@ -5,6 +5,7 @@
 #include "editor/editortext.h"
 #include "statements/frmmenubmp.h"
 #include "statements/frmtextin.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -28,12 +29,6 @@ constexpr int ButtonCount = 29;
 constexpr int SaveButton = 3;
 constexpr int TextinButton = 27;
 constexpr int FirstStatementButton = 17;
-
-void flush()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QString clipboardText()
 {

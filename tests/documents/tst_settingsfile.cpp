@@ -7,7 +7,7 @@ class tst_settingsfile : public QObject
 {
     Q_OBJECT
 private slots:
-    void writesSeventeenLinesInTheirNotation();
+    void writesSeventeenLinesInTheirOrder();
     void roundTrips();
     void numbers_data();
     void numbers();
@@ -18,7 +18,7 @@ private slots:
     void unstorableTextsFallBack();
 };
 
-void tst_settingsfile::writesSeventeenLinesInTheirNotation()
+void tst_settingsfile::writesSeventeenLinesInTheirOrder()
 {
     Settings s;
     s.left = 60;

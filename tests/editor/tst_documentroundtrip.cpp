@@ -210,21 +210,21 @@ private slots:
 void tst_documentroundtrip::enterAtTheStartKeepsTheLineBelow()
 {
     EditorText editor;
-    editor.setDocumentContent(LineFile::parse("\xed\x40\r\n"));
+    editor.setDocumentBytes("\xed\x40\r\n");
     QTextCursor(editor.document()).insertBlock();
     QByteArray out;
-    QVERIFY(editor.encodeDocument(out, nullptr, nullptr));
+    QVERIFY(editor.encodeDocument(out, nullptr));
     QCOMPARE(out, QByteArray("\r\n\xed\x40\r\n"));
     editor.document()->undo();
     out.clear();
-    QVERIFY(editor.encodeDocument(out, nullptr, nullptr));
+    QVERIFY(editor.encodeDocument(out, nullptr));
     QCOMPARE(out, QByteArray("\xed\x40\r\n"));
 }
 
 void tst_documentroundtrip::typingNextToAStrayByteIsRefused()
 {
     EditorText editor;
-    editor.setDocumentContent(LineFile::parse("ok\r\n\x82\r\n"));
+    editor.setDocumentBytes("ok\r\n\x82\r\n");
     QTextCursor c(editor.document()->findBlockByNumber(1));
     c.movePosition(QTextCursor::EndOfBlock);
     c.insertText(QStringLiteral("ab"));
@@ -259,9 +259,9 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
         if (original.isEmpty())
             unedited = "\r\n";
 
-        editor.setDocumentContent(LineFile::parse(file));
+        editor.setDocumentBytes(file);
         QByteArray out;
-        QVERIFY2(editor.encodeDocument(out, nullptr, nullptr), qPrintable(describe(file)));
+        QVERIFY2(editor.encodeDocument(out, nullptr), qPrintable(describe(file)));
         QVERIFY2(out == unedited, qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(describe(file))));
         // The count taken while reading is the count of the bytes written.
         QCOMPARE(editor.byteCount() + 2, out.size());
@@ -298,7 +298,7 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
             }
             editor.document()->undo();
             QByteArray back;
-            QVERIFY2(editor.encodeDocument(back, nullptr, nullptr), qPrintable(where));
+            QVERIFY2(editor.encodeDocument(back, nullptr), qPrintable(where));
             QVERIFY2(back == unedited, qPrintable(where + QStringLiteral(" (after undo)")));
             QCOMPARE(editor.byteCount() + 2, back.size());
         }
@@ -334,14 +334,14 @@ void tst_documentroundtrip::fileReadBeforeShowWaitsForTheEditorsSize()
     QCOMPARE(editor->byteCount() + 2, file.size());
     QCOMPARE(changes, 0);
     QByteArray out;
-    QVERIFY(editor->encodeDocument(out, nullptr, nullptr));
+    QVERIFY(editor->encodeDocument(out, nullptr));
     QCOMPARE(out, file);
 
     // Saved while still waiting: the same bytes.
     EditorText hidden;
     hidden.setDocumentBytesBeforeShow(file);
     out.clear();
-    QVERIFY(hidden.encodeDocument(out, nullptr, nullptr));
+    QVERIFY(hidden.encodeDocument(out, nullptr));
     QCOMPARE(out, file);
 
     // Once shown, a file goes straight in.
@@ -359,11 +359,11 @@ void tst_documentroundtrip::newContentStartsAtTheTop()
     QByteArray file;
     for (int i = 0; i < 500; ++i)
         file += "line " + QByteArray::number(i) + "\r\n";
-    editor.setDocumentContent(LineFile::parse(file));
+    editor.setDocumentBytes(file);
     editor.moveCursor(QTextCursor::End);
     editor.ensureCursorVisible();
     QVERIFY(editor.verticalScrollBar()->value() > 0);
-    editor.setDocumentContent(LineFile::parse(file));
+    editor.setDocumentBytes(file);
     QCOMPARE(editor.textCursor().position(), 0);
     QCOMPARE(editor.verticalScrollBar()->value(), 0);
     QCOMPARE(editor.document()->isUndoAvailable(), false);
@@ -390,7 +390,7 @@ void tst_documentroundtrip::largeFileInPiecesReadsAndSavesTheSame()
     QCOMPARE(editor.document()->blockCount(), whole.lineCount);
     QCOMPARE(editor.documentText(), whole.text);
     QByteArray out;
-    QVERIFY(editor.encodeDocument(out, nullptr, nullptr));
+    QVERIFY(editor.encodeDocument(out, nullptr));
     QCOMPARE(editor.byteCount() + 2, out.size());
     QByteArray expected;
     for (const QByteArray &line : rawLines(file))

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "editor/editortext.h"
 #include "editor/keysender.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -14,12 +15,6 @@
 #include <QTextBlock>
 
 namespace {
-
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 // Selects [start, end) in the editor.
 void select(EditorText *e, int start, int end)

@@ -59,8 +59,8 @@ void tst_dialogblock::targetKeys()
 {
     QFETCH(QList<bool>, chosen);
     QFETCH(QString, keys);
-    std::array<bool, Statements::TargetCount> boxes{};
-    for (int i = 0; i < Statements::TargetCount; ++i)
+    InsertionTargets::Chosen boxes{};
+    for (std::size_t i = 0; i < InsertionTargets::Count; ++i)
         boxes[i] = chosen[i];
     QCOMPARE(Statements::insertionTargetKeys(boxes), keys);
 }

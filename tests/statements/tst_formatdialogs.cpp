@@ -4,6 +4,7 @@
 #include "statements/frmIndent.h"
 #include "statements/frmLineinterval.h"
 #include "statements/palettewidgets.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -29,12 +30,6 @@
 namespace {
 
 using Steps = std::function<void(QDialog *)>;
-
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "editor/editortext.h"
 #include "statements/frmDialog.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -16,12 +17,6 @@ using namespace Qt::StringLiterals;
 using Answer = Prompter::Answer;
 
 namespace {
-
-void flush()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QStringList entries(const frmDialog *d)
 {
@@ -182,11 +177,16 @@ void tst_frmdialog::listOperations()
         QCOMPARE(buttons(d), u"...L."_s);
         QCOMPARE(d->List1->toolTip(), u"大阪"_s);
 
-        // The entries survive a switch of forms; the buttons go with the frame.
+        // The entries survive a switch of forms; the buttons go with the
+        // frame, and delete, up and down stay off until an entry is chosen.
+        choose(d, 0);
+        QCOMPARE(buttons(d), u"D.dLN"_s);
         QTest::mouseClick(d->Option1, Qt::LeftButton);
         QVERIFY(!d->Frame2->isEnabled() && !d->List1->isEnabled() && !d->Command1->isEnabled());
+        QCOMPARE(buttons(d), u"....."_s);
         QTest::mouseClick(d->Option2, Qt::LeftButton);
         QCOMPARE(entries(d), (QStringList{u"東京"_s, u"名古屋"_s}));
+        QCOMPARE(buttons(d), u"...LN"_s);
 
         // One entry left: up and down both off; deleting it turns clear off.
         choose(d, 1);

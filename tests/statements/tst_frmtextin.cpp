@@ -2,6 +2,7 @@
 #include "editor/editortext.h"
 #include "statements/frmtextin.h"
 #include "statements/palettewidgets.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -21,12 +22,6 @@
 #include <functional>
 
 namespace {
-
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 const QColor LightGreen(0x80, 0xFF, 0x80);
 
@@ -50,6 +45,7 @@ private slots:
     void paletteButtons();
     void sharedColourAndFontNumber();
     void pagesKeepTheirSettings();
+    void previewControlsChangeTheirOwnPart();
     void openingOnAPage_data();
     void openingOnAPage();
     void lineAndLinkPageRules();
@@ -249,6 +245,24 @@ void tst_frmtextin::pagesKeepTheirSettings()
         QVERIFY(b->Label3->alignment() & Qt::AlignRight);
         QVERIFY(b->Check1->isChecked());
         QVERIFY(b->Check5->isChecked());
+    });
+}
+
+void tst_frmtextin::previewControlsChangeTheirOwnPart()
+{
+    withBuilder(3, [](frmtextin *b) {
+        b->List3->setCurrentRow(7);  // Arial
+        selectEntry(b->List4, QStringLiteral("14"));
+        b->Check4->click();
+        b->Check6->click();
+        QCOMPARE(b->Label3->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(b->Label3->font().pointSize(), 14);
+        QVERIFY(b->Label3->font().bold() && !b->Label3->font().italic() && !b->Label3->font().underline());
+        b->Check4->click();
+        b->Check5->click();
+        QVERIFY(!b->Label3->font().bold() && b->Label3->font().italic());
+        QCOMPARE(b->Label3->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(b->Label3->font().pointSize(), 14);
     });
 }
 

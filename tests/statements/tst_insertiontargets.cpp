@@ -4,6 +4,7 @@
 #include "app/maintoolbar.h"
 #include "editor/editortext.h"
 #include "statements/frmEditInsert.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -18,12 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void flush()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 const QStringList Builders = {
     u"mnuStatementComments"_s, u"mnuStatementDialog"_s,  u"mnuStatementEditInsert"_s,
@@ -126,9 +121,8 @@ void tst_insertiontargets::modeMenus()
     QCOMPARE(shown[0].text, u"edit関数を挿入したい部分をクリックし、関数メニューの中の「ＯＫ」をクリックして下さい。\r\n"
                             u"やめたいときは関数メニューの中の「キャンセル」をクリックして下さい。"_s);
     QCOMPARE(shown[0].icon, Prompter::Icon::Information);
-    // The dialog waits hidden.
-    auto *hidden = m_f->w.findChild<frmEditInsert *>();
-    QVERIFY(hidden && !hidden->isVisible());
+    // The dialog has closed; the main window holds the chosen targets.
+    QVERIFY(!m_f->w.findChild<frmEditInsert *>());
 
     for (const char *menu : {"mnuFile", "mnuEdit", "mnuHelp"})
         QVERIFY2(!action(QLatin1String(menu))->isEnabled(), menu);

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "editor/editortext.h"
 #include "statements/frmmenubmp.h"
+#include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
 
@@ -11,12 +12,6 @@
 #include <QTest>
 
 namespace {
-
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 QStringList items(QComboBox *c)
 {

@@ -66,7 +66,8 @@ void tst_textintables::bothPalettesCoverEveryPlace()
 
 void tst_textintables::paletteColours()
 {
-    // As 0xAARRGGBB: the documented values have blue in their high byte.
+    // As 0xAARRGGBB, red in the third byte: the colours are written with blue
+    // in their high byte, so a missed swap shows here.
     const std::array<Rgb, PaletteSize> expected = {
         0xFF000000, 0xFF0000FF, 0xFF80FFFF, 0xFF80FF80, 0xFFFF00FF, 0xFFFF0000, 0xFFFFFF00, 0xFFFFFFFF,
         0xFF000080, 0xFF008080, 0xFF008000, 0xFF800080, 0xFF804000, 0xFF808000, 0xFF808080, 0xFFC0C0C0,
