@@ -52,7 +52,7 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
     addToolBar(Qt::TopToolBarArea, Toolbar1);
 
     Text1 = new EditorText(this);
-    Text1->setFont(designFont(11.25));
+    setEditorFont(designFont(11.25));
     Text1->setDocumentText(Vocabulary::StartText);
     setCentralWidget(Text1);
     Text1->setFocus();
@@ -193,7 +193,8 @@ void frmMain::run(const Commands::Command &c, bool checked)
     case Id::FileSelect: m_statements->fileSelect(m_session->initialFolder()); break;
 
     case Id::SettingFont: {
-        frmFontSelect dialog(this, Text1, m_services.prompter);
+        frmFontSelect dialog(this, m_editorFont, m_services.prompter);
+        connect(&dialog, &frmFontSelect::fontApplied, this, &frmMain::setEditorFont);
         dialog.exec();
         break;
     }
@@ -294,6 +295,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 // ---- start-up, settings and closing -----------------------------------------
 
+void frmMain::setEditorFont(const QFont &font)
+{
+    m_editorFont = font;
+    Text1->setFont(font);
+}
+
 void frmMain::applyFirstStartPlacement()
 {
     MainPlacement::placeAtFirstStart(this);
@@ -303,13 +310,13 @@ void frmMain::applySettings(const Settings &s)
 {
     MainPlacement::restore(this, s);
 
-    QFont font = Text1->font();
+    QFont font = m_editorFont;
     font.setFamily(s.fontName);
     font.setPointSizeF(s.fontSize);
     font.setBold(s.bold);
     font.setItalic(s.italic);
     font.setUnderline(s.underline);
-    Text1->setFont(font);
+    setEditorFont(font);
 
     m_actions.value(Commands::command(Commands::Id::SettingSplash).name)->setChecked(s.splash);
     m_session->restore(RecentFiles::fromStored(s.recent, s.recentCount), s.initialFolder);
@@ -319,7 +326,7 @@ Settings frmMain::currentSettings() const
 {
     Settings s;
     MainPlacement::store(this, s);
-    const QFont font = Text1->font();
+    const QFont &font = m_editorFont;
     s.fontName = font.family();
     s.fontSize = font.pointSizeF();
     s.bold = font.bold();

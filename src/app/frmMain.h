@@ -40,6 +40,8 @@ public:
     void applySettings(const Settings &settings);
     void applyFirstStartPlacement();
     Settings currentSettings() const;
+    // The editor's font, as settings and the font dialog give it.
+    void setEditorFont(const QFont &font);
 
     EditorText *editor() const { return Text1; }
     DocumentSession *session() const { return m_session.get(); }
@@ -85,6 +87,7 @@ private:
     QHash<QString, Commands::ActionState> m_applied;      // what the menus show now
     std::optional<Commands::EditMenuFacts> m_editMenu;    // as the Edit menu last opened
     bool m_splash = true;                                 // the splash setting's check
+    QFont m_editorFont;                                   // the editor's font as set
     frmHelp *m_help = nullptr;                            // made at the first F1
 
 public:

@@ -1,7 +1,6 @@
 #include "frmFontSelect.h"
 
 #include "documents/messages.h"
-#include "editor/editortext.h"
 #include "platform/japanese.h"
 #include "platform/services.h"
 #include "prefs/fontchoice.h"
@@ -24,8 +23,8 @@ const QString NotFound = QStringLiteral("指定された名前のフォントが
 
 }  // namespace
 
-frmFontSelect::frmFontSelect(QWidget *owner, EditorText *editor, Prompter *prompter)
-    : QDialog(owner, DialogParts::Flags), m_editor(editor), m_prompter(prompter)
+frmFontSelect::frmFontSelect(QWidget *owner, const QFont &editorFont, Prompter *prompter)
+    : QDialog(owner, DialogParts::Flags), m_font(editorFont), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmFontSelect"));
     setWindowTitle(QStringLiteral("フォントの指定"));
@@ -91,7 +90,7 @@ void frmFontSelect::load()
     // design text.
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QStringLiteral("Combo1"));
-    const QFont font = m_editor->font();
+    const QFont &font = m_font;
     QStringList names;
     for (int i = 0; i < Combo1->count(); ++i)
         names << Combo1->itemText(i);
@@ -125,7 +124,7 @@ void frmFontSelect::chooseName(int row)
 void frmFontSelect::apply()
 {
     // Each step stays applied when a later one fails.
-    QFont font = m_editor->font();
+    QFont font = m_font;
     const int nameRow = Combo1->currentIndex();
     const QString name = nameRow >= 0 && Combo1->currentText() == Combo1->itemText(nameRow)
                              ? Combo1->itemText(nameRow)
@@ -135,7 +134,8 @@ void frmFontSelect::apply()
         return;
     }
     font.setFamily(name);
-    m_editor->setFont(font);
+    m_font = font;
+    emit fontApplied(font);
     const QListWidgetItem *size = List1->currentItem();
     if (!size || !size->isSelected()) {
         notFound();
@@ -145,7 +145,8 @@ void frmFontSelect::apply()
     font.setBold(Check1->isChecked());
     font.setItalic(Check2->isChecked());
     font.setUnderline(Check3->isChecked());
-    m_editor->setFont(font);
+    m_font = font;
+    emit fontApplied(font);
     accept();
 }
 

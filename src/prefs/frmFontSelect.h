@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
-class EditorText;
 class Prompter;
 class QCheckBox;
 class QComboBox;
@@ -11,12 +11,14 @@ class QListWidget;
 class QPushButton;
 
 // The editor font dialog: name, size and the three attributes with a
-// preview; "設定" gives them to the editor.
+// preview, starting from the editor's font; "設定" hands them on step by
+// step (a name stays applied when the size is missing), so the owner gives
+// each applied font to the editor at once.
 class frmFontSelect : public QDialog
 {
     Q_OBJECT
 public:
-    frmFontSelect(QWidget *owner, EditorText *editor, Prompter *prompter);
+    frmFontSelect(QWidget *owner, const QFont &editorFont, Prompter *prompter);
 
     QComboBox *Combo1 = nullptr;
     QListWidget *List1 = nullptr;
@@ -31,12 +33,15 @@ public:
     // knows it, or the program maps it to an installed font.
     static bool canApply(const QString &name);
 
+signals:
+    void fontApplied(const QFont &font);
+
 private:
     void load();
     void chooseName(int row);
     void apply();
     void notFound();
 
-    EditorText *m_editor;
+    QFont m_font;  // the editor font as it stands now
     Prompter *m_prompter;
 };

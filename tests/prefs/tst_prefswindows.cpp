@@ -121,7 +121,7 @@ void tst_prefswindows::fontApplyWithoutSizeKeepsTheName()
 {
     QFont editorFont = m_f->w.Text1->font();
     editorFont.setPointSizeF(13);  // no such entry: no size chosen
-    m_f->w.Text1->setFont(editorFont);
+    m_f->w.setEditorFont(editorFont);
     QVERIFY(withFontDialog([this](frmFontSelect *d) {
         QVERIFY(!d->List1->currentItem() || !d->List1->currentItem()->isSelected());
         chooseFont(d, u"Arial"_s);
@@ -154,7 +154,7 @@ void tst_prefswindows::fontNotListed()
 {
     QFont editorFont = m_f->w.Text1->font();
     editorFont.setFamily(u"No Such Face"_s);
-    m_f->w.Text1->setFont(editorFont);
+    m_f->w.setEditorFont(editorFont);
     QVERIFY(withFontDialog([this](frmFontSelect *d) {
         QCOMPARE(d->Combo1->currentText(), u"Combo1"_s);
         QCOMPARE(d->Combo1->currentIndex(), -1);
