@@ -1,6 +1,8 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/programfolder.h"
+#include "documents/recoveryjournal.h"
+#include "platform/endsignals.h"
 #include "platform/japanese.h"
 #include "platform/qtservices.h"
 
@@ -36,6 +38,7 @@ int main(int argc, char *argv[])
     services.programDir = ProgramFolder::programDir();
     services.dataDir = ProgramFolder::dataDir();
     services.helpFile = ProgramFolder::helpFile();
+    services.recoveryDir = RecoveryJournal::defaultFolder();
 
     std::unique_ptr<frmMain> mainWindow;
     auto *splash = new frmSplash(services);
@@ -45,6 +48,15 @@ int main(int argc, char *argv[])
         mainWindow.reset(window);
         QObject::connect(window, &frmMain::programEnded, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+    });
+    // Ended from outside: the closing sequence without questions, unsaved
+    // edits kept for the next start.
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::endRequested, &app, [&] {
+        if (mainWindow)
+            mainWindow->endWithoutQuestions();
+        else
+            QCoreApplication::quit();
     });
     splash->start();
     const int code = app.exec();

@@ -1,5 +1,6 @@
 #include "documentsession.h"
 
+#include "app/documentjournal.h"
 #include "app/frmFileList.h"
 #include "app/frmFileNew.h"
 #include "app/frmNewShortCut.h"
@@ -8,12 +9,20 @@
 #include "documents/vocabulary.h"
 #include "editor/documentsave.h"
 #include "editor/editortext.h"
+#include "platform/processes.h"
 #include "widgets/waitcursor.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 DocumentSession::DocumentSession(QWidget *window, EditorText *editor, const Services &services)
-    : QObject(nullptr), m_window(window), m_editor(editor), m_services(services)
+    : QObject(nullptr), m_window(window), m_editor(editor), m_services(services),
+      m_journal(std::make_unique<DocumentJournal>(editor, services.recoveryDir, Processes::current().key()))
 {
 }
+
+DocumentSession::~DocumentSession() = default;
 
 void DocumentSession::restore(const RecentFiles &recent, const QString &initialFolder)
 {
@@ -22,12 +31,32 @@ void DocumentSession::restore(const RecentFiles &recent, const QString &initialF
     emit recentChanged();
 }
 
+void DocumentSession::textEdited()
+{
+    setModified(true);
+    m_journal->edited(m_doc.filePath, m_doc.commandMode);
+}
+
 void DocumentSession::setModified(bool modified)
 {
+    if (!modified)
+        m_journal->remove();
     if (m_doc.modified == modified)
         return;
     m_doc.modified = modified;
     emit stateChanged();
+}
+
+// Saved, loaded or new: no edit of the author's is outstanding.
+void DocumentSession::markUnmodified()
+{
+    m_doc.modified = false;
+    m_journal->remove();
+}
+
+QString DocumentSession::journalPath() const
+{
+    return m_journal->path();
 }
 
 void DocumentSession::setCommandMode(bool on)
@@ -130,9 +159,11 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
         } else if (m_editor->setDocumentBytes(bytes).hasCommand && scanForCommand) {
             m_doc.commandMode = true;
         }
+        m_identity = FileIdentity::of(path, bytes);
+        m_declined = {};
     }
     m_doc.filePath = path;
-    m_doc.modified = false;
+    markUnmodified();
     emit stateChanged();
     return true;
 }
@@ -214,6 +245,7 @@ void DocumentSession::loadCandidates(const QStringList &candidates)
 void DocumentSession::examineCommandLine(const QStringList &arguments)
 {
     m_startingUp = true;
+    const bool restored = offerRecovery();
     // A piece with another extension is only warned about: the author named
     // it, so it stays a candidate.
     const QStringList candidates = CommandLine::split(CommandLine::join(arguments));
@@ -221,10 +253,14 @@ void DocumentSession::examineCommandLine(const QStringList &arguments)
         if (!CommandLine::hasShortcutExtension(piece))
             warnAboutExtension(piece);
     }
-    if (candidates.isEmpty())
-        runWizard(m_window);
-    else
+    // Restored work takes the wizard's place; a file named on the command
+    // line still comes, once the restored edits are saved or given up.
+    if (candidates.isEmpty()) {
+        if (!restored)
+            runWizard(m_window);
+    } else if (!restored || askSaveBeforeDiscard()) {
         loadCandidates(candidates);
+    }
     m_startingUp = false;
 }
 
@@ -263,7 +299,7 @@ void DocumentSession::newDocument()
             m_doc.commandMode = chosen->wizard->command;
         }
     }
-    m_doc.modified = false;
+    markUnmodified();
     emit stateChanged();
 }
 
@@ -282,12 +318,17 @@ void DocumentSession::runWizard(QWidget *owner)
 
 bool DocumentSession::writeDocument(const QString &path)
 {
+    if (path == m_doc.filePath && !mayOverwrite(path))
+        return false;
     std::optional<QString> failure;
+    QByteArray written;
     {
         const WaitCursor busy;
-        failure = DocumentSave::save(*m_editor, path);
+        failure = DocumentSave::save(*m_editor, path, &written);
     }
     if (!failure) {
+        m_identity = FileIdentity::of(path, written);
+        m_declined = {};
         emit saved(path);
         return true;
     }
@@ -309,9 +350,124 @@ bool DocumentSession::FileSaveAs()
     if (!path || !writeDocument(*path))
         return false;
     m_doc.filePath = *path;
-    m_doc.modified = false;
+    markUnmodified();
     m_recent.update(*path);
     emit stateChanged();
     emit recentChanged();
     return true;
+}
+
+bool DocumentSession::mayOverwrite(const QString &path)
+{
+    if (!m_identity.isKnown())
+        return true;
+    switch (m_identity.changeOf(path)) {
+    case FileIdentity::Change::None:
+        return true;
+    case FileIdentity::Change::Gone:
+        // Saved where it was: the author's text is the one copy left. With
+        // its folder gone too the save fails and says why itself.
+        if (QFileInfo(path).absoluteDir().exists())
+            m_services.prompter->message(Messages::fileGoneNotice(path), Messages::OutsideChangeTitle,
+                                     Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
+        return true;
+    case FileIdentity::Change::Changed:
+        break;
+    }
+    return m_services.prompter->message(Messages::overwriteChangedQuestion(path), Messages::OutsideChangeTitle,
+                                        Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
+           == Prompter::Answer::Yes;
+}
+
+// ---- another program's changes and recovery ---------------------------------
+
+void DocumentSession::checkOutsideChange()
+{
+    if (!m_doc.hasFile() || m_doc.modified || !m_identity.isKnown() || m_doc.insertionPlaceMode())
+        return;
+    if (m_identity.changeOf(m_doc.filePath) != FileIdentity::Change::Changed)
+        return;
+    // Asked once for each change the author answered No to.
+    QByteArray bytes;
+    DocumentFile::ReadError error;
+    QString reason;
+    if (!DocumentFile::readBytes(m_doc.filePath, bytes, &error, &reason))
+        return;
+    const FileIdentity now = FileIdentity::of(m_doc.filePath, bytes);
+    if (now.hash == m_declined.hash)
+        return;
+    const auto answer = m_services.prompter->message(Messages::reloadChangedQuestion(m_doc.filePath),
+                                                     Messages::OutsideChangeTitle, Prompter::Icon::Question,
+                                                     Prompter::Buttons::YesNo);
+    if (answer == Prompter::Answer::Yes)
+        openDocument(m_doc.filePath, OpenSource::Listed);
+    else
+        m_declined = now;
+}
+
+bool DocumentSession::offerRecovery()
+{
+    if (m_services.recoveryDir.isEmpty())
+        return false;
+    const auto found = RecoveryJournal::orphans(m_services.recoveryDir, [](QStringView key) {
+        const auto process = ProcessIdentity::fromKey(key);
+        return process && Processes::isRunning(*process);
+    });
+    if (found.isEmpty())
+        return false;
+    QStringList entries;
+    for (const RecoveryJournal::Found &f : found) {
+        const QString name = f.entry.documentPath.isEmpty() ? Messages::NewDocumentName
+                                                            : QFileInfo(f.entry.documentPath).fileName();
+        entries << name + QStringLiteral("（") + f.entry.lastEdit.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))
+                       + QStringLiteral("）");
+    }
+    const int answer = m_services.prompter->choose(
+        Messages::recoveryQuestion(entries), Messages::RecoveryTitle, Prompter::Icon::Question,
+        {Messages::RecoveryRestore, Messages::RecoveryDiscard, Messages::RecoveryLater}, 0);
+    if (answer == 1) {
+        for (const RecoveryJournal::Found &f : found)
+            QFile::remove(f.journalPath);
+        return false;
+    }
+    // One window holds one document: the newest is restored, the others
+    // wait for the next start.
+    return answer == 0 && restore(found.first().journalPath, found.first().entry);
+}
+
+bool DocumentSession::restore(const QString &journalPath, const RecoveryJournal::Entry &entry)
+{
+    if (!askSaveBeforeDiscard())
+        return false;
+    emit aboutToReplaceText();
+    if (entry.encoding == RecoveryJournal::Encoding::CodePage && m_startingUp)
+        m_editor->setDocumentBytesBeforeShow(entry.content);
+    else if (entry.encoding == RecoveryJournal::Encoding::CodePage)
+        m_editor->setDocumentBytes(entry.content);
+    else
+        m_editor->setDocumentText(QString::fromUtf8(entry.content));
+    m_doc.filePath = entry.documentPath;
+    m_doc.commandMode = entry.commandMode;
+    m_doc.modified = true;
+    // The file is whatever it is now; its next save asks if it changed since
+    // the journalled document was read, which this run cannot know.
+    m_identity = {};
+    m_declined = {};
+    // The journal stays until the document is saved or given up.
+    m_journal->adopt(journalPath);
+    emit stateChanged();
+    return true;
+}
+
+void DocumentSession::keepForRecovery()
+{
+    if (m_doc.modified)
+        m_journal->writeNow();
+    m_journal->settle();
+}
+
+void DocumentSession::closeNormally()
+{
+    m_journal->remove();
+    m_journal->settle();
 }

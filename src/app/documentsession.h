@@ -2,12 +2,16 @@
 
 #include "documents/documentfile.h"
 #include "documents/documentstate.h"
+#include "documents/fileidentity.h"
+#include "documents/recoveryjournal.h"
 #include "documents/recentfiles.h"
 #include "platform/services.h"
 
 #include <QObject>
 #include <QStringList>
+#include <memory>
 
+class DocumentJournal;
 class EditorText;
 class QWidget;
 
@@ -18,15 +22,18 @@ class QWidget;
 // documents) through the services and the editor, and tells the window when
 // the state changed; the window never changes the state itself.
 //
-// Whatever must happen around the document's life (a journal of unsaved
-// work, a watch on the file) hooks in through aboutToReplaceText() and
-// saved(), which every replacement and every successful write pass through.
+// Unsaved edits are kept in a recovery journal until they are saved or given
+// up, and the file is watched for changes by other programs between a read
+// and the next write. Whatever else must happen around the document's life
+// hooks in through aboutToReplaceText() and saved(), which every
+// replacement and every successful write pass through.
 class DocumentSession : public QObject
 {
     Q_OBJECT
 public:
     // Dialogs (chooser, method dialog, wizard) are owned by window.
     DocumentSession(QWidget *window, EditorText *editor, const Services &services);
+    ~DocumentSession() override;
 
     const DocumentState &state() const { return m_doc; }
     const QString &filePass() const { return m_doc.filePath; }
@@ -40,7 +47,9 @@ public:
     // What BRVN.ini brought back.
     void restore(const RecentFiles &recent, const QString &initialFolder);
 
-    // The editor's text was edited (or, for tests and loads, is as saved).
+    // The author edited the text.
+    void textEdited();
+    // The text counts as edited or as saved (loads, tests).
     void setModified(bool modified);
     void enterCommandMode();
     void leaveCommandMode();
@@ -69,6 +78,19 @@ public:
     // The start-up examination of the program's arguments: one file is
     // loaded, several offered in the chooser, none start the wizard.
     void examineCommandLine(const QStringList &arguments);
+    // At start-up, before anything else is loaded: work that an earlier run
+    // left unsaved is offered back. True when a document was restored.
+    bool offerRecovery();
+    // The window became active: a file changed by another program while
+    // the document has no edits is offered to be read again.
+    void checkOutsideChange();
+    // The program ends without questions (a desktop logging out): unsaved
+    // edits stay in the journal for the next start.
+    void keepForRecovery();
+    // The program closes after its questions: edits not saved were given up.
+    void closeNormally();
+    QString journalPath() const;
+
     // Files dropped onto the editor, in their order.
     void dropFiles(const QStringList &paths);
     // mnuFileNew: after the question, a blank page or the wizard.
@@ -95,6 +117,11 @@ private:
     bool saveOrSaveAs();
     FileDialogRequest shortcutDialog(const QString &title, bool overwritePrompt) const;
     void setCommandMode(bool on);
+    void markUnmodified();
+    bool restore(const QString &journalPath, const RecoveryJournal::Entry &entry);
+    // Before the document's own file is written: false when the author
+    // would rather not overwrite another program's changes.
+    bool mayOverwrite(const QString &path);
 
     QWidget *m_window;
     EditorText *m_editor;
@@ -103,4 +130,7 @@ private:
     RecentFiles m_recent;
     QString m_initialFolder;
     bool m_startingUp = false;  // the start-up examination of the command line is running
+    std::unique_ptr<DocumentJournal> m_journal;
+    FileIdentity m_identity;  // the file as last read or written
+    FileIdentity m_declined;  // a change the author chose not to read again
 };

@@ -16,6 +16,7 @@
 #include "statements/statementhost.h"
 #include "widgets/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,7 +73,7 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
     });
     connect(m_session.get(), &DocumentSession::recentChanged, this, &frmMain::showRecentFiles);
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
-        m_session->setModified(true);
+        m_session->textEdited();
         updateByteCount();
     });
     Text1->installEventFilter(this);
@@ -346,9 +347,27 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    m_session->closeNormally();
     SettingsStore(m_services.dataDir).writeSettings(currentSettings());
     event->accept();
     emit programEnded();
+}
+
+void frmMain::endWithoutQuestions()
+{
+    m_session->keepForRecovery();
+    SettingsStore(m_services.dataDir).writeSettings(currentSettings());
+    hide();
+    emit programEnded();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    // Back from another program: the file may have changed meanwhile. Only
+    // the window itself asks, not a dialog of its own going away.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !QApplication::activeModalWidget())
+        QMetaObject::invokeMethod(m_session.get(), &DocumentSession::checkOutsideChange, Qt::QueuedConnection);
+    QMainWindow::changeEvent(event);
 }
 
 void frmMain::showHelp()

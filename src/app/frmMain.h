@@ -56,6 +56,10 @@ public:
 
     void showDefaultPlacement();
     void showHelp();
+    // The closing sequence without its questions, for a desktop that ends
+    // the program (SIGTERM, SIGHUP): settings written, unsaved edits kept
+    // for the next start instead of written over the file.
+    void endWithoutQuestions();
 
     // Design size and the layout rule's minimum, in twips.
     static constexpr int MinWidthTwips = 9510;
@@ -67,6 +71,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -7,7 +7,8 @@
 target_sources(brvn_core PRIVATE app/programfolder.h app/programfolder.cpp)
 target_sources(brvn_core PRIVATE app/commandtable.h app/commandtable.cpp)
 target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp
-                       app/documentsession.h app/documentsession.cpp)
+                       app/documentsession.h app/documentsession.cpp
+                       app/documentjournal.h app/documentjournal.cpp)
 target_sources(brvn_ui PRIVATE app/frmSplash.h app/frmSplash.cpp)
 target_sources(brvn_ui PRIVATE app/maintoolbar.h app/maintoolbar.cpp)
 file(GLOB toolbar_pictures RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/icons/*.svg)

@@ -29,4 +29,12 @@ QString readsBackDifferently(qsizetype line, qsizetype column)
         .arg(QString::number(line), QString::number(column));
 }
 
+QString recoveryQuestion(const QStringList &entries)
+{
+    QString text = QStringLiteral("前回、保存されずに終了した編集内容があります。復元しますか？\r\n");
+    for (const QString &entry : entries)
+        text += QStringLiteral("\r\n・") + entry;
+    return text;
+}
+
 }  // namespace Messages

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Texts that the program shows in message boxes and dialogs, written once.
 namespace Messages {
@@ -58,5 +59,31 @@ QString unsavableCharacter(char32_t ch, qsizetype line);
 
 // A save refused because the line would not read back as it stands.
 QString readsBackDifferently(qsizetype line, qsizetype column);
+
+// Work kept in recovery journals, offered at the next start: one line per
+// journal (the file's name or "新規ドキュメント", and when it was last edited).
+inline const QString RecoveryTitle = QStringLiteral("編集内容の復元");
+QString recoveryQuestion(const QStringList &entries);
+inline const QString RecoveryRestore = QStringLiteral("復元");
+inline const QString RecoveryDiscard = QStringLiteral("破棄");
+inline const QString RecoveryLater = QStringLiteral("後で");
+inline const QString NewDocumentName = QStringLiteral("新規ドキュメント");
+
+// The document's file as another program left it.
+inline const QString OutsideChangeTitle = QStringLiteral("ファイルの変更");
+inline QString overwriteChangedQuestion(const QString &path)
+{
+    return QStringLiteral("ファイル「%1」は、開いた後に他のプログラムによって変更されています。上書きしますか？")
+        .arg(path);
+}
+inline QString reloadChangedQuestion(const QString &path)
+{
+    return QStringLiteral("ファイル「%1」は、開いた後に他のプログラムによって変更されています。再読み込みしますか？")
+        .arg(path);
+}
+inline QString fileGoneNotice(const QString &path)
+{
+    return QStringLiteral("ファイル「%1」は、開いた後に削除されたか移動されています。元の場所に保存します。").arg(path);
+}
 
 }  // namespace Messages

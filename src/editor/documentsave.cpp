@@ -6,7 +6,7 @@
 
 namespace DocumentSave {
 
-std::optional<QString> save(const EditorText &editor, const QString &path)
+std::optional<QString> save(const EditorText &editor, const QString &path, QByteArray *written)
 {
     QByteArray bytes;
     LineFile::Problem problem;
@@ -18,6 +18,8 @@ std::optional<QString> save(const EditorText &editor, const QString &path)
     QString reason;
     if (!DocumentFile::write(path, bytes, &reason))
         return Messages::saveFailed(path, reason);
+    if (written)
+        *written = std::move(bytes);
     return std::nullopt;
 }
 

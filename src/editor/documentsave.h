@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace DocumentSave {
 // seven JIS forms as their Microsoft forms). On failure the file is left as
 // it was and the message for the author is returned: a character the code
 // page cannot hold, a line that would read back differently, or the file and
-// the system's reason.
-std::optional<QString> save(const EditorText &editor, const QString &path);
+// the system's reason. written, when given, receives the bytes written.
+std::optional<QString> save(const EditorText &editor, const QString &path, QByteArray *written = nullptr);
 
 }  // namespace DocumentSave

@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QTreeView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QUrl>
 
@@ -97,19 +98,28 @@ std::optional<QString> runFileDialog(const FileDialogRequest &request, QFileDial
 
 }  // namespace
 
+namespace {
+
+void setIcon(QMessageBox &box, Prompter::Icon icon)
+{
+    switch (icon) {
+    case Prompter::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Prompter::Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Prompter::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Prompter::Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Prompter::Icon::None: break;
+    }
+}
+
+}  // namespace
+
 Prompter::Answer QtPrompter::message(const QString &text, const QString &title, Icon icon,
                                      Buttons buttons)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(title);
     box.setText(forDisplay(text));
-    switch (icon) {
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::None: break;
-    }
+    setIcon(box, icon);
     switch (buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -130,6 +140,22 @@ Prompter::Answer QtPrompter::message(const QString &text, const QString &title, 
     case QMessageBox::Ok: return Answer::Ok;
     default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
+}
+
+int QtPrompter::choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
+                       int defaultButton)
+{
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title);
+    box.setText(forDisplay(text));
+    setIcon(box, icon);
+    QList<QPushButton *> pushed;
+    for (const QString &caption : buttons)
+        pushed << box.addButton(caption, QMessageBox::AcceptRole);
+    if (defaultButton >= 0 && defaultButton < pushed.size())
+        box.setDefaultButton(pushed[defaultButton]);
+    box.exec();
+    return int(pushed.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));
 }
 
 QString QtPrompter::input(const QString &prompt, const QString &title, const QString &defaultText)

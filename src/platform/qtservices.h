@@ -11,6 +11,8 @@ class QtPrompter : public Prompter
 {
 public:
     Answer message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
+    int choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
+               int defaultButton) override;
     QString input(const QString &prompt, const QString &title, const QString &defaultText) override;
 };
 

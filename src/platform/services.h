@@ -18,6 +18,11 @@ public:
     virtual ~Prompter() = default;
     virtual Answer message(const QString &text, const QString &title, Icon icon,
                            Buttons buttons) = 0;
+    // A question whose buttons carry captions of their own, left to right:
+    // the index of the one pressed, or -1 when the box was closed without
+    // one (Esc).
+    virtual int choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
+                       int defaultButton) = 0;
     // The typed text, or the empty text on cancel.
     virtual QString input(const QString &prompt, const QString &title,
                           const QString &defaultText) = 0;
@@ -82,4 +87,5 @@ struct Services {
     QString programDir;  // the folder of the executable
     QString helpFile;    // the help's contents page
     QString dataDir;     // where BRVN.ini is kept
+    QString recoveryDir; // where unsaved work is journalled; none: not kept
 };

@@ -10,3 +10,4 @@ brvn_add_test(tst_help app/tst_help.cpp)
 add_dependencies(tst_help brvn_help)
 target_compile_definitions(tst_help PRIVATE BRVN_HELP_DIR="${BRVN_HELP_BUILD_DIR}"
                                             BRVN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+brvn_add_test(tst_recovery app/tst_recovery.cpp)

@@ -11,6 +11,14 @@ Prompter::Answer ScriptedPrompter::message(const QString &text, const QString &t
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
+int ScriptedPrompter::choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
+                             int)
+{
+    shown.append({text, title, icon, Buttons::Ok});
+    choicesShown.append(buttons);
+    return choiceAnswers.isEmpty() ? -1 : choiceAnswers.dequeue();
+}
+
 QString ScriptedPrompter::input(const QString &prompt, const QString &title, const QString &)
 {
     inputsShown.append({prompt, title});

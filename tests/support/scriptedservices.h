@@ -22,8 +22,12 @@ public:
     QQueue<Answer> answers;          // empty queue: Ok / Cancel
     QList<QPair<QString, QString>> inputsShown;  // prompt, title
     QQueue<QString> inputAnswers;    // empty queue: cancel
+    QList<QStringList> choicesShown;  // the buttons of each choose(), after its text in shown
+    QQueue<int> choiceAnswers;        // empty queue: closed (-1)
 
     Answer message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
+    int choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
+               int defaultButton) override;
     QString input(const QString &prompt, const QString &title, const QString &defaultText) override;
 };
 
@@ -103,6 +107,7 @@ struct ScriptedServices {
         s.systemInfo = &systemInfo;
         s.programDir = folder.path();
         s.dataDir = folder.path();
+        s.recoveryDir = folder.filePath(QStringLiteral("recovery"));
         return s;
     }
     QString path(const QString &name) const { return folder.filePath(name); }

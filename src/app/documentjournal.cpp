@@ -1,0 +1,104 @@
+#include "documentjournal.h"
+
+#include "documents/documentfile.h"
+#include "editor/editortext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int QuietMs = 2000;     // after the last edit
+constexpr int MostWaitMs = 5000;  // while typing goes on
+
+}  // namespace
+
+DocumentJournal::DocumentJournal(EditorText *editor, const QString &folder, const QString &processKey)
+    : m_editor(editor)
+{
+    if (!folder.isEmpty())
+        m_path = RecoveryJournal::pathFor(folder, processKey);
+    m_quiet.setSingleShot(true);
+    connect(&m_quiet, &QTimer::timeout, this, &DocumentJournal::writeLater);
+    m_writer.setMaxThreadCount(1);
+}
+
+DocumentJournal::~DocumentJournal()
+{
+    settle();
+}
+
+void DocumentJournal::edited(const QString &documentPath, bool commandMode)
+{
+    if (m_path.isEmpty())
+        return;
+    m_documentPath = documentPath;
+    m_commandMode = commandMode;
+    m_lastEdit = QDateTime::currentDateTimeUtc();
+    if (!m_unwrittenSince.isValid())
+        m_unwrittenSince.start();
+    const qint64 waited = m_unwrittenSince.elapsed();
+    m_quiet.start(int(std::clamp<qint64>(MostWaitMs - waited, 0, QuietMs)));
+}
+
+RecoveryJournal::Entry DocumentJournal::snapshot() const
+{
+    RecoveryJournal::Entry e;
+    e.documentPath = m_documentPath;
+    e.lastEdit = m_lastEdit;
+    e.commandMode = m_commandMode;
+    // The bytes a save would write; a document that no save could write
+    // (a character outside the code page) is kept as its text.
+    if (!m_editor->encodeDocument(e.content, nullptr)) {
+        e.encoding = RecoveryJournal::Encoding::Utf8;
+        e.content = m_editor->documentText().toUtf8();
+    }
+    return e;
+}
+
+void DocumentJournal::writeLater()
+{
+    m_unwrittenSince.invalidate();
+    const QString path = m_path;
+    m_writer.start([path, bytes = RecoveryJournal::serialize(snapshot())] {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QString reason;
+        if (!DocumentFile::write(path, bytes, &reason))
+            qWarning("The recovery journal could not be written: %s", qPrintable(reason));
+    });
+}
+
+void DocumentJournal::writeNow()
+{
+    if (m_path.isEmpty() || !m_lastEdit.isValid())
+        return;
+    m_quiet.stop();
+    writeLater();
+    settle();
+}
+
+void DocumentJournal::remove()
+{
+    m_quiet.stop();
+    m_unwrittenSince.invalidate();
+    m_lastEdit = QDateTime();
+    if (m_path.isEmpty())
+        return;
+    const QString path = m_path;
+    m_writer.start([path] { QFile::remove(path); });
+}
+
+bool DocumentJournal::adopt(const QString &earlierJournal)
+{
+    if (m_path.isEmpty())
+        return false;
+    settle();
+    QFile::remove(m_path);
+    return QFile::rename(earlierJournal, m_path);
+}
+
+void DocumentJournal::settle()
+{
+    m_writer.waitForDone();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "documents/recoveryjournal.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+
+class EditorText;
+
+// Keeps the recovery journal of the open document while it has unsaved
+// edits: written about two seconds after the last edit, and at least every
+// five seconds while typing goes on. The document is encoded on the GUI
+// thread (Qt's text document lives there); the file is written on a thread
+// of its own, writes and removals in the order they were asked for.
+class DocumentJournal : public QObject
+{
+    Q_OBJECT
+public:
+    // No folder: nothing is kept (a program that cannot have a cache).
+    DocumentJournal(EditorText *editor, const QString &folder, const QString &processKey);
+    ~DocumentJournal() override;
+
+    QString path() const { return m_path; }
+
+    // The document was edited; its path and mode as they stand.
+    void edited(const QString &documentPath, bool commandMode);
+    // Written now and waited for: the program is about to end unasked.
+    void writeNow();
+    // The edits are saved or given up: no journal any more.
+    void remove();
+    // A journal left by an earlier run becomes this run's.
+    bool adopt(const QString &earlierJournal);
+    // Waits for every write and removal asked for so far.
+    void settle();
+
+private:
+    RecoveryJournal::Entry snapshot() const;
+    void writeLater();
+
+    EditorText *m_editor;
+    QString m_path;
+    QString m_documentPath;
+    bool m_commandMode = false;
+    QDateTime m_lastEdit;
+    QTimer m_quiet;
+    QElapsedTimer m_unwrittenSince;  // the first edit not in the journal yet
+    QThreadPool m_writer;
+};

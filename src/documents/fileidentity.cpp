@@ -1,0 +1,54 @@
+#include "fileidentity.h"
+
+#include "documents/documentfile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray hashOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+bool statOf(const QString &path, struct stat &st)
+{
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+}  // namespace
+
+FileIdentity FileIdentity::of(const QString &path, const QByteArray &bytes)
+{
+    FileIdentity id;
+    struct stat st;
+    if (statOf(path, st)) {
+        id.size = st.st_size;
+        id.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        id.inode = st.st_ino;
+        id.device = st.st_dev;
+    }
+    id.hash = hashOf(bytes);
+    return id;
+}
+
+FileIdentity::Change FileIdentity::changeOf(const QString &path) const
+{
+    struct stat st;
+    if (!statOf(path, st))
+        return errno == ENOENT || errno == ENOTDIR ? Change::Gone : Change::None;
+    const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (st.st_size == size && modified == modifiedNs && st.st_ino == inode && st.st_dev == device)
+        return Change::None;
+    // Touched, copied back or replaced: changed only if the content is.
+    QByteArray bytes;
+    DocumentFile::ReadError error;
+    QString reason;
+    if (!DocumentFile::readBytes(path, bytes, &error, &reason))
+        return error == DocumentFile::ReadError::NotFound ? Change::Gone : Change::None;
+    return hashOf(bytes) == hash ? Change::None : Change::Changed;
+}

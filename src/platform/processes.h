@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// A running process named so that a later process can tell whether it still
+// runs: a process id alone may be given to another process once the first
+// has ended, the id with the moment the system started the process may not.
+struct ProcessIdentity {
+    qint64 pid = 0;
+    quint64 start = 0;  // clock ticks after boot, as /proc/<pid>/stat gives it
+
+    // "pid-start", fit for a file name.
+    QString key() const;
+    static std::optional<ProcessIdentity> fromKey(QStringView key);
+    bool operator==(const ProcessIdentity &) const = default;
+};
+
+namespace Processes {
+
+ProcessIdentity current();
+// Whether the process still runs (the same process, not a later one with its id).
+bool isRunning(const ProcessIdentity &process);
+
+}  // namespace Processes

@@ -1,0 +1,287 @@
+#include "app/documentsession.h"
+#include "app/frmMain.h"
+#include "documents/recoveryjournal.h"
+#include "editor/editortext.h"
+#include "platform/processes.h"
+#include "support/events.h"
+#include "support/scriptedservices.h"
+#include "support/windows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+
+using namespace Qt::StringLiterals;
+using Answer = Prompter::Answer;
+
+namespace {
+
+// Bytes that only a lossless document gives back: duplicate codes kept as
+// read, a stray lead byte, a lone LF inside a line.
+const QByteArray Lossless = "\xed\x40\x82\xa0\r\n\x82\r\nline\nwith LF\r\nlast\r\n";
+
+void typeAtEnd(EditorText *editor, const QString &text)
+{
+    QTextCursor c = editor->textCursor();
+    c.movePosition(QTextCursor::End);
+    editor->setTextCursor(c);
+    QTest::keyClicks(editor, text);
+}
+
+std::optional<RecoveryJournal::Entry> journalOf(const frmMain &w)
+{
+    const QString path = w.session()->journalPath();
+    if (!QFile::exists(path))
+        return std::nullopt;
+    return RecoveryJournal::parse(readBytes(path));
+}
+
+// A journal left by a program that is no longer running.
+QString leaveJournal(ScriptedServices &s, const RecoveryJournal::Entry &e, const QString &key = u"999999999-7"_s)
+{
+    QDir().mkpath(s.services().recoveryDir);
+    const QString path = RecoveryJournal::pathFor(s.services().recoveryDir, key);
+    writeBytes(path, RecoveryJournal::serialize(e));
+    return path;
+}
+
+RecoveryJournal::Entry entryFor(const QString &documentPath, const QByteArray &content)
+{
+    RecoveryJournal::Entry e;
+    e.documentPath = documentPath;
+    e.lastEdit = QDateTime::currentDateTimeUtc();
+    e.content = content;
+    return e;
+}
+
+}  // namespace
+
+class tst_recovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void journalHoldsWhatASaveWrites_data();
+    void journalHoldsWhatASaveWrites();
+    void journalGoesWithTheEdits();
+    void restoredAtStart();
+    void discardAndLater();
+    void outsideChangeBeforeSave();
+    void reloadOffer();
+    void deletedFileSavedWhereItWas();
+    void endWithoutQuestionsKeepsTheJournal();
+};
+
+void tst_recovery::journalHoldsWhatASaveWrites_data()
+{
+    QTest::addColumn<QByteArray>("file");  // empty: a new document
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("new document") << QByteArray() << u"nowpc"_s;
+    QTest::newRow("file with kept bytes, edited at its end") << Lossless << u"x"_s;
+    QTest::newRow("empty file") << QByteArray("") << u"seltext"_s;
+}
+
+void tst_recovery::journalHoldsWhatASaveWrites()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    QString path;
+    if (!file.isNull()) {
+        path = f.s.path(u"doc.exs"_s);
+        writeBytes(path, file);
+        QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+    } else {
+        f.w.Text1->setDocumentText(QString());
+    }
+    typeAtEnd(f.w.Text1, typed);
+    QTRY_VERIFY_WITH_TIMEOUT(journalOf(f.w), 8000);
+    const RecoveryJournal::Entry e = *journalOf(f.w);
+    QCOMPARE(e.documentPath, path);
+    QCOMPARE(e.encoding, RecoveryJournal::Encoding::CodePage);
+
+    // The same document saved: the journal held exactly its bytes.
+    const QString saved = f.s.path(u"saved.exs"_s);
+    f.s.fileDialogs.saveAnswers.enqueue(saved);
+    QVERIFY(f.w.session()->FileSaveAs());
+    QCOMPARE(e.content, readBytes(saved));
+    QTRY_VERIFY(!journalOf(f.w));
+}
+
+void tst_recovery::journalGoesWithTheEdits()
+{
+    // Saved, answered away, or closed after the question: no journal left.
+    for (const char *end : {"save", "new document", "close"}) {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        const QString path = f.s.path(u"doc.exs"_s);
+        writeBytes(path, "nowpc\r\n");
+        QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+        typeAtEnd(f.w.Text1, u"x"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(journalOf(f.w), 8000);
+        if (qstrcmp(end, "save") == 0) {
+            QVERIFY(f.w.session()->FileSave());
+        } else if (qstrcmp(end, "new document") == 0) {
+            f.s.prompter.answers.enqueue(Answer::No);  // discard the edits
+            QVERIFY(f.w.session()->askSaveBeforeDiscard());
+            f.w.session()->setModified(false);
+        } else {
+            f.s.prompter.answers.enqueue(Answer::No);
+            QVERIFY(f.w.close());
+        }
+        QTRY_VERIFY2(!QFile::exists(f.w.session()->journalPath()), end);
+    }
+}
+
+void tst_recovery::restoredAtStart()
+{
+    ScriptedServices s;
+    const QString path = s.path(u"doc.exs"_s);
+    writeBytes(path, "old\r\n");
+    const QString journal = leaveJournal(s, entryFor(path, Lossless));
+    s.prompter.choiceAnswers.enqueue(0);  // 復元
+    frmMain w(s.services(), nullptr, QStringList{});
+    // Asked once, before the wizard, which does not come.
+    QCOMPARE(s.prompter.choicesShown.size(), 1);
+    QCOMPARE(s.prompter.choicesShown[0], (QStringList{u"復元"_s, u"破棄"_s, u"後で"_s}));
+    QCOMPARE(s.prompter.shown[0].title, u"編集内容の復元"_s);
+    QVERIFY(s.prompter.shown[0].text.startsWith(u"前回、保存されずに終了した編集内容があります。復元しますか？\r\n\r\n・doc.exs（"_s));
+    QVERIFY(!QApplication::activeModalWidget());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.session()->filePass(), path);
+    QVERIFY(w.session()->isModified());
+    QCOMPARE(w.Panels[1]->text(), u"変更あり"_s);
+    // The earlier run's journal is this run's now, until the save.
+    QVERIFY(!QFile::exists(journal));
+    QVERIFY(QFile::exists(w.session()->journalPath()));
+    QVERIFY(w.session()->FileSave());
+    QCOMPARE(readBytes(path), Lossless);
+    QTRY_VERIFY(!QFile::exists(w.session()->journalPath()));
+}
+
+void tst_recovery::discardAndLater()
+{
+    ScriptedServices s;
+    const QString file = s.path(u"named.exs"_s);
+    writeBytes(file, "nowpt\r\n");
+    const QString journal = leaveJournal(s, entryFor({}, "lost\r\n"));
+    // 後で: the journal waits; the named file comes as usual.
+    s.prompter.choiceAnswers.enqueue(2);
+    {
+        frmMain w(s.services(), nullptr, QStringList{file});
+        QCOMPARE(w.session()->filePass(), file);
+        QVERIFY(!w.session()->isModified());
+        QVERIFY(s.prompter.shown[0].text.contains(u"・新規ドキュメント（"_s));
+    }
+    QVERIFY(QFile::exists(journal));
+    // 破棄: gone, and not asked again.
+    s.prompter.choiceAnswers.enqueue(1);
+    { frmMain w(s.services(), nullptr, QStringList{file}); }
+    QVERIFY(!QFile::exists(journal));
+    const auto asked = s.prompter.choicesShown.size();
+    { frmMain w(s.services(), nullptr, QStringList{file}); }
+    QCOMPARE(s.prompter.choicesShown.size(), asked);
+    // A journal of a program still running is that program's, never offered.
+    leaveJournal(s, entryFor({}, "live\r\n"), Processes::current().key());
+    { frmMain w(s.services(), nullptr, QStringList{file}); }
+    QCOMPARE(s.prompter.choicesShown.size(), asked);
+}
+
+void tst_recovery::outsideChangeBeforeSave()
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        const QString path = f.s.path(u"doc.exs"_s);
+        writeBytes(path, "mine\r\n");
+        QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+        typeAtEnd(f.w.Text1, u"!"_s);
+        writeBytes(path, "theirs\r\n");
+        f.s.prompter.answers.enqueue(answer);
+        QCOMPARE(f.w.session()->FileSave(), answer == Answer::Yes);
+        QCOMPARE(f.s.prompter.shown.size(), 1);
+        QCOMPARE(f.s.prompter.shown[0].text,
+                 u"ファイル「"_s + path + u"」は、開いた後に他のプログラムによって変更されています。上書きしますか？"_s);
+        QCOMPARE(readBytes(path), answer == Answer::Yes ? QByteArray("mine!\r\n") : QByteArray("theirs\r\n"));
+        QCOMPARE(f.w.session()->isModified(), answer == Answer::No);
+        // The file as this program last wrote it: no question at the next save.
+        if (answer == Answer::Yes) {
+            typeAtEnd(f.w.Text1, u"?"_s);
+            QVERIFY(f.w.session()->FileSave());
+            QCOMPARE(f.s.prompter.shown.size(), 1);
+        }
+    }
+}
+
+void tst_recovery::reloadOffer()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    const QString path = f.s.path(u"doc.exs"_s);
+    writeBytes(path, "mine\r\n");
+    QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+    f.w.session()->checkOutsideChange();
+    QVERIFY(f.s.prompter.shown.isEmpty());  // nothing changed, nothing asked
+
+    writeBytes(path, "theirs\r\n");
+    f.s.prompter.answers.enqueue(Answer::No);
+    f.w.session()->checkOutsideChange();
+    QCOMPARE(f.s.prompter.shown.size(), 1);
+    QCOMPARE(f.s.prompter.shown[0].text,
+             u"ファイル「"_s + path + u"」は、開いた後に他のプログラムによって変更されています。再読み込みしますか？"_s);
+    QCOMPARE(f.w.Text1->documentText(), u"mine"_s);
+    f.w.session()->checkOutsideChange();  // that change was answered
+    QCOMPARE(f.s.prompter.shown.size(), 1);
+
+    writeBytes(path, "theirs again\r\n");
+    f.s.prompter.answers.enqueue(Answer::Yes);
+    f.w.session()->checkOutsideChange();
+    QCOMPARE(f.s.prompter.shown.size(), 2);
+    QCOMPARE(f.w.Text1->documentText(), u"theirs again"_s);
+    QVERIFY(!f.w.session()->isModified());
+
+    // With edits nothing is asked; the save asks instead.
+    typeAtEnd(f.w.Text1, u"x"_s);
+    writeBytes(path, "third\r\n");
+    f.w.session()->checkOutsideChange();
+    QCOMPARE(f.s.prompter.shown.size(), 2);
+}
+
+void tst_recovery::deletedFileSavedWhereItWas()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    const QString path = f.s.path(u"doc.exs"_s);
+    writeBytes(path, "mine\r\n");
+    QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+    typeAtEnd(f.w.Text1, u"!"_s);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(f.w.session()->FileSave());
+    QCOMPARE(f.s.prompter.shown.size(), 1);
+    QCOMPARE(f.s.prompter.shown[0].text,
+             u"ファイル「"_s + path + u"」は、開いた後に削除されたか移動されています。元の場所に保存します。"_s);
+    QCOMPARE(readBytes(path), QByteArray("mine!\r\n"));
+}
+
+void tst_recovery::endWithoutQuestionsKeepsTheJournal()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    f.w.Text1->setDocumentText(QString());
+    typeAtEnd(f.w.Text1, u"nowpc"_s);
+    QSignalSpy ended(&f.w, &frmMain::programEnded);
+    f.w.endWithoutQuestions();  // at once, before the journal's own time
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(f.s.prompter.shown.isEmpty());
+    QVERIFY(QFile::exists(f.s.path(u"BRVN.ini"_s)));
+    const auto e = journalOf(f.w);
+    QVERIFY(e);
+    QCOMPARE(e->content, QByteArray("nowpc\r\n"));
+}
+
+QTEST_MAIN(tst_recovery)
+#include "tst_recovery.moc"

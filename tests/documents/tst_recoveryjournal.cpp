@@ -1,0 +1,136 @@
+#include "documents/fileidentity.h"
+#include "documents/recoveryjournal.h"
+#include "platform/processes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using RecoveryJournal::Encoding;
+using RecoveryJournal::Entry;
+
+Q_DECLARE_METATYPE(Entry)
+
+namespace {
+
+Entry entry(const QString &path, const QByteArray &content, Encoding encoding = Encoding::CodePage,
+            bool command = false, const QString &when = u"2026-12-13T07:00:01.250Z"_s)
+{
+    Entry e;
+    e.documentPath = path;
+    e.lastEdit = QDateTime::fromString(when, Qt::ISODateWithMs);
+    e.commandMode = command;
+    e.encoding = encoding;
+    e.content = content;
+    return e;
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+}  // namespace
+
+class tst_recoveryjournal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrips_data();
+    void roundTrips();
+    void damagedJournalsAreNotTaken();
+    void orphansAreJournalsOfEndedProcesses();
+    void processIdentity();
+    void fileIdentity();
+};
+
+void tst_recoveryjournal::roundTrips_data()
+{
+    QTest::addColumn<Entry>("e");
+    QTest::newRow("new document") << entry({}, "nowpc\r\n");
+    QTest::newRow("file with kept codes, stray byte and no end")
+        << entry(u"/home/a/見出し.exs"_s, "\xed\x40\r\n\x82\r\nlast", Encoding::CodePage, true);
+    QTest::newRow("path with a line break, '=' and '%'")
+        << entry(u"/tmp/a\nb=c%41.exs"_s, "x\r\n");
+    QTest::newRow("text no save could write") << entry(u"/a.exs"_s, u"✓ ü\r\n"_s.toUtf8(), Encoding::Utf8);
+    QTest::newRow("empty document") << entry({}, {});
+    QTest::newRow("content that looks like a head") << entry({}, "\n\nlength=3\n\n");
+}
+
+void tst_recoveryjournal::roundTrips()
+{
+    QFETCH(Entry, e);
+    const auto back = RecoveryJournal::parse(RecoveryJournal::serialize(e));
+    QVERIFY(back);
+    QCOMPARE(*back, e);
+}
+
+void tst_recoveryjournal::damagedJournalsAreNotTaken()
+{
+    const QByteArray whole = RecoveryJournal::serialize(entry(u"/a.exs"_s, "nowpc\r\nnowpt\r\n"));
+    // Cut anywhere, as a killed write leaves it: never offered.
+    for (qsizetype n = 0; n < whole.size(); ++n)
+        QVERIFY2(!RecoveryJournal::parse(whole.left(n)), qPrintable(QString::number(n)));
+    QVERIFY(!RecoveryJournal::parse(whole + "x"));
+    QVERIFY(!RecoveryJournal::parse(QByteArray(whole).replace("BRVN-RECOVERY 1", "BRVN-RECOVERY 9")));
+    QVERIFY(!RecoveryJournal::parse(QByteArray(whole).replace("cp932", "latin1")));
+}
+
+void tst_recoveryjournal::orphansAreJournalsOfEndedProcesses()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    write(RecoveryJournal::pathFor(folder, u"100-1"_s), RecoveryJournal::serialize(entry(u"/old.exs"_s, "a")));
+    write(RecoveryJournal::pathFor(folder, u"200-1"_s),
+          RecoveryJournal::serialize(entry({}, "b", Encoding::CodePage, false, u"2026-12-13T08:00:00.000Z"_s)));
+    write(RecoveryJournal::pathFor(folder, u"300-1"_s), RecoveryJournal::serialize(entry(u"/live.exs"_s, "c")));
+    write(RecoveryJournal::pathFor(folder, u"400-1"_s), "BRVN-RECOVERY 1\npath=");  // cut short
+    write(folder + u"/notes.txt"_s, RecoveryJournal::serialize(entry(u"/other.exs"_s, "d")));
+
+    const auto found = RecoveryJournal::orphans(folder, [](QStringView key) { return key == u"300-1"; });
+    QCOMPARE(found.size(), 2);
+    // Newest edit first.
+    QCOMPARE(found[0].journalPath, RecoveryJournal::pathFor(folder, u"200-1"_s));
+    QCOMPARE(found[0].entry.content, QByteArray("b"));
+    QCOMPARE(found[1].entry.documentPath, u"/old.exs"_s);
+}
+
+void tst_recoveryjournal::processIdentity()
+{
+    const ProcessIdentity me = Processes::current();
+    QCOMPARE(me.pid, qint64(::getpid()));
+    QVERIFY(me.start > 0);
+    QVERIFY(Processes::isRunning(me));
+    QCOMPARE(ProcessIdentity::fromKey(me.key()), me);
+    // The same id started at another moment is another process.
+    QVERIFY(!Processes::isRunning({me.pid, me.start + 1}));
+    for (const char *bad : {"", "12", "-3", "x-1", "12-", "12-y"})
+        QVERIFY2(!ProcessIdentity::fromKey(QString::fromLatin1(bad)), bad);
+}
+
+void tst_recoveryjournal::fileIdentity()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"a.exs"_s);
+    write(path, "nowpc\r\n");
+    const FileIdentity read = FileIdentity::of(path, "nowpc\r\n");
+    QCOMPARE(read.changeOf(path), FileIdentity::Change::None);
+
+    // Written again with the same bytes (a new inode, a new time): no change.
+    QFile::remove(path);
+    write(path, "nowpc\r\n");
+    QCOMPARE(read.changeOf(path), FileIdentity::Change::None);
+
+    write(path, "nowpt\r\n");
+    QCOMPARE(read.changeOf(path), FileIdentity::Change::Changed);
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(read.changeOf(path), FileIdentity::Change::Gone);
+}
+
+QTEST_APPLESS_MAIN(tst_recoveryjournal)
+#include "tst_recoveryjournal.moc"
