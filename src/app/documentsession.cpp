@@ -424,7 +424,7 @@ bool DocumentSession::offerRecovery()
     }
     const int answer = m_services.prompter->choose(
         Messages::recoveryQuestion(entries), Messages::RecoveryTitle, Prompter::Icon::Question,
-        {Messages::RecoveryRestore, Messages::RecoveryDiscard, Messages::RecoveryLater}, 0);
+        {Messages::RecoveryRestore, Messages::RecoveryDiscard, Messages::RecoveryLater}, 0, 2);
     if (answer == 1) {
         for (const RecoveryJournal::Found &f : found)
             QFile::remove(f.journalPath);

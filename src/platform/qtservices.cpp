@@ -143,7 +143,7 @@ Prompter::Answer QtPrompter::message(const QString &text, const QString &title, 
 }
 
 int QtPrompter::choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
-                       int defaultButton)
+                       int defaultButton, int escapeButton)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(title);
@@ -154,8 +154,11 @@ int QtPrompter::choose(const QString &text, const QString &title, Icon icon, con
         pushed << box.addButton(caption, QMessageBox::AcceptRole);
     if (defaultButton >= 0 && defaultButton < pushed.size())
         box.setDefaultButton(pushed[defaultButton]);
+    if (escapeButton >= 0 && escapeButton < pushed.size())
+        box.setEscapeButton(pushed[escapeButton]);
     box.exec();
-    return int(pushed.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));
+    const int chosen = int(pushed.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));
+    return chosen >= 0 ? chosen : escapeButton;
 }
 
 QString QtPrompter::input(const QString &prompt, const QString &title, const QString &defaultText)

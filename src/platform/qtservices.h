@@ -12,7 +12,7 @@ class QtPrompter : public Prompter
 public:
     Answer message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
     int choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
-               int defaultButton) override;
+               int defaultButton, int escapeButton) override;
     QString input(const QString &prompt, const QString &title, const QString &defaultText) override;
 };
 

@@ -19,10 +19,10 @@ public:
     virtual Answer message(const QString &text, const QString &title, Icon icon,
                            Buttons buttons) = 0;
     // A question whose buttons carry captions of their own, left to right:
-    // the index of the one pressed, or -1 when the box was closed without
-    // one (Esc).
+    // the index of the one pressed; Esc or closing the box counts as the
+    // escape button.
     virtual int choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
-                       int defaultButton) = 0;
+                       int defaultButton, int escapeButton) = 0;
     // The typed text, or the empty text on cancel.
     virtual QString input(const QString &prompt, const QString &title,
                           const QString &defaultText) = 0;

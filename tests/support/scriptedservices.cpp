@@ -12,11 +12,11 @@ Prompter::Answer ScriptedPrompter::message(const QString &text, const QString &t
 }
 
 int ScriptedPrompter::choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
-                             int)
+                             int, int escapeButton)
 {
     shown.append({text, title, icon, Buttons::Ok});
     choicesShown.append(buttons);
-    return choiceAnswers.isEmpty() ? -1 : choiceAnswers.dequeue();
+    return choiceAnswers.isEmpty() ? escapeButton : choiceAnswers.dequeue();
 }
 
 QString ScriptedPrompter::input(const QString &prompt, const QString &title, const QString &)

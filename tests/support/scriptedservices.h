@@ -23,11 +23,11 @@ public:
     QList<QPair<QString, QString>> inputsShown;  // prompt, title
     QQueue<QString> inputAnswers;    // empty queue: cancel
     QList<QStringList> choicesShown;  // the buttons of each choose(), after its text in shown
-    QQueue<int> choiceAnswers;        // empty queue: closed (-1)
+    QQueue<int> choiceAnswers;        // empty queue: closed, the escape button
 
     Answer message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
     int choose(const QString &text, const QString &title, Icon icon, const QStringList &buttons,
-               int defaultButton) override;
+               int defaultButton, int escapeButton) override;
     QString input(const QString &prompt, const QString &title, const QString &defaultText) override;
 };
 
