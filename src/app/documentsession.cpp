@@ -140,6 +140,7 @@ void DocumentSession::replaceText(const QString &text)
 
 bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure)
 {
+    bool fromCopy = false;
     {
         // A large file takes a moment to read and lay out. The whole file is
         // read before the editor is touched, so a failure changes nothing.
@@ -151,6 +152,20 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
                 *failure = std::move(read);
             return false;
         }
+        DocumentFile::tidyAfterKilledSaves(path);
+        // A save in place that was cut short: the file may hold neither
+        // version, the copy holds the last whole one.
+        if (const auto copy = DocumentFile::leftoverCopy(path)) {
+            QByteArray kept;
+            if (DocumentFile::readBytes(*copy, kept, &read.error, &read.reason)
+                && m_services.prompter->message(Messages::leftoverCopyQuestion(path), Messages::RecoveryTitle,
+                                                Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
+                       == Prompter::Answer::Yes) {
+                m_identity = FileIdentity::of(path, bytes);
+                bytes = std::move(kept);
+                fromCopy = true;
+            }
+        }
         emit aboutToReplaceText();
         if (m_startingUp && !scanForCommand) {
             // At start-up the window is not shown yet; the text waits for
@@ -159,11 +174,15 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
         } else if (m_editor->setDocumentBytes(bytes).hasCommand && scanForCommand) {
             m_doc.commandMode = true;
         }
-        m_identity = FileIdentity::of(path, bytes);
+        if (!fromCopy)
+            m_identity = FileIdentity::of(path, bytes);
         m_declined = {};
     }
     m_doc.filePath = path;
     markUnmodified();
+    // The copy's contents are not in the file: they are the author's to save.
+    if (fromCopy)
+        textEdited();
     emit stateChanged();
     return true;
 }

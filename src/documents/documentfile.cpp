@@ -12,7 +12,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -138,14 +140,37 @@ QByteArray shortHash(const QByteArray &bytes)
 }
 
 // The file that a save writes in full before it takes the document's place:
-// hidden, beside it, and named after it, so that one left behind by a killed
-// save is found and removed by the next save of the same file.
-QByteArray temporaryFor(const QByteArray &target)
+// hidden, beside it, named after it and after the process, so that two
+// programs saving the same file at once never share one. One that a killed
+// save left behind is removed once its process is gone.
+QByteArray temporaryPrefixFor(const QByteArray &target)
 {
     const QByteArray base = baseOf(target);
     if (base.size() <= 200)
-        return dirOf(target) + "/." + base + ".brvn-save";
-    return dirOf(target) + "/.brvn-save-" + shortHash(base);
+        return "." + base + ".brvn-save-";
+    return ".brvn-save-" + shortHash(base) + "-";
+}
+
+QByteArray temporaryFor(const QByteArray &target)
+{
+    return dirOf(target) + '/' + temporaryPrefixFor(target) + QByteArray::number(qint64(::getpid()));
+}
+
+void removeStaleTemporaries(const QByteArray &target)
+{
+    const QByteArray prefix = temporaryPrefixFor(target);
+    const QByteArray dir = dirOf(target);
+    // The one name that earlier versions gave every save of the file.
+    ::unlink(QByteArray(dir + '/' + prefix.chopped(1)).constData());
+    const QStringList names = QDir(QFile::decodeName(dir))
+                                  .entryList({QFile::decodeName(prefix) + QLatin1Char('*')},
+                                             QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        bool ok = false;
+        const qint64 pid = QFile::encodeName(name).mid(prefix.size()).toLongLong(&ok);
+        if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            ::unlink(QByteArray(dir + '/' + QFile::encodeName(name)).constData());
+    }
 }
 
 int createTemporary(const QByteArray &tempPath, int *err)
@@ -156,11 +181,38 @@ int createTemporary(const QByteArray &tempPath, int *err)
         const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0)
             return fd;
+        // Only this process's own name can be in the way: a save of its
+        // own that was cut short.
         if (errno != EEXIST || ::unlink(tempPath.constData()) != 0)
             break;
     }
     *err = errno;
     return -1;
+}
+
+// Extended attributes, ACLs among them, of the file being replaced, onto its
+// successor where the system lets this process set them.
+void copyAttributes(const QByteArray &from, int toFd)
+{
+    const ssize_t listSize = ::llistxattr(from.constData(), nullptr, 0);
+    if (listSize <= 0)
+        return;
+    QByteArray names(listSize, Qt::Uninitialized);
+    const ssize_t got = ::llistxattr(from.constData(), names.data(), size_t(names.size()));
+    if (got <= 0)
+        return;
+    names.truncate(got);
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t size = ::lgetxattr(from.constData(), name.constData(), nullptr, 0);
+        if (size < 0)
+            continue;
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t read = ::lgetxattr(from.constData(), name.constData(), value.data(), size_t(value.size()));
+        if (read >= 0)
+            (void)::fsetxattr(toFd, name.constData(), value.constData(), size_t(read), 0);
+    }
 }
 
 bool pwriteAll(int fd, const char *data, qsizetype size, int *err)
@@ -255,6 +307,7 @@ int replaceAtomically(const QByteArray &target, const struct stat *old, const QB
         }
         if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
             return errno;
+        copyAttributes(target, fd.get());
     }
     if (!writeAll(fd.get(), bytes.constData(), bytes.size(), &err))
         return err;
@@ -334,16 +387,24 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
         }
     }
 
+    // A copy that a save cut short left behind holds the last whole
+    // contents, while the file may hold neither version: it is kept as it
+    // is until a write of the file has been read back whole.
     const QByteArray copy = recoveryCopyFor(target);
-    QDir().mkpath(QFile::decodeName(recoveryFolder()));
-    bool noTemporary = false;
-    if (const int copyErr = replaceAtomically(copy, nullptr, before, &noTemporary)) {
-        *why = SystemReason::recoveryCopyFailed(SystemReason::text(copyErr));
-        return false;
+    removeStaleTemporaries(copy);
+    struct stat kept;
+    const bool earlierCopy = ::stat(copy.constData(), &kept) == 0;
+    if (!earlierCopy) {
+        QDir().mkpath(QFile::decodeName(recoveryFolder()));
+        bool noTemporary = false;
+        if (const int copyErr = replaceAtomically(copy, nullptr, before, &noTemporary)) {
+            *why = SystemReason::recoveryCopyFailed(SystemReason::text(copyErr));
+            return false;
+        }
     }
 
     if (pwriteAll(fd.get(), bytes.constData(), bytes.size(), &err) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0
-        && (::fsync(fd.get()) == 0 || errno == EINVAL)) {
+        && (::fsync(fd.get()) == 0 || errno == EINVAL) && holds(target, bytes, &err)) {
         ::unlink(copy.constData());
         return true;
     }
@@ -352,7 +413,9 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
     int restoreErr = 0;
     if (pwriteAll(fd.get(), before.constData(), before.size(), &restoreErr)
         && ::ftruncate(fd.get(), off_t(before.size())) == 0 && ::fsync(fd.get()) == 0) {
-        ::unlink(copy.constData());
+        // What was put back is the copy only if this save made the copy.
+        if (!earlierCopy)
+            ::unlink(copy.constData());
         *why = SystemReason::text(err);
         return false;
     }
@@ -362,6 +425,32 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
 }
 
 }  // namespace
+
+QString recoveryCopyPath(const QString &path)
+{
+    QByteArray target = QFile::encodeName(path);
+    int err = 0;
+    if (target.isEmpty() || !resolveLinks(target, &err))
+        return QString();
+    return QFile::decodeName(recoveryCopyFor(target));
+}
+
+std::optional<QString> leftoverCopy(const QString &path)
+{
+    const QString copy = recoveryCopyPath(path);
+    struct stat st;
+    if (copy.isEmpty() || ::stat(QFile::encodeName(copy).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return copy;
+}
+
+void tidyAfterKilledSaves(const QString &path)
+{
+    QByteArray target = QFile::encodeName(path);
+    int err = 0;
+    if (!target.isEmpty() && resolveLinks(target, &err))
+        removeStaleTemporaries(target);
+}
 
 bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString *reason)
 {
@@ -447,6 +536,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason)
     // with the old text.
     if (exists && old.st_nlink > 1)
         return writeInPlace(target, old, bytes, &why) || fail(why);
+    removeStaleTemporaries(target);
     bool noTemporary = false;
     err = replaceAtomically(target, exists ? &old : nullptr, bytes, &noTemporary);
     if (err == 0) {
@@ -455,7 +545,9 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason)
             ::unlink(recoveryCopyFor(target).constData());
         return true;
     }
-    if (exists && noTemporary && (err == EACCES || err == EPERM))
+    // A folder that takes no new file, or a name that the temporary's
+    // longer name would make too long: the careful write in place.
+    if (exists && noTemporary && (err == EACCES || err == EPERM || err == ENAMETOOLONG))
         return writeInPlace(target, old, bytes, &why) || fail(why);
     return fail(SystemReason::text(err));
 }

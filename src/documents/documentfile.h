@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // Reading and writing a shortcut file as a whole. Every way a document
 // arrives (open dialog, recent entry, command line, drop) takes the file's
@@ -48,5 +49,16 @@ bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString
 // On failure: false with the reason in Japanese. A save that succeeds leaves
 // no temporary file or copy behind, also none that a killed save had left.
 bool write(const QString &path, const QByteArray &bytes, QString *reason);
+
+// Where a write in place keeps the file's earlier contents until the new
+// contents have been read back whole.
+QString recoveryCopyPath(const QString &path);
+// That copy, when a write in place cut short left it: the file itself may
+// hold neither version then.
+std::optional<QString> leftoverCopy(const QString &path);
+
+// Removes the temporary files beside path that saves of programs no longer
+// running left behind.
+void tidyAfterKilledSaves(const QString &path);
 
 }  // namespace DocumentFile

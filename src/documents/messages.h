@@ -69,6 +69,14 @@ inline const QString RecoveryDiscard = QStringLiteral("破棄");
 inline const QString RecoveryLater = QStringLiteral("後で");
 inline const QString NewDocumentName = QStringLiteral("新規ドキュメント");
 
+// A save in place cut short left the file's earlier contents in a copy.
+inline QString leftoverCopyQuestion(const QString &path)
+{
+    return QStringLiteral("ファイル「%1」には、保存中に中断されたファイルの元の内容が残っています。"
+                          "元の内容を開きますか？\r\n（「いいえ」を選ぶと、ファイルを今の内容のまま開きます。）")
+        .arg(path);
+}
+
 // The document's file as another program left it.
 inline const QString OutsideChangeTitle = QStringLiteral("ファイルの変更");
 inline QString overwriteChangedQuestion(const QString &path)

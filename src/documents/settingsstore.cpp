@@ -70,5 +70,15 @@ std::optional<QString> SettingsStore::readUserName() const
 
 bool SettingsStore::writeUserName(const QString &stripText) const
 {
-    return writeOrWarn(userNamePath(), UserName::serialize(stripText));
+    // The file already names this person: it stays as it is, whatever else
+    // it holds or however its bytes were written.
+    if (readUserName() == stripText)
+        return true;
+    // A name that would come back as another name is not written at all.
+    const QByteArray bytes = UserName::serialize(stripText);
+    if (UserName::parse(bytes) != stripText) {
+        qWarning("UserName.ini was not written: the name would not read back the same");
+        return false;
+    }
+    return writeOrWarn(userNamePath(), bytes);
 }

@@ -27,6 +27,8 @@ public:
 
     // The name strip's text kept in UserName.ini; none without a usable file.
     std::optional<QString> readUserName() const;
+    // Writes the name unless the file names this person already (it is then
+    // left byte for byte) or the name would read back as another.
     bool writeUserName(const QString &stripText) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/documentsession.h"
 #include "app/frmMain.h"
+#include "documents/documentfile.h"
 #include "documents/recoveryjournal.h"
 #include "editor/editortext.h"
 #include "platform/processes.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,6 +66,7 @@ class tst_recovery : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void journalHoldsWhatASaveWrites_data();
     void journalHoldsWhatASaveWrites();
     void journalGoesWithTheEdits();
@@ -72,7 +76,18 @@ private slots:
     void reloadOffer();
     void deletedFileSavedWhereItWas();
     void endWithoutQuestionsKeepsTheJournal();
+    void cutSaveOffersTheEarlierContents();
+
+private:
+    QTemporaryDir m_cache;
 };
+
+void tst_recovery::initTestCase()
+{
+    // Copies of files written in place go to the cache folder: this test's own.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+}
 
 void tst_recovery::journalHoldsWhatASaveWrites_data()
 {
@@ -281,6 +296,39 @@ void tst_recovery::endWithoutQuestionsKeepsTheJournal()
     const auto e = journalOf(f.w);
     QVERIFY(e);
     QCOMPARE(e->content, QByteArray("nowpc\r\n"));
+}
+
+void tst_recovery::cutSaveOffersTheEarlierContents()
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        // What a save in place leaves when it is killed half-way.
+        const QString path = f.s.path(u"doc.exs"_s);
+        writeBytes(path, "cut te");
+        const QString copy = DocumentFile::recoveryCopyPath(path);
+        QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+        writeBytes(copy, "good\r\n");
+        f.s.prompter.answers.enqueue(answer);
+        QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Dialog));
+        QCOMPARE(f.s.prompter.shown.size(), 1);
+        QVERIFY(f.s.prompter.shown[0].text.startsWith(
+            u"ファイル「"_s + path + u"」には、保存中に中断されたファイルの元の内容が残っています。元の内容を開きますか？"_s));
+        QCOMPARE(f.w.session()->filePass(), path);
+        if (answer == Answer::No) {
+            // The file as it is; the copy waits for a whole write.
+            QCOMPARE(f.w.Text1->documentText(), u"cut te"_s);
+            QVERIFY(!f.w.session()->isModified());
+            QVERIFY(QFile::exists(copy));
+            continue;
+        }
+        QCOMPARE(f.w.Text1->documentText(), u"good"_s);
+        QVERIFY(f.w.session()->isModified());
+        QVERIFY(f.w.session()->FileSave());
+        QCOMPARE(f.s.prompter.shown.size(), 1);  // the cut file is no other program's change
+        QCOMPARE(readBytes(path), QByteArray("good\r\n"));
+        QVERIFY(!DocumentFile::leftoverCopy(path));
+    }
 }
 
 QTEST_MAIN(tst_recovery)

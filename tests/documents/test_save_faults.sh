@@ -6,10 +6,15 @@
 #   BRVN_KILLS       saves killed with SIGKILL (default 100)
 #   BRVN_FULL_ROUNDS rounds of the three full-drive saves (default 2)
 #   BRVN_KILL_BYTES  size of the document that is killed while saved (default 5 MB)
+#   BRVN_INPLACE_KILLS saves in place (a hard link, a folder the user cannot
+#                    write) killed with SIGKILL, each (default 40)
+#   BRVN_PAIRS       pairs of saves of one file started together (default 100)
 set -euo pipefail
 TOOL=${1:?path of brvn_savetool}
 KILLS=${BRVN_KILLS:-100}
 FULL_ROUNDS=${BRVN_FULL_ROUNDS:-2}
+INPLACE_KILLS=${BRVN_INPLACE_KILLS:-40}
+PAIRS=${BRVN_PAIRS:-100}
 SIZE=${BRVN_KILL_BYTES:-5242880}
 NOBODY=65534
 
@@ -80,6 +85,61 @@ done
 "$TOOL" version 1 "$SIZE" | "$TOOL" save "$doc" || fail "save after the kills"
 no_leftovers "$dir"
 echo "kills survived: $survived of $KILLS"
+
+# ---- killed saves in place: the file whole, or its good copy kept -------------
+# Each version has another length, so a cut write leaves neither; the copy
+# of the last whole contents must then survive every later save that is cut
+# short too, until one is written and read back whole.
+inplace_kills() {
+  local what=$1 doc=$2 run=$3 i
+  for ((i = 1; i <= INPLACE_KILLS; i++)); do
+    # The saving process itself is killed, not a shell around it.
+    if [ -n "$run" ]; then
+      (exec setpriv --reuid=$NOBODY --regid=$NOBODY --clear-groups \
+        env XDG_CACHE_HOME="$WORK/cache-nobody" "$TOOL" vary "$doc" "$SIZE") &
+    else
+      "$TOOL" vary "$doc" "$SIZE" &
+    fi
+    CHILD=$!
+    sleep "0.$(printf '%03d' $((RANDOM % 600)))"
+    kill -9 "$CHILD" 2>/dev/null || true
+    wait "$CHILD" 2>/dev/null || true
+    CHILD=""
+    $run "$TOOL" whole "$doc" "$SIZE" || fail "$what: after kill $i neither the file nor a copy is whole"
+  done
+  "$TOOL" version 3 "$SIZE" | $run "$TOOL" save "$doc" || fail "$what: save after the kills"
+  $run "$TOOL" check "$doc" "$SIZE" || fail "$what: the last save is not whole"
+  echo "$what: $INPLACE_KILLS kills, the file or its copy whole after each"
+}
+dir="$WORK/inplace"
+mkdir -p "$dir"
+"$TOOL" version 0 "$SIZE" | "$TOOL" save "$dir/linked.exs" || fail "first save"
+ln -f "$dir/linked.exs" "$dir/other-name.exs"
+inplace_kills "hard link" "$dir/linked.exs" ""
+no_leftovers "$dir"
+mkdir -p "$dir/closed"
+"$TOOL" version 0 "$SIZE" | "$TOOL" save "$dir/closed/doc.exs" || fail "first save"
+chown $NOBODY:$NOBODY "$dir/closed/doc.exs"
+chmod 0755 "$dir/closed"
+inplace_kills "read-only folder" "$dir/closed/doc.exs" as_nobody
+[ -z "$(find "$WORK/cache-nobody" -type f)" ] || fail "recovery copy left after the in-place kills"
+
+# ---- two saves of one file at once: each report true --------------------------
+dir="$WORK/pairs"
+mkdir -p "$dir"
+"$TOOL" version 1 300000 >"$WORK/one"
+"$TOOL" version 2 300000 >"$WORK/two"
+for ((i = 1; i <= PAIRS; i++)); do
+  "$TOOL" save "$dir/doc.exs" <"$WORK/one" 2>"$WORK/err1" &
+  first=$!
+  "$TOOL" save "$dir/doc.exs" <"$WORK/two" 2>"$WORK/err2" &
+  second=$!
+  wait $first || fail "pair $i: the first save failed: $(cat "$WORK/err1")"
+  wait $second || fail "pair $i: the second save failed: $(cat "$WORK/err2")"
+  cmp -s "$dir/doc.exs" "$WORK/one" || cmp -s "$dir/doc.exs" "$WORK/two" || fail "pair $i: the file is neither save whole"
+done
+no_leftovers "$dir"
+echo "pairs of saves at once: $PAIRS, every report true"
 
 # ---- metadata ----------------------------------------------------------------
 dir="$WORK/meta"

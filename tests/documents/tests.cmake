@@ -11,3 +11,4 @@ add_test(NAME save_faults COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/documents/tes
 set_tests_properties(save_faults PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 ENVIRONMENT "LC_ALL=C.UTF-8")
 brvn_add_test(tst_commandline documents/tst_commandline.cpp)
 brvn_add_test(tst_recoveryjournal documents/tst_recoveryjournal.cpp)
+brvn_add_test(tst_settingsstore documents/tst_settingsstore.cpp)

@@ -4,8 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTest>
+
+#include <sys/xattr.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +44,10 @@ private slots:
     void hardLinkedFileIsWrittenInPlace();
     void keepsPermissionsOwnerAndGroup();
     void savesThroughASymbolicLink();
+    void keepsExtendedAttributes();
+    void staleTemporariesOfEndedSaves();
+    void cutInPlaceSaveKeepsTheGoodCopy();
+    void longNameWrittenInPlace();
     void failedSavesKeepTheFileAndSayWhy_data();
     void failedSavesKeepTheFileAndSayWhy();
     void readFailures_data();
@@ -135,6 +143,80 @@ void tst_documentfile::savesThroughASymbolicLink()
     QVERIFY(S_ISLNK(statOf(link).st_mode));
     QCOMPARE(readBytes(target), QByteArray("new\r\n"));
     QCOMPARE(leftovers(dir.filePath(QStringLiteral("real")), {QStringLiteral("doc.exs")}), QStringList());
+}
+
+void tst_documentfile::keepsExtendedAttributes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.exs"));
+    const QByteArray name = QFile::encodeName(path);
+    writeBytes(path, "old\r\n");
+    QCOMPARE(::setxattr(name.constData(), "user.probe", "kept", 4, 0), 0);
+    QString reason;
+    QVERIFY2(DocumentFile::write(path, "new\r\n", &reason), qPrintable(reason));
+    char value[16] = {};
+    QCOMPARE(::getxattr(name.constData(), "user.probe", value, sizeof value), ssize_t(4));
+    QCOMPARE(QByteArray(value), QByteArray("kept"));
+}
+
+void tst_documentfile::staleTemporariesOfEndedSaves()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.exs"));
+    writeBytes(path, "old\r\n");
+    // One of a process that has ended, one of this process's parent, which
+    // runs: only the first goes.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QString dead = dir.filePath(QStringLiteral(".a.exs.brvn-save-%1").arg(endedPid));
+    const QString live = dir.filePath(QStringLiteral(".a.exs.brvn-save-%1").arg(::getppid()));
+    writeBytes(dead, "half");
+    writeBytes(live, "half");
+    DocumentFile::tidyAfterKilledSaves(path);
+    QVERIFY(!QFile::exists(dead));
+    QVERIFY(QFile::exists(live));
+    QString reason;
+    QVERIFY(DocumentFile::write(path, "new\r\n", &reason));
+    QCOMPARE(leftovers(dir.path(), {QStringLiteral("a.exs"), QFileInfo(live).fileName()}), QStringList());
+}
+
+void tst_documentfile::cutInPlaceSaveKeepsTheGoodCopy()
+{
+    // A file with a second name is written in place; a save cut short there
+    // leaves the file holding neither version and the earlier contents in
+    // the cache folder.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.exs"));
+    const QString other = dir.filePath(QStringLiteral("b.exs"));
+    writeBytes(path, "cut te");
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+    QVERIFY(!DocumentFile::leftoverCopy(path));
+    const QString copy = DocumentFile::recoveryCopyPath(path);
+    QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+    writeBytes(copy, "good\r\n");
+    QCOMPARE(DocumentFile::leftoverCopy(path), copy);
+    QCOMPARE(DocumentFile::leftoverCopy(other), std::nullopt);  // named after the name written
+
+    // The next save in place goes through: only then is the copy gone.
+    QString reason;
+    QVERIFY2(DocumentFile::write(path, "new text\r\n", &reason), qPrintable(reason));
+    QCOMPARE(readBytes(other), QByteArray("new text\r\n"));
+    QVERIFY(!DocumentFile::leftoverCopy(path));
+}
+
+void tst_documentfile::longNameWrittenInPlace()
+{
+    QTemporaryDir dir;
+    // A name that fits, but not with the temporary file's longer name.
+    const QString path = dir.filePath(QString(250, QLatin1Char('n')) + QStringLiteral(".exs"));
+    writeBytes(path, "old\r\n");
+    QString reason;
+    QVERIFY2(DocumentFile::write(path, "new\r\n", &reason), qPrintable(reason));
+    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
+    QCOMPARE(leftovers(dir.path(), {QFileInfo(path).fileName()}), QStringList());
 }
 
 void tst_documentfile::failedSavesKeepTheFileAndSayWhy_data()

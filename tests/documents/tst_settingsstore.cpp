@@ -1,0 +1,65 @@
+#include "documents/settingsstore.h"
+#include "documents/username.h"
+#include "support/scriptedservices.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_settingsstore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void userNameWrittenBack_data();
+    void userNameWrittenBack();
+    void settingsOnlyWithAFile();
+};
+
+void tst_settingsstore::userNameWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("file");     // empty: no file
+    QTest::addColumn<QString>("name");        // what the About box closes with
+    QTest::addColumn<QByteArray>("expected");  // the file afterwards; empty: none
+    const QByteArray yamada = "\"\x93o\x98^\x8e\xd2\x96\xbc\x81\x46\x8eR\x93\x63\"\r\n";
+    QTest::newRow("new name written") << QByteArray() << u"登録者名：山田"_s << yamada;
+    // A stray byte swallows the closing quote as its second byte; the name
+    // shown from it must not be written back as another name.
+    const QByteArray stray = "\"\x93o\x98^\x8e\xd2\x96\xbc\x81\x46\x81\xee\xec\"\r\n";
+    const QString shown = *UserName::parse(stray);
+    QTest::newRow("stray byte: file kept") << stray << shown << stray;
+    const QByteArray extra = "\"\x93o\x98^\x8e\xd2\x96\xbc\x81\x46\x8eR\x93\x63\",\"extra\"\r\n";
+    QTest::newRow("same name, more fields: kept") << extra << u"登録者名：山田"_s << extra;
+    QTest::newRow("another name replaces") << extra << u"登録者名：鈴木"_s
+                                           << QByteArray("\"\x93o\x98^\x8e\xd2\x96\xbc\x81\x46\x97\xe9\x96\xd8\"\r\n");
+}
+
+void tst_settingsstore::userNameWrittenBack()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const SettingsStore store(dir.path());
+    if (!file.isEmpty())
+        writeBytes(store.userNamePath(), file);
+    store.writeUserName(name);
+    QCOMPARE(readBytes(store.userNamePath()), expected);
+}
+
+void tst_settingsstore::settingsOnlyWithAFile()
+{
+    QTemporaryDir dir;
+    const SettingsStore store(dir.path());
+    QVERIFY(!store.readSettings());
+    QVERIFY(store.splashSetting());
+    Settings s;
+    s.splash = false;
+    s.initialFolder = u"/home/a"_s;
+    QVERIFY(store.writeSettings(s));
+    QCOMPARE(store.readSettings()->initialFolder, u"/home/a"_s);
+    QVERIFY(!store.splashSetting());
+}
+
+QTEST_APPLESS_MAIN(tst_settingsstore)
+#include "tst_settingsstore.moc"
