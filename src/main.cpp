@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/programfolder.h"
+#include "documents/openlocks.h"
 #include "documents/recoveryjournal.h"
 #include "platform/endsignals.h"
 #include "platform/japanese.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     services.dataDir = ProgramFolder::dataDir();
     services.helpFile = ProgramFolder::helpFile();
     services.recoveryDir = RecoveryJournal::defaultFolder();
+    services.lockDir = OpenLocks::defaultFolder();
 
     std::unique_ptr<frmMain> mainWindow;
     auto *splash = new frmSplash(services);

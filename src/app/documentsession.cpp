@@ -6,6 +6,7 @@
 #include "app/frmNewShortCut.h"
 #include "documents/commandline.h"
 #include "documents/messages.h"
+#include "documents/openlocks.h"
 #include "documents/vocabulary.h"
 #include "editor/documentsave.h"
 #include "editor/editortext.h"
@@ -16,13 +17,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// Journals and open-file marks are named after their process.
+bool isRunning(QStringView processKey)
+{
+    const auto process = ProcessIdentity::fromKey(processKey);
+    return process && Processes::isRunning(*process);
+}
+
+}  // namespace
+
 DocumentSession::DocumentSession(QWidget *window, EditorText *editor, const Services &services)
     : QObject(nullptr), m_window(window), m_editor(editor), m_services(services),
-      m_journal(std::make_unique<DocumentJournal>(editor, services.recoveryDir, Processes::current().key()))
+      m_processKey(Processes::current().key()),
+      m_journal(std::make_unique<DocumentJournal>(editor, services.recoveryDir, m_processKey))
 {
 }
 
-DocumentSession::~DocumentSession() = default;
+DocumentSession::~DocumentSession()
+{
+    OpenLocks::release(m_services.lockDir, m_markedPath, m_processKey);
+}
 
 void DocumentSession::restore(const RecentFiles &recent, const QString &initialFolder)
 {
@@ -179,6 +195,7 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
         m_declined = {};
     }
     m_doc.filePath = path;
+    markOpenFile();
     markUnmodified();
     // The copy's contents are not in the file: they are the author's to save.
     if (fromCopy)
@@ -208,6 +225,8 @@ void DocumentSession::openRecent(int k)
 
 bool DocumentSession::openDocument(const QString &path, OpenSource source)
 {
+    if (!mayOpenHeld(path))
+        return false;
     DocumentFile::ReadResult failure;
     if (!loadDocument(path, source != OpenSource::Listed, &failure)) {
         QString text;
@@ -305,6 +324,7 @@ void DocumentSession::newDocument()
         return;
     replaceText(QString());
     m_doc.filePath.clear();
+    markOpenFile();
     emit stateChanged();
 
     frmFileNew method(m_window);
@@ -369,6 +389,7 @@ bool DocumentSession::FileSaveAs()
     if (!path || !writeDocument(*path))
         return false;
     m_doc.filePath = *path;
+    markOpenFile();
     markUnmodified();
     m_recent.update(*path);
     emit stateChanged();
@@ -398,7 +419,28 @@ bool DocumentSession::mayOverwrite(const QString &path)
            == Prompter::Answer::Yes;
 }
 
-// ---- another program's changes and recovery ---------------------------------
+// ---- other programs, other copies of this one, and recovery -------------------
+
+bool DocumentSession::mayOpenHeld(const QString &path)
+{
+    if (path == m_markedPath)
+        return true;
+    const bool held = OpenLocks::heldElsewhere(m_services.lockDir, path, m_processKey, isRunning);
+    return !held
+           || m_services.prompter->message(Messages::openElsewhereQuestion(path), Messages::OpenElsewhereTitle,
+                                           Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
+                  == Prompter::Answer::Yes;
+}
+
+void DocumentSession::markOpenFile()
+{
+    if (m_markedPath == m_doc.filePath)
+        return;
+    OpenLocks::release(m_services.lockDir, m_markedPath, m_processKey);
+    m_markedPath = m_doc.filePath;
+    if (!m_markedPath.isEmpty())
+        OpenLocks::take(m_services.lockDir, m_markedPath, m_processKey);
+}
 
 void DocumentSession::checkOutsideChange()
 {
@@ -428,10 +470,9 @@ bool DocumentSession::offerRecovery()
 {
     if (m_services.recoveryDir.isEmpty())
         return false;
-    const auto found = RecoveryJournal::orphans(m_services.recoveryDir, [](QStringView key) {
-        const auto process = ProcessIdentity::fromKey(key);
-        return process && Processes::isRunning(*process);
-    });
+    // A journal write that was killed leaves its temporary file behind.
+    DocumentFile::tidyFolderAfterKilledSaves(m_services.recoveryDir);
+    const auto found = RecoveryJournal::orphans(m_services.recoveryDir, isRunning);
     if (found.isEmpty())
         return false;
     QStringList entries;
@@ -466,6 +507,7 @@ bool DocumentSession::restore(const QString &journalPath, const RecoveryJournal:
     else
         m_editor->setDocumentText(QString::fromUtf8(entry.content));
     m_doc.filePath = entry.documentPath;
+    markOpenFile();
     m_doc.commandMode = entry.commandMode;
     m_doc.modified = true;
     // The file is whatever it is now; its next save asks if it changed since
@@ -483,10 +525,12 @@ void DocumentSession::keepForRecovery()
     if (m_doc.modified)
         m_journal->writeNow();
     m_journal->settle();
+    OpenLocks::release(m_services.lockDir, std::exchange(m_markedPath, QString()), m_processKey);
 }
 
 void DocumentSession::closeNormally()
 {
     m_journal->remove();
     m_journal->settle();
+    OpenLocks::release(m_services.lockDir, std::exchange(m_markedPath, QString()), m_processKey);
 }

@@ -122,10 +122,17 @@ private:
     // Before the document's own file is written: false when the author
     // would rather not overwrite another program's changes.
     bool mayOverwrite(const QString &path);
+    // Before a file is opened: false when another running copy has it open
+    // and the author would rather not open it twice.
+    bool mayOpenHeld(const QString &path);
+    // The file's mark for other running copies follows the document's path.
+    void markOpenFile();
 
     QWidget *m_window;
     EditorText *m_editor;
     Services m_services;
+    QString m_processKey;
+    QString m_markedPath;  // the file other running copies are told is open here
     DocumentState m_doc;
     RecentFiles m_recent;
     QString m_initialFolder;

@@ -156,21 +156,27 @@ QByteArray temporaryFor(const QByteArray &target)
     return dirOf(target) + '/' + temporaryPrefixFor(target) + QByteArray::number(qint64(::getpid()));
 }
 
+// The temporaries in dir matching pattern whose save's process has ended:
+// the process id closes each name.
+void removeEndedTemporaries(const QByteArray &dir, const QString &pattern)
+{
+    const QStringList names = QDir(QFile::decodeName(dir)).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QByteArray encoded = QFile::encodeName(name);
+        bool ok = false;
+        const qint64 pid = encoded.mid(encoded.lastIndexOf('-') + 1).toLongLong(&ok);
+        if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            ::unlink(QByteArray(dir + '/' + encoded).constData());
+    }
+}
+
 void removeStaleTemporaries(const QByteArray &target)
 {
     const QByteArray prefix = temporaryPrefixFor(target);
     const QByteArray dir = dirOf(target);
     // The one name that earlier versions gave every save of the file.
     ::unlink(QByteArray(dir + '/' + prefix.chopped(1)).constData());
-    const QStringList names = QDir(QFile::decodeName(dir))
-                                  .entryList({QFile::decodeName(prefix) + QLatin1Char('*')},
-                                             QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        bool ok = false;
-        const qint64 pid = QFile::encodeName(name).mid(prefix.size()).toLongLong(&ok);
-        if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-            ::unlink(QByteArray(dir + '/' + QFile::encodeName(name)).constData());
-    }
+    removeEndedTemporaries(dir, QFile::decodeName(prefix) + QLatin1Char('*'));
 }
 
 int createTemporary(const QByteArray &tempPath, int *err)
@@ -442,6 +448,11 @@ std::optional<QString> leftoverCopy(const QString &path)
     if (copy.isEmpty() || ::stat(QFile::encodeName(copy).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return copy;
+}
+
+void tidyFolderAfterKilledSaves(const QString &folder)
+{
+    removeEndedTemporaries(QFile::encodeName(folder), QStringLiteral("*.brvn-save-*"));
 }
 
 void tidyAfterKilledSaves(const QString &path)

@@ -60,5 +60,7 @@ std::optional<QString> leftoverCopy(const QString &path);
 // Removes the temporary files beside path that saves of programs no longer
 // running left behind.
 void tidyAfterKilledSaves(const QString &path);
+// The same for every file of a folder the program alone writes into.
+void tidyFolderAfterKilledSaves(const QString &folder);
 
 }  // namespace DocumentFile

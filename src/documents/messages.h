@@ -94,4 +94,13 @@ inline QString fileGoneNotice(const QString &path)
     return QStringLiteral("ファイル「%1」は、開いた後に削除されたか移動されています。元の場所に保存します。").arg(path);
 }
 
+// Another running copy of the program has the file open.
+inline const QString OpenElsewhereTitle = QStringLiteral("使用中のファイル");
+inline QString openElsewhereQuestion(const QString &path)
+{
+    return QStringLiteral("ファイル「%1」は、このプログラムの別のウィンドウで開かれています。\r\n"
+                          "両方で編集すると、後から保存したほうの内容だけが残ります。このまま開きますか？")
+        .arg(path);
+}
+
 }  // namespace Messages

@@ -21,6 +21,9 @@ std::optional<quint64> startOf(qint64 pid)
     // After the name: state is field 3, so field 22 is at index 19.
     if (fields.size() < 20)
         return std::nullopt;
+    // A killed process whose parent has not collected it yet has ended all the same.
+    if (fields[0] == "Z" || fields[0] == "X")
+        return std::nullopt;
     bool ok = false;
     const quint64 start = fields[19].toULongLong(&ok);
     return ok ? std::optional<quint64>(start) : std::nullopt;
@@ -55,6 +58,14 @@ ProcessIdentity current()
     p.pid = ::getpid();
     p.start = startOf(p.pid).value_or(0);
     return p;
+}
+
+std::optional<ProcessIdentity> identityOf(qint64 pid)
+{
+    const auto start = startOf(pid);
+    if (!start)
+        return std::nullopt;
+    return ProcessIdentity{pid, *start};
 }
 
 bool isRunning(const ProcessIdentity &process)

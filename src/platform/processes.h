@@ -19,6 +19,8 @@ struct ProcessIdentity {
 namespace Processes {
 
 ProcessIdentity current();
+// The identity of a running process; none when no process has that id.
+std::optional<ProcessIdentity> identityOf(qint64 pid);
 // Whether the process still runs (the same process, not a later one with its id).
 bool isRunning(const ProcessIdentity &process);
 

@@ -88,4 +88,5 @@ struct Services {
     QString helpFile;    // the help's contents page
     QString dataDir;     // where BRVN.ini is kept
     QString recoveryDir; // where unsaved work is journalled; none: not kept
+    QString lockDir;     // where open files are marked for other running copies; none: not marked
 };

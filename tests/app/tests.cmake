@@ -11,3 +11,10 @@ add_dependencies(tst_help brvn_help)
 target_compile_definitions(tst_help PRIVATE BRVN_HELP_DIR="${BRVN_HELP_BUILD_DIR}"
                                             BRVN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 brvn_add_test(tst_recovery app/tst_recovery.cpp)
+
+# Typing killed at random moments, then the start that offers the work back.
+add_executable(brvn_typetool app/brvn_typetool.cpp)
+target_link_libraries(brvn_typetool PRIVATE brvn_testsupport)
+add_test(NAME typing_kills COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/test_typing_kills.sh
+                                   $<TARGET_FILE:brvn_typetool>)
+set_tests_properties(typing_kills PROPERTIES TIMEOUT 1500 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")

@@ -1,6 +1,7 @@
 #include "app/documentsession.h"
 #include "app/frmMain.h"
 #include "documents/documentfile.h"
+#include "documents/openlocks.h"
 #include "documents/recoveryjournal.h"
 #include "editor/editortext.h"
 #include "platform/processes.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -77,6 +79,7 @@ private slots:
     void deletedFileSavedWhereItWas();
     void endWithoutQuestionsKeepsTheJournal();
     void cutSaveOffersTheEarlierContents();
+    void fileOpenInAnotherCopy();
 
 private:
     QTemporaryDir m_cache;
@@ -329,6 +332,68 @@ void tst_recovery::cutSaveOffersTheEarlierContents()
         QCOMPARE(readBytes(path), QByteArray("good\r\n"));
         QVERIFY(!DocumentFile::leftoverCopy(path));
     }
+}
+
+void tst_recovery::fileOpenInAnotherCopy()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    const QString dir = f.s.services().lockDir;
+    const QString own = Processes::current().key();
+    const QString mine = f.s.path(u"mine.exs"_s), shared = f.s.path(u"shared.exs"_s);
+    writeBytes(mine, "mine\r\n");
+    writeBytes(shared, "shared\r\n");
+
+    // Another copy of the program: a process that runs, with its mark on shared.exs.
+    QProcess other;
+    other.start(u"sleep"_s, {u"60"_s});
+    QVERIFY(other.waitForStarted());
+    const auto otherId = Processes::identityOf(other.processId());
+    QVERIFY(otherId);
+    QVERIFY(OpenLocks::take(dir, shared, otherId->key()));
+
+    QVERIFY(f.w.session()->openDocument(mine, DocumentSession::OpenSource::Listed));
+    QVERIFY(QFile::exists(OpenLocks::pathFor(dir, mine, own)));
+    QVERIFY(f.s.prompter.shown.isEmpty());
+
+    // No: nothing opened, the open file keeps its mark.
+    f.s.prompter.answers.enqueue(Answer::No);
+    QVERIFY(!f.w.session()->openDocument(shared, DocumentSession::OpenSource::Dialog));
+    QCOMPARE(f.s.prompter.shown.size(), 1);
+    QCOMPARE(f.s.prompter.shown[0].text,
+             u"ファイル「"_s + shared
+                 + u"」は、このプログラムの別のウィンドウで開かれています。\r\n"
+                   u"両方で編集すると、後から保存したほうの内容だけが残ります。このまま開きますか？"_s);
+    QCOMPARE(f.w.Text1->documentText(), u"mine"_s);
+    QVERIFY(QFile::exists(OpenLocks::pathFor(dir, mine, own)));
+
+    // Yes: opened all the same; the mark moves with the document, the
+    // other copy's mark stays.
+    f.s.prompter.answers.enqueue(Answer::Yes);
+    QVERIFY(f.w.session()->openDocument(shared, DocumentSession::OpenSource::Dialog));
+    QCOMPARE(f.w.Text1->documentText(), u"shared"_s);
+    QVERIFY(!QFile::exists(OpenLocks::pathFor(dir, mine, own)));
+    QVERIFY(QFile::exists(OpenLocks::pathFor(dir, shared, own)));
+    QVERIFY(QFile::exists(OpenLocks::pathFor(dir, shared, otherId->key())));
+
+    // The other copy ended without taking its mark away: the mark is stale,
+    // nothing is asked and the mark goes.
+    other.kill();
+    other.waitForFinished();
+    f.s.prompter.shown.clear();
+    QVERIFY(f.w.session()->openDocument(mine, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.w.session()->openDocument(shared, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.s.prompter.shown.isEmpty());
+    QVERIFY(!QFile::exists(OpenLocks::pathFor(dir, shared, otherId->key())));
+
+    // The same file by another name (a link) is the same file.
+    const QString link = f.s.path(u"link.exs"_s);
+    QVERIFY(QFile::link(shared, link));
+    QCOMPARE(OpenLocks::pathFor(dir, link, own), OpenLocks::pathFor(dir, shared, own));
+
+    // Closing takes the mark away.
+    f.w.session()->closeNormally();
+    QVERIFY(QDir(dir).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(tst_recovery)

@@ -4,7 +4,8 @@
 #
 #   tests/documents/long_run.sh [FILES] [FUZZ_SECONDS] [KILLS] [FULL_ROUNDS]
 #
-# defaults: 100000 files round-tripped, 300 s per fuzz target, 1000 kills,
+# defaults: 100000 files round-tripped, 300 s per fuzz target, 1000 kills
+# (of saves, and of typing into a document),
 # 100 rounds of three full-drive saves.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,3 +23,6 @@ fuzz/run.sh --seconds "$seconds" --build build/fuzz-long
 
 echo "== saves under faults: $kills kills, $rounds rounds on a full drive"
 BRVN_KILLS=$kills BRVN_FULL_ROUNDS=$rounds bash tests/documents/test_save_faults.sh build/tests/brvn_savetool
+
+echo "== typing killed: $kills kills, each restored and saved"
+QT_QPA_PLATFORM=offscreen BRVN_TYPING_KILLS=$kills bash tests/app/test_typing_kills.sh build/tests/brvn_typetool

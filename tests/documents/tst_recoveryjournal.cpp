@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/wait.h>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +114,21 @@ void tst_recoveryjournal::processIdentity()
     QVERIFY(!Processes::isRunning({me.pid, me.start + 1}));
     for (const char *bad : {"", "12", "-3", "x-1", "12-", "12-y"})
         QVERIFY2(!ProcessIdentity::fromKey(QString::fromLatin1(bad)), bad);
+
+    // A killed process that its parent has not collected yet has ended:
+    // its journal is offered at once.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const auto identity = Processes::identityOf(child);
+    QVERIFY(identity);
+    QVERIFY(Processes::isRunning(*identity));
+    ::kill(child, SIGKILL);
+    QTRY_VERIFY(!Processes::isRunning(*identity));
+    QVERIFY(QFile::exists(QStringLiteral("/proc/%1").arg(child)));  // not collected yet
+    ::waitpid(child, nullptr, 0);
 }
 
 void tst_recoveryjournal::fileIdentity()

@@ -108,6 +108,7 @@ struct ScriptedServices {
         s.programDir = folder.path();
         s.dataDir = folder.path();
         s.recoveryDir = folder.filePath(QStringLiteral("recovery"));
+        s.lockDir = folder.filePath(QStringLiteral("locks"));
         return s;
     }
     QString path(const QString &name) const { return folder.filePath(name); }

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Typing into a 5 MB document, killed with SIGKILL at random moments; each
+# kill is followed by a start that offers the work back, restores it and
+# saves it (brvn_typetool checks the bytes and that no journal is left).
+#
+#   BRVN_TYPING_KILLS   kills (default 100; tests/documents/long_run.sh uses 1000)
+set -euo pipefail
+TOOL=${1:?path of brvn_typetool}
+KILLS=${BRVN_TYPING_KILLS:-100}
+WORK=$(mktemp -d)
+CHILD=""
+cleanup() {
+  [ -n "$CHILD" ] && kill -9 "$CHILD" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+restored=0
+nothing=0
+for ((i = 1; i <= KILLS; i++)); do
+  rm -rf "$WORK/recovery" "$WORK/locks"
+  "$TOOL" type "$WORK" &
+  CHILD=$!
+  # One to nine seconds: before the first journal (the 5 MB document takes
+  # about two seconds to open), during journal writes and between them.
+  sleep "$((1 + RANDOM % 8)).$((RANDOM % 10))"
+  kill -9 "$CHILD" 2>/dev/null || true
+  wait "$CHILD" 2>/dev/null || true
+  CHILD=""
+  if ! out=$("$TOOL" restore "$WORK" 2>&1); then
+    echo "FAIL at kill $i: $out"
+    exit 1
+  fi
+  case "$out" in
+    *"restored "*) restored=$((restored + 1)) ;;
+    *) nothing=$((nothing + 1)) ;;
+  esac
+done
+echo "$KILLS kills: $restored restored and saved byte for byte, $nothing before the first journal"
+# Most kills come after a journal was written; none restored would mean the
+# journal is never written at all.
+[ "$restored" -gt 0 ]
