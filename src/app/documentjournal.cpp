@@ -42,29 +42,25 @@ void DocumentJournal::edited(const QString &documentPath, bool commandMode)
     m_quiet.start(int(std::clamp<qint64>(MostWaitMs - waited, 0, QuietMs)));
 }
 
-RecoveryJournal::Entry DocumentJournal::snapshot() const
-{
-    RecoveryJournal::Entry e;
-    e.documentPath = m_documentPath;
-    e.lastEdit = m_lastEdit;
-    e.commandMode = m_commandMode;
-    // The bytes a save would write; a document that no save could write
-    // (a character outside the code page) is kept as its text.
-    if (!m_editor->encodeDocument(e.content, nullptr)) {
-        e.encoding = RecoveryJournal::Encoding::Utf8;
-        e.content = m_editor->documentText().toUtf8();
-    }
-    return e;
-}
-
 void DocumentJournal::writeLater()
 {
     m_unwrittenSince.invalidate();
-    const QString path = m_path;
-    m_writer.start([path, bytes = RecoveryJournal::serialize(snapshot())] {
+    RecoveryJournal::Entry head;
+    head.documentPath = m_documentPath;
+    head.lastEdit = m_lastEdit;
+    head.commandMode = m_commandMode;
+    // Only the snapshot is taken here; encoding a large document takes a
+    // while, and the author goes on typing meanwhile.
+    m_writer.start([path = m_path, e = std::move(head), document = m_editor->snapshot()]() mutable {
+        // The bytes a save would write; a document that no save could write
+        // (a character outside the code page) is kept as its text.
+        if (!document.encode(e.content, nullptr)) {
+            e.encoding = RecoveryJournal::Encoding::Utf8;
+            e.content = document.text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")).toUtf8();
+        }
         QDir().mkpath(QFileInfo(path).absolutePath());
         QString reason;
-        if (!DocumentFile::write(path, bytes, &reason))
+        if (!DocumentFile::write(path, RecoveryJournal::serialize(e), &reason))
             qWarning("The recovery journal could not be written: %s", qPrintable(reason));
     });
 }

@@ -11,9 +11,10 @@ class EditorText;
 
 // Keeps the recovery journal of the open document while it has unsaved
 // edits: written about two seconds after the last edit, and at least every
-// five seconds while typing goes on. The document is encoded on the GUI
-// thread (Qt's text document lives there); the file is written on a thread
-// of its own, writes and removals in the order they were asked for.
+// five seconds while typing goes on. A snapshot of the document is taken on
+// the GUI thread (Qt's text document lives there); it is encoded and the file
+// written on a thread of its own, writes and removals in the order they were
+// asked for.
 class DocumentJournal : public QObject
 {
     Q_OBJECT
@@ -36,7 +37,6 @@ public:
     void settle();
 
 private:
-    RecoveryJournal::Entry snapshot() const;
     void writeLater();
 
     EditorText *m_editor;

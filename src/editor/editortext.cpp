@@ -209,19 +209,37 @@ qint64 EditorText::byteCount() const
 
 bool EditorText::encodeDocument(QByteArray &out, LineFile::Problem *problem) const
 {
+    return snapshot().encode(out, problem);
+}
+
+EditorText::Snapshot EditorText::snapshot() const
+{
     // Saving a window never shown: the waiting text goes in first, as the
     // lines and their kept bytes live in the document. The text itself is
     // the same, so this changes nothing anyone can see.
     if (m_waiting)
         const_cast<EditorText *>(this)->putWaitingContent();
     const QTextDocument *doc = document();
-    out.reserve(byteCount() + 2);
-    qsizetype line = 0;
+    Snapshot s;
+    // The raw text in one piece is much quicker than each block's text: the
+    // blocks are only visited for their kept bytes, which are shared, not copied.
+    s.text = doc->toRawText();
+    s.kept.reserve(doc->blockCount());
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        ++line;
         const auto *lineData = static_cast<const LineData *>(b.userData());
-        const QByteArray *kept = lineData && !lineData->kept.isNull() ? &lineData->kept : nullptr;
-        if (!LineFile::encodeLine(b.text(), kept, out, problem)) {
+        s.kept.append(lineData ? lineData->kept : QByteArray());
+    }
+    return s;
+}
+
+bool EditorText::Snapshot::encode(QByteArray &out, LineFile::Problem *problem) const
+{
+    out.reserve(text.size() + 2 * kept.size());
+    qsizetype line = 0;
+    for (const QStringView lineText : QStringView(text).tokenize(QChar(QChar::ParagraphSeparator))) {
+        const QByteArray &bytes = kept.value(line);
+        ++line;
+        if (!LineFile::encodeLine(lineText, bytes.isNull() ? nullptr : &bytes, out, problem)) {
             if (problem)
                 problem->line = line;
             return false;

@@ -42,6 +42,15 @@ public:
     // saved: false, with the reason (when asked for): its line, place and
     // character, or that it would read back as another text.
     bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const;
+    // The lines and their kept bytes, taken quickly on the GUI thread (the
+    // text document lives there) so that the encoding, the slow part, can
+    // run on another thread with encode().
+    struct Snapshot {
+        QString text;             // the lines, each but the last ended by U+2029
+        QList<QByteArray> kept;   // each line's kept bytes, null where it has none
+        bool encode(QByteArray &out, LineFile::Problem *problem) const;
+    };
+    Snapshot snapshot() const;
     // A file given before the editor was shown that is not in the document yet.
     bool hasWaitingContent() const { return m_waiting.has_value(); }
 
