@@ -154,7 +154,8 @@ void DocumentSession::replaceText(const QString &text)
     m_editor->setDocumentText(text);
 }
 
-bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure)
+bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure,
+                                   bool takeCopy)
 {
     bool fromCopy = false;
     {
@@ -174,9 +175,9 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
         if (const auto copy = DocumentFile::leftoverCopy(path)) {
             QByteArray kept;
             if (DocumentFile::readBytes(*copy, kept, &read.error, &read.reason)
-                && m_services.prompter->message(Messages::leftoverCopyQuestion(path), Messages::RecoveryTitle,
+                && (takeCopy || m_services.prompter->message(Messages::leftoverCopyQuestion(path), Messages::RecoveryTitle,
                                                 Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
-                       == Prompter::Answer::Yes) {
+                                    == Prompter::Answer::Yes)) {
                 m_identity = FileIdentity::of(path, bytes);
                 bytes = std::move(kept);
                 fromCopy = true;
@@ -468,12 +469,14 @@ void DocumentSession::checkOutsideChange()
 
 bool DocumentSession::offerRecovery()
 {
-    if (m_services.recoveryDir.isEmpty())
-        return false;
-    // A journal write that was killed leaves its temporary file behind.
-    DocumentFile::tidyFolderAfterKilledSaves(m_services.recoveryDir);
-    const auto found = RecoveryJournal::orphans(m_services.recoveryDir, isRunning);
-    if (found.isEmpty())
+    QList<RecoveryJournal::Found> found;
+    if (!m_services.recoveryDir.isEmpty()) {
+        // A journal write that was killed leaves its temporary file behind.
+        DocumentFile::tidyFolderAfterKilledSaves(m_services.recoveryDir);
+        found = RecoveryJournal::orphans(m_services.recoveryDir, isRunning);
+    }
+    const QList<DocumentFile::LeftoverCopy> copies = DocumentFile::leftoverCopies();
+    if (found.isEmpty() && copies.isEmpty())
         return false;
     QStringList entries;
     for (const RecoveryJournal::Found &f : found) {
@@ -482,17 +485,36 @@ bool DocumentSession::offerRecovery()
         entries << name + QStringLiteral("（") + f.entry.lastEdit.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))
                        + QStringLiteral("）");
     }
+    for (const DocumentFile::LeftoverCopy &c : copies)
+        entries << Messages::leftoverCopyEntry(QFileInfo(c.path).fileName());
     const int answer = m_services.prompter->choose(
         Messages::recoveryQuestion(entries), Messages::RecoveryTitle, Prompter::Icon::Question,
         {Messages::RecoveryRestore, Messages::RecoveryDiscard, Messages::RecoveryLater}, 0, 2);
     if (answer == 1) {
         for (const RecoveryJournal::Found &f : found)
             QFile::remove(f.journalPath);
+        for (const DocumentFile::LeftoverCopy &c : copies)
+            DocumentFile::dropLeftoverCopy(c.path);
         return false;
     }
-    // One window holds one document: the newest is restored, the others
-    // wait for the next start.
-    return answer == 0 && restore(found.first().journalPath, found.first().entry);
+    if (answer != 0)
+        return false;
+    // One window holds one document: the newest work is restored, the rest
+    // waits for the next start. Unsaved edits come before a copy, which
+    // stays with its file and is offered again when the file is opened.
+    return found.isEmpty() ? restore(copies.first()) : restore(found.first().journalPath, found.first().entry);
+}
+
+bool DocumentSession::restore(const DocumentFile::LeftoverCopy &copy)
+{
+    if (!askSaveBeforeDiscard() || !mayOpenHeld(copy.path))
+        return false;
+    DocumentFile::ReadResult failure;
+    if (loadDocument(copy.path, false, &failure, true))
+        return true;
+    m_services.prompter->message(Messages::openFailed(copy.path, failure.reason), Messages::ErrorTitle,
+                                 Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    return false;
 }
 
 bool DocumentSession::restore(const QString &journalPath, const RecoveryJournal::Entry &entry)

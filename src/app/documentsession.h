@@ -109,7 +109,9 @@ signals:
     void saved(const QString &path);
 
 private:
-    bool loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure);
+    // takeCopy: a copy that a cut save left is taken without asking.
+    bool loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure,
+                      bool takeCopy = false);
     void replaceText(const QString &text);
     void warnAboutExtension(const QString &path);
     void loadCandidates(const QStringList &candidates);
@@ -119,6 +121,7 @@ private:
     void setCommandMode(bool on);
     void markUnmodified();
     bool restore(const QString &journalPath, const RecoveryJournal::Entry &entry);
+    bool restore(const DocumentFile::LeftoverCopy &copy);
     // Before the document's own file is written: false when the author
     // would rather not overwrite another program's changes.
     bool mayOverwrite(const QString &path);

@@ -352,6 +352,20 @@ QByteArray recoveryCopyFor(const QByteArray &target)
     return recoveryFolder() + '/' + shortHash(target) + '-' + base;
 }
 
+// Beside each copy, which file it belongs to: the copy's name is too short
+// to tell, and a copy is offered at the next start without the file being
+// opened first.
+QByteArray copyOwnerFor(const QByteArray &target)
+{
+    return recoveryFolder() + "/." + shortHash(target) + ".original";
+}
+
+void dropCopy(const QByteArray &target)
+{
+    ::unlink(recoveryCopyFor(target).constData());
+    ::unlink(copyOwnerFor(target).constData());
+}
+
 // For a file whose folder takes no new file, or that has other names (hard
 // links) that a rename would part from it: the bytes are written into the
 // file itself, once there is room for them and a copy of the earlier
@@ -403,6 +417,9 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
     if (!earlierCopy) {
         QDir().mkpath(QFile::decodeName(recoveryFolder()));
         bool noTemporary = false;
+        // Which file it was matters less than the copy itself: no owner
+        // only means the copy is offered when its file is opened.
+        replaceAtomically(copyOwnerFor(target), nullptr, target, &noTemporary);
         if (const int copyErr = replaceAtomically(copy, nullptr, before, &noTemporary)) {
             *why = SystemReason::recoveryCopyFailed(SystemReason::text(copyErr));
             return false;
@@ -411,7 +428,7 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
 
     if (pwriteAll(fd.get(), bytes.constData(), bytes.size(), &err) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0
         && (::fsync(fd.get()) == 0 || errno == EINVAL) && holds(target, bytes, &err)) {
-        ::unlink(copy.constData());
+        dropCopy(target);
         return true;
     }
     if (!err)
@@ -421,7 +438,7 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
         && ::ftruncate(fd.get(), off_t(before.size())) == 0 && ::fsync(fd.get()) == 0) {
         // What was put back is the copy only if this save made the copy.
         if (!earlierCopy)
-            ::unlink(copy.constData());
+            dropCopy(target);
         *why = SystemReason::text(err);
         return false;
     }
@@ -441,6 +458,15 @@ QString recoveryCopyPath(const QString &path)
     return QFile::decodeName(recoveryCopyFor(target));
 }
 
+QString copyOwnerPath(const QString &path)
+{
+    QByteArray target = QFile::encodeName(path);
+    int err = 0;
+    if (target.isEmpty() || !resolveLinks(target, &err))
+        return QString();
+    return QFile::decodeName(copyOwnerFor(target));
+}
+
 std::optional<QString> leftoverCopy(const QString &path)
 {
     const QString copy = recoveryCopyPath(path);
@@ -448,6 +474,34 @@ std::optional<QString> leftoverCopy(const QString &path)
     if (copy.isEmpty() || ::stat(QFile::encodeName(copy).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return copy;
+}
+
+QList<LeftoverCopy> leftoverCopies()
+{
+    QList<LeftoverCopy> found;
+    const QByteArray folder = recoveryFolder();
+    const QStringList owners = QDir(QFile::decodeName(folder))
+                                   .entryList({QStringLiteral(".*.original")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : owners) {
+        QFile owner(QFile::decodeName(folder + '/') + name);
+        if (!owner.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray target = owner.read(PATH_MAX + 1);
+        if (copyOwnerFor(target) != QFile::encodeName(owner.fileName()))
+            continue;
+        const QString path = QFile::decodeName(target);
+        if (const auto copy = leftoverCopy(path))
+            found.append({path, *copy});
+    }
+    return found;
+}
+
+void dropLeftoverCopy(const QString &path)
+{
+    QByteArray target = QFile::encodeName(path);
+    int err = 0;
+    if (!target.isEmpty() && resolveLinks(target, &err))
+        dropCopy(target);
 }
 
 void tidyFolderAfterKilledSaves(const QString &folder)
@@ -553,7 +607,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason)
     if (err == 0) {
         // A copy that a killed in-place save left is out of date now.
         if (exists)
-            ::unlink(recoveryCopyFor(target).constData());
+            dropCopy(target);
         return true;
     }
     // A folder that takes no new file, or a name that the temporary's

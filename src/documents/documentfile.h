@@ -3,6 +3,7 @@
 #include "documents/linefile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -53,9 +54,19 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason);
 // Where a write in place keeps the file's earlier contents until the new
 // contents have been read back whole.
 QString recoveryCopyPath(const QString &path);
+// Where the name of the file a copy belongs to is kept beside the copy.
+QString copyOwnerPath(const QString &path);
 // That copy, when a write in place cut short left it: the file itself may
 // hold neither version then.
 std::optional<QString> leftoverCopy(const QString &path);
+// Every such copy, with the file it belongs to.
+struct LeftoverCopy {
+    QString path;  // the file
+    QString copy;
+};
+QList<LeftoverCopy> leftoverCopies();
+// The author gave the copy up.
+void dropLeftoverCopy(const QString &path);
 
 // Removes the temporary files beside path that saves of programs no longer
 // running left behind.

@@ -77,6 +77,12 @@ inline QString leftoverCopyQuestion(const QString &path)
         .arg(path);
 }
 
+// The same copy among the work offered at start-up.
+inline QString leftoverCopyEntry(const QString &fileName)
+{
+    return fileName + QStringLiteral("（保存中に中断されたファイルの元の内容）");
+}
+
 // The document's file as another program left it.
 inline const QString OutsideChangeTitle = QStringLiteral("ファイルの変更");
 inline QString overwriteChangedQuestion(const QString &path)

@@ -80,6 +80,7 @@ private slots:
     void endWithoutQuestionsKeepsTheJournal();
     void cutSaveOffersTheEarlierContents();
     void fileOpenInAnotherCopy();
+    void cutSaveOfferedAtStart();
 
 private:
     QTemporaryDir m_cache;
@@ -394,6 +395,39 @@ void tst_recovery::fileOpenInAnotherCopy()
     // Closing takes the mark away.
     f.w.session()->closeNormally();
     QVERIFY(QDir(dir).entryList(QDir::Files).isEmpty());
+}
+
+void tst_recovery::cutSaveOfferedAtStart()
+{
+    // 後で, 破棄, then 復元: the copy is listed with its file's name.
+    for (const int answer : {2, 1, 0}) {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        const QString path = f.s.path(u"doc.exs"_s);
+        writeBytes(path, "cut te");
+        const QString copy = DocumentFile::recoveryCopyPath(path);
+        QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+        writeBytes(copy, "good\r\n");
+        writeBytes(DocumentFile::copyOwnerPath(path), QFile::encodeName(QFileInfo(path).canonicalFilePath()));
+        f.s.prompter.choiceAnswers.enqueue(answer);
+        QCOMPARE(f.w.session()->offerRecovery(), answer == 0);
+        QCOMPARE(f.s.prompter.shown.size(), 1);
+        QVERIFY(f.s.prompter.shown[0].text.contains(u"doc.exs（保存中に中断されたファイルの元の内容）"_s));
+        QCOMPARE(QFile::exists(copy), answer != 1);
+        if (answer != 0) {
+            QVERIFY(f.w.session()->filePass().isEmpty());
+            QFile::remove(copy);
+            QFile::remove(DocumentFile::copyOwnerPath(path));
+            continue;
+        }
+        // Restored as the copy's contents, to be saved over the cut file.
+        QCOMPARE(f.w.session()->filePass(), path);
+        QCOMPARE(f.w.Text1->documentText(), u"good"_s);
+        QVERIFY(f.w.session()->isModified());
+        QVERIFY(f.w.session()->FileSave());
+        QCOMPARE(readBytes(path), QByteArray("good\r\n"));
+        QVERIFY(DocumentFile::leftoverCopies().isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_recovery)

@@ -8,7 +8,8 @@
 //   brvn_savetool vary PATH BYTES    as cycle, each version of another length
 //   brvn_savetool whole PATH BYTES   exit 0 when PATH holds one varying version
 //                                    whole, or a save cut short left a copy
-//                                    of one whole in the cache folder
+//                                    of one whole in the cache folder, listed
+//                                    with the file it belongs to
 //   brvn_savetool version N BYTES    writes version N to standard output
 //
 // A failed save prints its reason and exits 1.
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <unistd.h>
@@ -98,7 +100,16 @@ int main(int argc, char **argv)
         if (holdsVersion(args[2], size, true))
             return 0;
         const auto copy = DocumentFile::leftoverCopy(args[2]);
-        return copy && holdsVersion(*copy, size, true) ? 0 : 1;
+        if (!copy || !holdsVersion(*copy, size, true))
+            return 1;
+        // The next start offers the copy before the file is opened: it must
+        // know the file the copy belongs to.
+        const QString file = QFileInfo(args[2]).canonicalFilePath();
+        for (const DocumentFile::LeftoverCopy &c : DocumentFile::leftoverCopies())
+            if (c.path == file && c.copy == *copy)
+                return 0;
+        std::fprintf(stderr, "the copy is not listed with its file\n");
+        return 1;
     }
     if (args.size() >= 4 && args[1] == QLatin1String("version")) {
         const QByteArray bytes = version(args[2].toLongLong(), args[3].toLongLong());
