@@ -104,7 +104,8 @@ inline QString fileGoneNotice(const QString &path)
 inline const QString OpenElsewhereTitle = QStringLiteral("使用中のファイル");
 inline QString openElsewhereQuestion(const QString &path)
 {
-    return QStringLiteral("ファイル「%1」は、このプログラムの別のウィンドウで開かれています。\r\n"
+    // The path on a line of its own: a long one would break the sentence anywhere.
+    return QStringLiteral("このファイルは、このプログラムの別のウィンドウで開かれています。\r\n「%1」\r\n"
                           "両方で編集すると、後から保存したほうの内容だけが残ります。このまま開きますか？")
         .arg(path);
 }

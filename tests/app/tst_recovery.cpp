@@ -362,9 +362,8 @@ void tst_recovery::fileOpenInAnotherCopy()
     QVERIFY(!f.w.session()->openDocument(shared, DocumentSession::OpenSource::Dialog));
     QCOMPARE(f.s.prompter.shown.size(), 1);
     QCOMPARE(f.s.prompter.shown[0].text,
-             u"ファイル「"_s + shared
-                 + u"」は、このプログラムの別のウィンドウで開かれています。\r\n"
-                   u"両方で編集すると、後から保存したほうの内容だけが残ります。このまま開きますか？"_s);
+             u"このファイルは、このプログラムの別のウィンドウで開かれています。\r\n「"_s + shared
+                 + u"」\r\n両方で編集すると、後から保存したほうの内容だけが残ります。このまま開きますか？"_s);
     QCOMPARE(f.w.Text1->documentText(), u"mine"_s);
     QVERIFY(QFile::exists(OpenLocks::pathFor(dir, mine, own)));
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Unsaved work survives the program: typed text, kill -9, the next start
 # offers it back and Ctrl+S writes it over the file byte for byte; SIGTERM
-# ends in order, writes BRVN.ini and keeps the work for the next start.
+# ends in order, writes BRVN.ini and keeps the work for the next start. A
+# second copy of the program asks before opening a file the first has open;
+# another program's change is asked about before Ctrl+S writes over it.
 source "$(dirname "$0")/lib.sh"
 start_x
 MAIN="Brisvane Shortcut Editor"
@@ -52,4 +54,37 @@ wait_window "$MAIN" >/dev/null
 key alt+f e
 wait_exit
 has_journal || fail "a normal close of another document removed the journal"
+rm -f "$journals"/*.journal
+
+# Two copies of the program on one file: the second asks before opening it;
+# いいえ (Esc) leaves it closed there.
+ELSEWHERE="使用中のファイル"
+printf 'nowpc\r\n' >"$doc"
+launch "$doc"
+first=$APP_PID
+wait_window "$MAIN" >/dev/null
+launch "$doc"
+wait_window "$ELSEWHERE" >/dev/null
+shot open_elsewhere
+key Escape
+wait_no_window "$ELSEWHERE"
+kill -TERM "$APP_PID"
+wait_exit
+
+# Another program changes the file under the first copy's edits: Ctrl+S asks,
+# いいえ (Esc) writes nothing.
+APP_PID=$first
+CHANGED="ファイルの変更"
+wait_window "$MAIN" >/dev/null
+key ctrl+End
+type_text "z"
+printf 'theirs\r\n' >"$doc"
+key ctrl+s
+wait_window "$CHANGED" >/dev/null
+shot overwrite_question
+key Escape
+wait_no_window "$CHANGED"
+assert_bytes "$doc" 'theirs\r\n'
+kill -TERM "$APP_PID"
+wait_exit
 e2e_pass
