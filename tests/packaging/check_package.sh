@@ -103,13 +103,14 @@ dpkg-deb -f "$deb" Homepage | grep -q . && fault "a made-up Homepage"
 shot=$source_dir/packaging/screenshots/main-window.png
 [ "$(identify -format '%m' "$shot" 2>/dev/null)" = PNG ] || fault "no screenshot at packaging/screenshots/main-window.png"
 
-# Packaging builds only what is installed: the target scripts/package.sh
-# builds reaches no test, and cpack's install step builds nothing of its own.
+# Packaging builds only what is installed: neither the target that
+# scripts/package.sh builds nor the install step that cpack runs reaches a
+# test.
 if [ -f "$build/build.ninja" ]; then
   inputs=$(ninja -C "$build" -t inputs brvn_installed) || fault "no brvn_installed target"
-  grep -E '(^|/)tests/' <<<"$inputs" && fault "brvn_installed builds tests"
-  grep -qx 'src/brvn' <<<"$inputs" || fault "brvn_installed does not build the program"
-  ninja -C "$build" -t query preinstall | grep -qE '^ +all$' && fault "installing builds every target first"
+  grep -q 'CMakeFiles/brvn.dir/main.cpp.o' <<<"$inputs" || fault "brvn_installed does not build the program"
+  grep -qE '(^|/)tests/' <<<"$inputs" && fault "brvn_installed builds tests"
+  ninja -C "$build" -t inputs install | grep -qE '(^|/)tests/' && fault "installing builds the tests first"
 fi
 
 [ "$faults" -eq 0 ] || exit 1
