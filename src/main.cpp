@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/programfolder.h"
+#include "documents/commandline.h"
 #include "documents/openlocks.h"
 #include "documents/recoveryjournal.h"
 #include "platform/endsignals.h"
@@ -9,10 +10,16 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // Answered before Qt starts: no window, and no display needed.
+    if (const auto answer = CommandLine::answerWithoutWindow(CommandLine::arguments(argc, argv))) {
+        std::fputs(answer->toUtf8().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);
     // Names the per-user configuration folder; no display name, which Qt
     // would append to every window title.
@@ -44,8 +51,10 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<frmMain> mainWindow;
     auto *splash = new frmSplash(services);
-    // QApplication has taken its own options (-platform, -style, ...) out.
-    splash->setCommandLine(QCoreApplication::arguments().mid(1));
+    // QApplication has taken its own options (-platform, -style, ...) out
+    // of argv; QCoreApplication::arguments() would name a file whose name is
+    // not UTF-8 by another name.
+    splash->setCommandLine(CommandLine::arguments(argc, argv));
     QObject::connect(splash, &frmSplash::mainWindowShown, &app, [&](frmMain *window) {
         mainWindow.reset(window);
         QObject::connect(window, &frmMain::programEnded, &app, &QCoreApplication::quit,

@@ -7,6 +7,7 @@
 #include "documents/commandline.h"
 #include "documents/messages.h"
 #include "documents/openlocks.h"
+#include "documents/utf8document.h"
 #include "documents/vocabulary.h"
 #include "editor/documentsave.h"
 #include "editor/editortext.h"
@@ -106,6 +107,27 @@ std::optional<InsertionTargets::Chosen> DocumentSession::endPlacing()
 
 // ---- opening ----------------------------------------------------------------
 
+namespace {
+
+// A file that another editor wrote in UTF-8: its text read as UTF-8 when the
+// author agrees; the next save writes it in the code page. Otherwise nothing,
+// and the file is read as every file is, byte for byte.
+std::optional<QString> utf8Reading(const QByteArray &bytes, Prompter &prompter)
+{
+    if (!Utf8Document::worthOffering(bytes))
+        return std::nullopt;
+    // The question is the author's turn: no hourglass over it.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto answer = prompter.message(Messages::Utf8Question, Messages::Utf8Title, Prompter::Icon::Question,
+                                         Prompter::Buttons::YesNo);
+    QGuiApplication::restoreOverrideCursor();
+    if (answer != Prompter::Answer::Yes)
+        return std::nullopt;
+    return Utf8Document::text(bytes);
+}
+
+}  // namespace
+
 FileDialogRequest DocumentSession::shortcutDialog(const QString &title, bool overwritePrompt) const
 {
     FileDialogRequest r;
@@ -158,6 +180,7 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
                                    bool takeCopy)
 {
     bool fromCopy = false;
+    std::optional<QString> utf8;
     {
         // A large file takes a moment to read and lay out. The whole file is
         // read before the editor is touched, so a failure changes nothing.
@@ -183,8 +206,13 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
                 fromCopy = true;
             }
         }
+        utf8 = utf8Reading(bytes, *m_services.prompter);
         emit aboutToReplaceText();
-        if (m_startingUp && !scanForCommand) {
+        if (utf8) {
+            m_editor->setDocumentText(*utf8);
+            if (scanForCommand && utf8->contains(Vocabulary::EditCommand))
+                m_doc.commandMode = true;
+        } else if (m_startingUp && !scanForCommand) {
             // At start-up the window is not shown yet; the text waits for
             // the editor's first size (see EditorText).
             m_editor->setDocumentBytesBeforeShow(bytes);
@@ -198,8 +226,9 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
     m_doc.filePath = path;
     markOpenFile();
     markUnmodified();
-    // The copy's contents are not in the file: they are the author's to save.
-    if (fromCopy)
+    // The copy's contents are not in the file, and a UTF-8 file changes on
+    // its next save: either is the author's to save.
+    if (fromCopy || utf8)
         textEdited();
     emit stateChanged();
     return true;

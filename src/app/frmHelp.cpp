@@ -36,6 +36,14 @@ frmHelp::frmHelp(QWidget *parent)
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
 
+    // Esc closes the help as it closes every other window of the program.
+    auto *close = new QAction(this);
+    close->setObjectName(QStringLiteral("helpClose"));
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
     resize(760, 620);
 }
 
@@ -53,7 +61,23 @@ void frmHelp::showContents(const QString &contentsFile)
         m_browser->setHtml(QStringLiteral("<p>ヘルプファイルが見つかりません。</p><p>") +
                            contentsFile.toHtmlEscaped() + QStringLiteral("</p>"));
     }
+    // Opened over the main window, where the author is looking; a help
+    // window already open stays where the author put it.
+    if (!isVisible())
+        centreOnOwner();
     show();
     raise();
     activateWindow();
+}
+
+void frmHelp::centreOnOwner()
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    // Both windows carry the same frame, so their client areas share a
+    // centre exactly when their frames do.
+    QRect placed(QPoint(), size());
+    placed.moveCenter(owner->geometry().center());
+    setGeometry(placed);
 }

@@ -8,7 +8,8 @@ class QTextBrowser;
 
 // The program's help: the HTML pages shipped with the program, shown inside
 // the program so that F1 works on a machine without a web browser. One
-// window for the whole run; showing it again brings it to the front.
+// window for the whole run; showing it again brings it to the front. It
+// opens centred on the main window and closes with Esc.
 class frmHelp : public QMainWindow
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     QTextBrowser *browser() const { return m_browser; }
 
 private:
+    void centreOnOwner();
+
     QTextBrowser *m_browser = nullptr;
     QAction *m_home = nullptr;
     QAction *m_back = nullptr;

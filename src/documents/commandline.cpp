@@ -1,11 +1,52 @@
 #include "commandline.h"
 
+#include "brvn/version.h"
+#include "platform/utf8.h"
+
 namespace CommandLine {
 
 namespace {
 const QString Separator = QStringLiteral(" / ");
 const QString Extension = QStringLiteral("exs");
+const QString Usage = QStringLiteral(
+    "使い方: brvn [ファイル [/ ファイル ...]]\n"
+    "        brvn --help | -h | --version | -v\n"
+    "\n"
+    "Brisvane 拡張ショートカットファイル（.exs）を編集します。\n"
+    "\n"
+    "  (ファイルなし)            新規ショートカット作成ウィザードを開きます。\n"
+    "  ファイル                  そのファイルを開きます。\n"
+    "  ファイル / ファイル ...   \" / \" で区切った複数のファイルから、開くファイルを\n"
+    "                            選ぶウィンドウを開きます。\n"
+    "  --help, -h                この説明を表示して終了します。\n"
+    "  --version, -v             バージョンを表示して終了します。\n"
+    "\n"
+    "--help などは、ただ一つの引数のときだけ働き、ウィンドウを開きません。\n"
+    "引数は半角スペースでつないでから \" / \" で区切るので、\" / \" を含むパスは\n"
+    "指定できません。Qt のオプション（-style、-platform など）は Qt が受け取り、\n"
+    "ファイルとしては扱いません。\n");
+
 }  // namespace
+
+QStringList arguments(int argc, const char *const *argv)
+{
+    QStringList list;
+    for (int i = 1; i < argc; ++i)
+        list << Utf8::fileName(argv[i]);
+    return list;
+}
+
+std::optional<QString> answerWithoutWindow(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return std::nullopt;
+    const QString &only = arguments.constFirst();
+    if (only == QLatin1String("--help") || only == QLatin1String("-h"))
+        return Usage;
+    if (only == QLatin1String("--version") || only == QLatin1String("-v"))
+        return QStringLiteral("brvn ") + BrvnVersion::Text + QLatin1Char('\n');
+    return std::nullopt;
+}
 
 QString join(const QStringList &arguments)
 {

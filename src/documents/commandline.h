@@ -2,11 +2,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // How paths reach the program besides the open dialog: the command line and
 // files dropped onto the editor. Both are cut into candidate paths and
 // tested for the shortcut file's extension here.
 namespace CommandLine {
+
+// The program's arguments as the system hands them over, from the second
+// on: each one's bytes are taken as the file system's name (see
+// Utf8::fileName), so a path that is not UTF-8 still names its file.
+QStringList arguments(int argc, const char *const *argv);
+
+// What the program prints and ends with, without a window, when it is asked
+// for its usage (--help or -h) or its version (--version or -v) as its only
+// argument; nothing for every other command line, which names files.
+std::optional<QString> answerWithoutWindow(const QStringList &arguments);
 
 // The one command-line text the program works with: the arguments as the
 // system hands them over (after the toolkit has taken its own options),

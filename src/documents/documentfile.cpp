@@ -1,6 +1,7 @@
 #include "documentfile.h"
 
 #include "platform/systemreason.h"
+#include "platform/utf8.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -451,11 +452,11 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
 
 QString recoveryCopyPath(const QString &path)
 {
-    QByteArray target = QFile::encodeName(path);
+    QByteArray target = Utf8::systemName(path);
     int err = 0;
     if (target.isEmpty() || !resolveLinks(target, &err))
         return QString();
-    return QFile::decodeName(recoveryCopyFor(target));
+    return Utf8::fileName(recoveryCopyFor(target));
 }
 
 QString copyOwnerPath(const QString &path)
@@ -471,7 +472,7 @@ std::optional<QString> leftoverCopy(const QString &path)
 {
     const QString copy = recoveryCopyPath(path);
     struct stat st;
-    if (copy.isEmpty() || ::stat(QFile::encodeName(copy).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (copy.isEmpty() || ::stat(Utf8::systemName(copy).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return copy;
 }
@@ -511,7 +512,7 @@ void tidyFolderAfterKilledSaves(const QString &folder)
 
 void tidyAfterKilledSaves(const QString &path)
 {
-    QByteArray target = QFile::encodeName(path);
+    QByteArray target = Utf8::systemName(path);
     int err = 0;
     if (!target.isEmpty() && resolveLinks(target, &err))
         removeStaleTemporaries(target);
@@ -526,7 +527,7 @@ bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString
             *reason = why;
         return false;
     };
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = Utf8::systemName(path);
     // Not blocking: a pipe named as a document must not hang the program.
     Fd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.valid()) {
@@ -576,7 +577,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason)
             *reason = why;
         return false;
     };
-    QByteArray target = QFile::encodeName(path);
+    QByteArray target = Utf8::systemName(path);
     if (target.isEmpty())
         return fail(SystemReason::text(ENOENT));
     if (!resolveLinks(target, &err))

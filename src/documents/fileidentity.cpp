@@ -1,6 +1,7 @@
 #include "fileidentity.h"
 
 #include "documents/documentfile.h"
+#include "platform/utf8.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -17,7 +18,7 @@ QByteArray hashOf(const QByteArray &bytes)
 
 bool statOf(const QString &path, struct stat &st)
 {
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::stat(Utf8::systemName(path).constData(), &st) == 0;
 }
 
 }  // namespace

@@ -4,6 +4,49 @@
 
 namespace Messages {
 
+namespace {
+
+// Columns a character takes: ASCII and the half-width kana one, the rest two.
+int columns(char32_t ch)
+{
+    return ch < 0x80 || (ch >= 0xFF61 && ch <= 0xFF9F) ? 1 : 2;
+}
+
+}  // namespace
+
+QString shortPath(const QString &path, int maxColumns)
+{
+    const QList<uint> chars = path.toUcs4();
+    int total = 0;
+    for (const uint ch : chars)
+        total += columns(ch);
+    if (total <= maxColumns)
+        return path;
+    const QString ellipsis = QStringLiteral("…");
+    const int room = maxColumns - columns(ellipsis.front().unicode());
+    int tailRoom = room * 2 / 3;
+    int headRoom = room - tailRoom;
+    qsizetype head = 0;
+    while (head < chars.size() && columns(chars[head]) <= headRoom)
+        headRoom -= columns(chars[head++]);
+    qsizetype tail = chars.size();
+    while (tail > head && columns(chars[tail - 1]) <= tailRoom)
+        tailRoom -= columns(chars[--tail]);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), head) + ellipsis
+           + QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()) + tail,
+                               chars.size() - tail);
+}
+
+QString listed(const QStringList &entries, int most)
+{
+    QStringList lines;
+    for (const QString &entry : entries.mid(0, most))
+        lines << QStringLiteral("・") + entry;
+    if (entries.size() > most)
+        lines << QStringLiteral("ほか %1 件").arg(entries.size() - most);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 QString extensionWarning(const QString &path)
 {
     return QLatin1Char('"') + CommandLine::testedExtension(path) + QLatin1Char('"')
@@ -31,10 +74,8 @@ QString readsBackDifferently(qsizetype line, qsizetype column)
 
 QString recoveryQuestion(const QStringList &entries)
 {
-    QString text = QStringLiteral("前回、保存されずに終了した編集内容があります。復元しますか？\r\n");
-    for (const QString &entry : entries)
-        text += QStringLiteral("\r\n・") + entry;
-    return text;
+    return QStringLiteral("前回、保存されずに終了した編集内容があります。復元しますか？\r\n\r\n")
+           + listed(entries);
 }
 
 }  // namespace Messages

@@ -43,16 +43,37 @@ QString extensionWarning(const QString &path);
 inline const QString NewShortcutQuestion = QStringLiteral("作成したショートカットを破棄してもよろしいですか？");
 inline const QString NewShortcutTitle = QStringLiteral("新規ショートカットの作成");
 
+// A path as a message names it: whole while it takes at most maxColumns
+// (a full-width character takes two), otherwise its start and its end
+// around "…", the end, which holds the file's name, given the larger share.
+// A message box grows with its longest unbroken text, and a path of
+// thousands of characters, or the names of a thousand files that the
+// command line joined into one, would make it larger than the screen.
+inline constexpr int PathColumns = 80;
+QString shortPath(const QString &path, int maxColumns = PathColumns);
+
+// Entries of a message, one per line behind "・": at most `most` of them,
+// then 「ほか N 件」 for the rest.
+inline constexpr int MostListed = 10;
+QString listed(const QStringList &entries, int most = MostListed);
+
 // A save that writing refused: the file and the system's reason.
 inline QString saveFailed(const QString &path, const QString &reason)
 {
-    return QStringLiteral("ファイル「%1」を保存できませんでした。\r\n%2").arg(path, reason);
+    return QStringLiteral("ファイル「%1」を保存できませんでした。\r\n%2").arg(shortPath(path), reason);
 }
 
 inline QString openFailed(const QString &path, const QString &reason)
 {
-    return QStringLiteral("ファイル「%1」を開けませんでした。\r\n%2").arg(path, reason);
+    return QStringLiteral("ファイル「%1」を開けませんでした。\r\n%2").arg(shortPath(path), reason);
 }
+
+// A file that looks written by another editor, in UTF-8: read it as such,
+// to be saved in the code page?
+inline const QString Utf8Question =
+    QStringLiteral("このファイルはUTF-8で書かれているようです。UTF-8として読み込み、"
+                   "保存するときにシフトJIS(CP932)に変換しますか？");
+inline const QString Utf8Title = QStringLiteral("文字コードの確認");
 
 // A save refused because a character cannot be written in the code page.
 QString unsavableCharacter(char32_t ch, qsizetype line);
@@ -74,7 +95,7 @@ inline QString leftoverCopyQuestion(const QString &path)
 {
     return QStringLiteral("ファイル「%1」には、保存中に中断されたファイルの元の内容が残っています。"
                           "元の内容を開きますか？\r\n（「いいえ」を選ぶと、ファイルを今の内容のまま開きます。）")
-        .arg(path);
+        .arg(shortPath(path));
 }
 
 // The same copy among the work offered at start-up.
@@ -88,16 +109,16 @@ inline const QString OutsideChangeTitle = QStringLiteral("ファイルの変更"
 inline QString overwriteChangedQuestion(const QString &path)
 {
     return QStringLiteral("ファイル「%1」は、開いた後に他のプログラムによって変更されています。上書きしますか？")
-        .arg(path);
+        .arg(shortPath(path));
 }
 inline QString reloadChangedQuestion(const QString &path)
 {
     return QStringLiteral("ファイル「%1」は、開いた後に他のプログラムによって変更されています。再読み込みしますか？")
-        .arg(path);
+        .arg(shortPath(path));
 }
 inline QString fileGoneNotice(const QString &path)
 {
-    return QStringLiteral("ファイル「%1」は、開いた後に削除されたか移動されています。元の場所に保存します。").arg(path);
+    return QStringLiteral("ファイル「%1」は、開いた後に削除されたか移動されています。元の場所に保存します。").arg(shortPath(path));
 }
 
 // Another running copy of the program has the file open.
@@ -107,7 +128,7 @@ inline QString openElsewhereQuestion(const QString &path)
     // The path on a line of its own: a long one would break the sentence anywhere.
     return QStringLiteral("このファイルは、このプログラムの別のウィンドウで開かれています。\r\n「%1」\r\n"
                           "両方で編集すると、後から保存したほうの内容だけが残ります。このまま開きますか？")
-        .arg(path);
+        .arg(shortPath(path));
 }
 
 }  // namespace Messages

@@ -1,10 +1,10 @@
 #include "recoveryjournal.h"
 
 #include "documents/documentfile.h"
+#include "platform/utf8.h"
 
 #include <QDir>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace RecoveryJournal {
 
@@ -21,7 +21,8 @@ QByteArray serialize(const Entry &e)
     // content's length closes the head, so a journal cut short by a crash
     // while it was written is recognised and never offered.
     QByteArray out = Magic;
-    out += "path=" + QUrl::toPercentEncoding(e.documentPath) + '\n';
+    // The path as the file system's bytes: a name that is not UTF-8 comes back.
+    out += "path=" + Utf8::systemName(e.documentPath).toPercentEncoding() + '\n';
     out += "edited=" + e.lastEdit.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n';
     out += "command=" + QByteArray(e.commandMode ? "1" : "0") + '\n';
     out += "encoding=" + QByteArray(e.encoding == Encoding::Utf8 ? "utf-8" : "cp932") + '\n';
@@ -47,7 +48,7 @@ std::optional<Entry> parse(const QByteArray &bytes)
             return std::nullopt;
         const QByteArray key = line.left(eq), value = line.mid(eq + 1);
         if (key == "path") {
-            e.documentPath = QUrl::fromPercentEncoding(value);
+            e.documentPath = Utf8::fileName(QByteArray::fromPercentEncoding(value));
             hasPath = true;
         } else if (key == "edited") {
             e.lastEdit = QDateTime::fromString(QString::fromUtf8(value), Qt::ISODateWithMs);

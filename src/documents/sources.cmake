@@ -1,6 +1,7 @@
 # files of src/documents
 
 target_sources(brvn_core PRIVATE documents/linefile.h documents/linefile.cpp)
+target_sources(brvn_core PRIVATE documents/utf8document.h documents/utf8document.cpp)
 target_sources(brvn_core PRIVATE documents/backgrounddecoder.h documents/backgrounddecoder.cpp)
 target_sources(brvn_core PRIVATE documents/recentfiles.h documents/recentfiles.cpp)
 target_sources(brvn_core PRIVATE documents/vocabulary.h)

@@ -2,7 +2,10 @@
 // editor, and through the chooser of several files.
 #include "app/frmFileList.h"
 #include "app/frmMain.h"
+#include "documents/commandline.h"
 #include "documents/messages.h"
+#include "documents/recentfiles.h"
+#include "platform/utf8.h"
 #include "app/frmNewShortCut.h"
 #include "editor/editortext.h"
 #include "support/events.h"
@@ -97,6 +100,10 @@ private slots:
     void chooserPlacesAndCaptions();
     void listedLoadKeepsModeRecentAndBytes();
     void failedListedLoadChangesNothing();
+    void utf8Files_data();
+    void utf8Files();
+    void utf8FileThatTheCodePageCannotHold();
+    void nameThatIsNotUtf8FromTheCommandLine();
 };
 
 void tst_documentarrival::startupExamination_data()
@@ -499,6 +506,135 @@ void tst_documentarrival::failedListedLoadChangesNothing()
     QCOMPARE(f.w.Text1->documentText(), u"edited"_s);
     QCOMPARE(f.w.session()->filePass(), mine);
     QCOMPARE(f.w.Panels[1]->text(), u"変更あり"_s);
+}
+
+namespace {
+
+// Another editor's file: UTF-8 with LF line ends, one line a command.
+const QByteArray Utf8File = u"'作成者：山田\nedit=command\ntextin={\\b 操作の手順}\n"_s.toUtf8();
+// The same document in the code page, as a save writes it.
+const QByteArray Utf8FileSaved = "'\x8d\xec\x90\xac\x8e\xd2\x81\x46\x8e\x52\x93\x63\r\nedit=command\r\n"
+                                 "textin={\\b \x91\x80\x8d\xec\x82\xcc\x8e\xe8\x8f\x87}\r\n";
+
+}  // namespace
+
+void tst_documentarrival::utf8Files_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("byteOrderMark");
+    for (const QString &source : {u"command line"_s, u"drop"_s, u"open dialog"_s, u"recent entry"_s}) {
+        QTest::addRow("%s, Yes", qPrintable(source)) << source << true << false;
+        QTest::addRow("%s, No", qPrintable(source)) << source << false << false;
+    }
+    QTest::newRow("open dialog, byte-order mark, Yes") << u"open dialog"_s << true << true;
+}
+
+void tst_documentarrival::utf8Files()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, yes);
+    QFETCH(bool, byteOrderMark);
+    ScriptedServices s;
+    const QString path = s.path(u"from another editor.exs"_s);
+    const QByteArray bytes = (byteOrderMark ? QByteArray("\xef\xbb\xbf") : QByteArray()) + Utf8File;
+    writeBytes(path, bytes);
+    s.prompter.answers.enqueue(yes ? Answer::Yes : Answer::No);
+
+    std::unique_ptr<frmMain> w;
+    if (source == u"command line"_s) {
+        w = std::make_unique<frmMain>(s.services(), nullptr, QStringList{path});
+        w->show();
+    } else {
+        w = std::make_unique<frmMain>(s.services());
+        w->show();
+        if (source == u"drop"_s) {
+            const auto data = filesData({path});
+            QVERIFY(dragAndDrop(*w, data.get()));
+        } else if (source == u"open dialog"_s) {
+            s.fileDialogs.openAnswers.enqueue(path);
+            w->session()->FileOpen();
+        } else {
+            RecentFiles recent;
+            recent.update(path);
+            w->session()->restore(recent, QString());
+            w->session()->openRecent(1);
+        }
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_COMPARE(w->session()->filePass(), path);
+    QCOMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].text,
+             u"このファイルはUTF-8で書かれているようです。UTF-8として読み込み、保存するときにシフトJIS(CP932)に変換しますか？"_s);
+    QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Question);
+    QCOMPARE(s.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
+    QVERIFY(w->session()->saveEnabled());
+    // Only the dialog and the recent entries look for a command shortcut.
+    const bool scans = source == u"open dialog"_s || source == u"recent entry"_s;
+    if (yes) {
+        QCOMPARE(w->Text1->documentText(), u"'作成者：山田\r\nedit=command\r\ntextin={\\b 操作の手順}"_s);
+        QCOMPARE(w->Panels[1]->text(), u"変更あり"_s);
+        QVERIFY(w->session()->isModified());
+        QCOMPARE(w->session()->commandMode(), scans);
+        QCOMPARE(w->Panels[2]->text(), Messages::byteCountText(Utf8FileSaved.size() - 2));
+        QVERIFY(w->session()->FileSave());
+        QCOMPARE(readBytes(path), Utf8FileSaved);
+        QCOMPARE(w->Panels[1]->text(), u"変更なし"_s);
+    } else {
+        // As every file: one line (lone LFs stay in it), every byte kept.
+        QCOMPARE(w->Text1->document()->blockCount(), 1);
+        QCOMPARE(w->Panels[1]->text(), u"変更なし"_s);
+        QCOMPARE(w->session()->commandMode(), scans);
+        QVERIFY(w->session()->FileSave());
+        QCOMPARE(readBytes(path), bytes + "\r\n");
+    }
+}
+
+void tst_documentarrival::utf8FileThatTheCodePageCannotHold()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    const QString path = f.s.path(u"check.exs"_s);
+    const QByteArray bytes = u"textin={✓ 済み}\n"_s.toUtf8();
+    writeBytes(path, bytes);
+    f.s.prompter.answers.enqueue(Answer::Yes);
+    f.s.fileDialogs.openAnswers.enqueue(path);
+    f.w.session()->FileOpen();
+    QCOMPARE(f.w.Text1->documentText(), u"textin={✓ 済み}"_s);
+    // Refused on saving, as any such character: the file stays as it was.
+    QVERIFY(!f.w.session()->FileSave());
+    QCOMPARE(f.s.prompter.shown.size(), 2);
+    QCOMPARE(f.s.prompter.shown[1].title, u"エラー"_s);
+    QVERIFY(f.s.prompter.shown[1].text.contains(u"✓"_s));
+    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(f.w.Panels[1]->text(), u"変更あり"_s);
+}
+
+void tst_documentarrival::nameThatIsNotUtf8FromTheCommandLine()
+{
+    // A name as an old archive unpacks it: code page 932 bytes.
+    ScriptedServices s;
+    const QByteArray name = QFile::encodeName(s.folder.path()) + "/\xff\xfe\x82\xa0.exs";
+    FILE *out = std::fopen(name.constData(), "wb");
+    QVERIFY(out);
+    std::fputs("edit=topic\r\n", out);
+    std::fclose(out);
+    const char *argv[] = {"brvn", name.constData()};
+    frmMain w(s.services(), nullptr, CommandLine::arguments(2, argv));
+    QVERIFY2(s.prompter.shown.isEmpty(), qPrintable(s.prompter.shown.value(0).text));
+    QCOMPARE(w.Text1->documentText(), u"edit=topic"_s);
+    QCOMPARE(Utf8::systemName(w.session()->filePass()), name);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Text1->setDocumentText(u"edit=title"_s);
+    QVERIFY(w.session()->FileSave());
+    // Read back by the bytes of the name: Qt's own names cannot reach it.
+    QByteArray back(64, '\0');
+    out = std::fopen(name.constData(), "rb");
+    QVERIFY(out);
+    back.truncate(qsizetype(std::fread(back.data(), 1, size_t(back.size()), out)));
+    std::fclose(out);
+    QCOMPARE(back, QByteArray("edit=title\r\n"));
 }
 
 QTEST_MAIN(tst_documentarrival)

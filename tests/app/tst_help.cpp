@@ -28,6 +28,7 @@ private slots:
     void aMissingHelpIsSaidInTheWindow();
     void everyLinkAndPictureResolves();
     void contentsListEveryStatementOfTheVocabulary();
+    void opensCentredOnTheMainWindowAndClosesWithEsc();
 };
 
 namespace {
@@ -105,6 +106,34 @@ void tst_help::aMissingHelpIsSaidInTheWindow()
     const QString shown = w.helpWindow()->browser()->document()->toPlainText();
     QVERIFY2(shown.contains(QStringLiteral("ヘルプファイルが見つかりません。")), qPrintable(shown));
     QVERIFY(shown.contains(services.helpFile));
+}
+
+void tst_help::opensCentredOnTheMainWindowAndClosesWithEsc()
+{
+    ScriptedServices s;
+    Services services = s.services();
+    services.helpFile = Contents;
+    frmMain w(services);
+    w.setGeometry(300, 200, 700, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.editor(), Qt::Key_F1);
+    frmHelp *help = w.helpWindow();
+    QTRY_VERIFY(help && help->isActiveWindow());
+    QCOMPARE(help->geometry().center(), w.geometry().center());
+
+    // Esc in the page closes the window; F1 brings it back, centred again
+    // on the main window wherever that has gone.
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    w.move(100, 80);
+    action(w, "mnuHelpHelp")->trigger();
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->geometry().center(), w.geometry().center());
+    // Open, it stays where the author put it.
+    help->move(0, 0);
+    action(w, "mnuHelpHelp")->trigger();
+    QCOMPARE(help->pos(), QPoint(0, 0));
 }
 
 void tst_help::everyLinkAndPictureResolves()

@@ -1,4 +1,5 @@
 brvn_add_test(tst_linefile documents/tst_linefile.cpp)
+brvn_add_test(tst_utf8document documents/tst_utf8document.cpp)
 brvn_add_test(tst_settingsfile documents/tst_settingsfile.cpp)
 brvn_add_test(tst_recentfiles documents/tst_recentfiles.cpp)
 brvn_add_test(tst_documentfile documents/tst_documentfile.cpp)
@@ -12,3 +13,4 @@ set_tests_properties(save_faults PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 ENVI
 brvn_add_test(tst_commandline documents/tst_commandline.cpp)
 brvn_add_test(tst_recoveryjournal documents/tst_recoveryjournal.cpp)
 brvn_add_test(tst_settingsstore documents/tst_settingsstore.cpp)
+brvn_add_test(tst_messages documents/tst_messages.cpp)

@@ -1,6 +1,7 @@
 #include "documents/commandline.h"
 #include "documents/messages.h"
 #include "documents/newshortcut.h"
+#include "platform/utf8.h"
 
 #include <QTest>
 
@@ -16,6 +17,9 @@ private slots:
     void extensionTest();
     void wizardText_data();
     void wizardText();
+    void answersWithoutWindow_data();
+    void answersWithoutWindow();
+    void argumentsKeepTheirBytes();
 };
 
 void tst_commandline::pieces_data()
@@ -115,6 +119,64 @@ void tst_commandline::wizardText()
     QFETCH(bool, command);
     QFETCH(QString, text);
     QCOMPARE(NewShortcut::text({author, targets, command}), text);
+}
+
+void tst_commandline::answersWithoutWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("answer");  // "usage" for the usage text; empty: no answer, files
+    QTest::newRow("--version") << QStringList{u"--version"_s} << u"brvn 1.05\n"_s;
+    QTest::newRow("-v") << QStringList{u"-v"_s} << u"brvn 1.05\n"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << u"usage"_s;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << u"usage"_s;
+    QTest::newRow("no argument: the wizard") << QStringList{} << QString();
+    QTest::newRow("a file") << QStringList{u"a.exs"_s} << QString();
+    QTest::newRow("not alone: files") << QStringList{u"--help"_s, u"a.exs"_s} << QString();
+    QTest::newRow("twice: files") << QStringList{u"-v"_s, u"-v"_s} << QString();
+    QTest::newRow("another option is a file") << QStringList{u"--Help"_s} << QString();
+    QTest::newRow("-help is not ours") << QStringList{u"-help"_s} << QString();
+    QTest::newRow("with a space it is a path") << QStringList{u"--help "_s} << QString();
+}
+
+void tst_commandline::answersWithoutWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, answer);
+    const auto got = CommandLine::answerWithoutWindow(arguments);
+    QCOMPARE(got.has_value(), !answer.isEmpty());
+    if (answer != u"usage"_s) {
+        if (got)
+            QCOMPARE(*got, answer);
+        return;
+    }
+    // The usage names the ways to start, the separator, the options, and
+    // that Qt's own options are not files; each line fits 80 columns.
+    QVERIFY(got->startsWith(u"使い方: brvn [ファイル [/ ファイル ...]]\n"_s));
+    for (const QString &said : {u"\" / \""_s, u"新規ショートカット作成ウィザード"_s, u"--help, -h"_s,
+                                u"--version, -v"_s, u"Qt のオプション"_s, u"-platform"_s})
+        QVERIFY2(got->contains(said), qPrintable(said));
+    QVERIFY(got->endsWith(u'\n'));
+    for (const QString &line : got->split(u'\n')) {
+        int columns = 0;
+        for (const QChar c : line)
+            columns += c.unicode() < 0x80 ? 1 : 2;
+        QVERIFY2(columns <= 80, qPrintable(line));
+    }
+}
+
+void tst_commandline::argumentsKeepTheirBytes()
+{
+    // argv as the system hands it over: the program's name first, a name
+    // that is not UTF-8 (an old archive's code page 932 name) among them.
+    const char *argv[] = {"brvn", "/tmp/\xff\xfe\x82\xa0.exs", "/", "/tmp/見出し.exs"};
+    const QStringList args = CommandLine::arguments(4, argv);
+    QCOMPARE(args.size(), 3);
+    QCOMPARE(Utf8::systemName(args[0]), QByteArray(argv[1]));
+    QCOMPARE(args[2], u"/tmp/見出し.exs"_s);
+    const QStringList pieces = CommandLine::split(CommandLine::join(args));
+    QCOMPARE(pieces.size(), 2);
+    QCOMPARE(Utf8::systemName(pieces[0]), QByteArray(argv[1]));
+    QVERIFY(CommandLine::hasShortcutExtension(pieces[0]));
 }
 
 QTEST_APPLESS_MAIN(tst_commandline)

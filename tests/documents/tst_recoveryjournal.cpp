@@ -1,6 +1,7 @@
 #include "documents/fileidentity.h"
 #include "documents/recoveryjournal.h"
 #include "platform/processes.h"
+#include "platform/utf8.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,6 +61,8 @@ void tst_recoveryjournal::roundTrips_data()
         << entry(u"/home/a/見出し.exs"_s, "\xed\x40\r\n\x82\r\nlast", Encoding::CodePage, true);
     QTest::newRow("path with a line break, '=' and '%'")
         << entry(u"/tmp/a\nb=c%41.exs"_s, "x\r\n");
+    QTest::newRow("path that is not UTF-8")
+        << entry(Utf8::fileName("/tmp/\xff\xfe\x82\xa0.exs"), "x\r\n");
     QTest::newRow("text no save could write") << entry(u"/a.exs"_s, u"✓ ü\r\n"_s.toUtf8(), Encoding::Utf8);
     QTest::newRow("empty document") << entry({}, {});
     QTest::newRow("content that looks like a head") << entry({}, "\n\nlength=3\n\n");

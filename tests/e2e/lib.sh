@@ -82,6 +82,9 @@ start_x() {
   [ -n "$wm" ] || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  # Work that another run of the program left unsaved in the user's cache
+  # would be offered at every start here.
+  export XDG_CACHE_HOME="$E2E_WORK/cache"
 }
 
 # A fresh program folder holding a copy of the program.

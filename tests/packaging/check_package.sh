@@ -3,6 +3,8 @@
 # their places, its dependencies, and what lintian, desktop-file-validate
 # and appstreamcli say of it and of the desktop files.
 set -euo pipefail
+# Under pipefail a `grep -q` that stops reading early can fail the writer
+# with SIGPIPE: the checks below read their whole input (grep -c).
 build=$(cd "${1:?build folder}" && pwd)
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -23,7 +25,7 @@ for path in /usr/bin/brvn \
             /usr/share/metainfo/$app_id.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/$app_id.svg \
             /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png \
-            /usr/share/man/man1/brvn.1.gz \
+            /usr/share/man/man1/brvn.1.gz /usr/share/man/ja/man1/brvn.1.gz \
             /usr/share/doc/brvn/copyright /usr/share/doc/brvn/changelog.gz \
             /usr/share/brvn/help/index.html /usr/share/brvn/help/statements.html \
             /usr/share/brvn/help/images/brvn.svg /usr/share/brvn/help/toolbar/IMG18.svg; do
@@ -76,6 +78,42 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/man1/brvn
   fault "man cannot show the page"
 [ -s "$work/man.err" ] && { cat "$work/man.err" >&2; fault "man warns"; }
 grep -q 'BRVN.ini' "$work/man.txt" || fault "the manual page does not say where the settings are"
+grep -q -- '--version, -v' "$work/man.txt" || fault "the manual page does not name --version"
+# The Japanese page, as man shows it for a Japanese locale.
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/ja/man1/brvn.1.gz" 2>"$work/man-ja.err" >"$work/man-ja.txt" ||
+  fault "man cannot show the Japanese page"
+[ -s "$work/man-ja.err" ] && { cat "$work/man-ja.err" >&2; fault "man warns on the Japanese page"; }
+grep -q '拡張ショートカットファイル' "$work/man-ja.txt" || fault "the Japanese page is not Japanese"
+grep -q -- '--version, -v' "$work/man-ja.txt" || fault "the Japanese page does not name --version"
+
+# Japanese beside the English: the package's description and the desktop entry.
+dpkg-deb -f "$deb" Description | grep -c 'エディタです' >/dev/null || fault "no Japanese in the package description"
+for key in Name GenericName Comment Keywords; do
+  grep -q "^$key\[ja\]=" "$work/root/usr/share/applications/$app_id.desktop" || fault "the desktop entry lacks $key[ja]"
+done
+
+# The licence is MIT everywhere it is stated, and no address is made up.
+grep -q '^MIT License$' "$source_dir/LICENSE" || fault "LICENSE is not the MIT licence"
+grep -q '<project_license>MIT</project_license>' "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  fault "the metainfo does not state MIT"
+grep -q '^License: Expat$' "$work/root/usr/share/doc/brvn/copyright" || fault "the copyright file does not state MIT (Expat)"
+grep -rl 'LicenseRef-proprietary' "$work/root" "$source_dir/packaging" && fault "a proprietary licence is still stated"
+grep -rlE 'https?://[^ ]*brvn' "$work/root/usr/share/metainfo" "$work/root/usr/share/doc" && fault "a made-up address"
+dpkg-deb -f "$deb" Homepage | grep -c . >/dev/null && fault "a made-up Homepage"
+# A screenshot of the main window waits in the repository for the day one
+# is published.
+shot=$source_dir/packaging/screenshots/main-window.png
+[ "$(identify -format '%m' "$shot" 2>/dev/null)" = PNG ] || fault "no screenshot at packaging/screenshots/main-window.png"
+
+# Packaging builds only what is installed: neither the target that
+# scripts/package.sh builds nor the install step that cpack runs reaches a
+# test.
+if [ -f "$build/build.ninja" ]; then
+  inputs=$(ninja -C "$build" -t inputs brvn_installed) || fault "no brvn_installed target"
+  grep -q 'CMakeFiles/brvn.dir/main.cpp.o' <<<"$inputs" || fault "brvn_installed does not build the program"
+  grep -qE '(^|/)tests/' <<<"$inputs" && fault "brvn_installed builds tests"
+  ninja -C "$build" -t inputs install | grep -cE '(^|/)tests/' >/dev/null && fault "installing builds the tests first"
+fi
 
 [ "$faults" -eq 0 ] || exit 1
 echo "PASS: package checks"
