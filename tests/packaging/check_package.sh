@@ -49,7 +49,7 @@ for needed in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n li
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fault "Depends lacks $needed"
 done
 # The SVG plugins the toolbar needs at run time come with that package.
-dpkg -S /usr/lib/x86_64-linux-gnu/qt6/plugins/iconengines/libqsvgicon.so | grep -q '^libqt6svg6:' ||
+dpkg -S /usr/lib/x86_64-linux-gnu/qt6/plugins/iconengines/libqsvgicon.so | grep -c '^libqt6svg6:' >/dev/null ||
   fault "libqsvgicon.so is not in libqt6svg6 here"
 
 lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.log" || true
