@@ -12,3 +12,4 @@ set_tests_properties(save_faults PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 ENVI
 brvn_add_test(tst_commandline documents/tst_commandline.cpp)
 brvn_add_test(tst_recoveryjournal documents/tst_recoveryjournal.cpp)
 brvn_add_test(tst_settingsstore documents/tst_settingsstore.cpp)
+brvn_add_test(tst_checksettings documents/tst_checksettings.cpp)
