@@ -88,7 +88,8 @@ private:
 }  // namespace
 
 frmPreview::frmPreview(QWidget *owner, EditorText *editor)
-    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_editor(editor),
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_editor(editor),
       m_lines(editor), m_changes(new LineChanges(editor->document(), this))
 {
     setObjectName(QStringLiteral("frmPreview"));
@@ -122,13 +123,12 @@ frmPreview::frmPreview(QWidget *owner, EditorText *editor)
 void frmPreview::showBeside()
 {
     if (!m_placed) {
-        // Right of the owner where the screen has room, else over its right edge.
+        // Right of the owner; where the screen has no room for that, at the
+        // screen's right edge, covering as little of the owner as it can.
         const QWidget *owner = parentWidget();
         const QRect frame = owner->frameGeometry();
         const QRect screen = (owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-        int left = frame.right() + 8;
-        if (left + width() > screen.right())
-            left = std::max(screen.left(), frame.right() - width() - 24);
+        const int left = std::max(screen.left(), std::min(frame.right() + 8, screen.right() - frameGeometry().width()));
         move(left, std::max(frame.top() + 40, screen.top()));
         m_placed = true;
     }

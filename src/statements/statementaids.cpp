@@ -79,7 +79,10 @@ QString StatementAids::statementTip(qsizetype line) const
     const auto entry = TextinPreviewModel::entryHolding(m_lines, line);
     if (!entry)
         return {};
-    // On a white ground, as the help page shows it.
-    return QStringLiteral("<table style=\"background-color:#ffffff\" cellpadding=\"4\"><tr><td>%1</td></tr></table>")
-        .arg(TextinRender::htmlOfStatement(entry->statements));
+    // On a white ground, as the help page shows it; a line or a box spans a
+    // width of its own, since a tooltip is only as wide as its text.
+    const QString html = TextinRender::htmlOfStatement(entry->statements);
+    const QString width = html.contains(QLatin1String("<table")) ? QStringLiteral(" width=\"320\"") : QString();
+    return QStringLiteral("<table cellpadding=\"4\" cellspacing=\"0\"%1><tr><td bgcolor=\"#ffffff\">%2</td></tr></table>")
+        .arg(width, html);
 }
