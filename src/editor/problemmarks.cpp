@@ -95,19 +95,32 @@ const QList<LineProblem> &ProblemMarks::problemsOf(qsizetype line)
     if (!m_shown || line < 0 || line >= qsizetype(m_lines.size()))
         return NoProblems;
     std::unique_ptr<Line> &slot = m_lines[line];
-    if (!slot)
-        slot = std::make_unique<Line>(Line{m_checker(line)});
+    if (!slot) {
+        // Kept without their messages, which a large document would hold
+        // by the hundred thousand; a message is asked for again when shown.
+        QList<LineProblem> problems = m_checker(line);
+        for (LineProblem &p : problems)
+            p.message.clear();
+        slot = std::make_unique<Line>(Line{std::move(problems)});
+    }
     return slot->problems;
+}
+
+QList<LineProblem> ProblemMarks::withMessages(qsizetype line)
+{
+    QList<LineProblem> problems = problemsOf(line);
+    if (!problems.isEmpty())
+        problems = m_checker(line);
+    for (LineProblem &p : problems)
+        p.line = line;
+    return problems;
 }
 
 QList<LineProblem> ProblemMarks::all()
 {
     QList<LineProblem> problems;
     for (qsizetype line = 0; line < qsizetype(m_lines.size()); ++line)
-        for (LineProblem p : problemsOf(line)) {
-            p.line = line;
-            problems.append(p);
-        }
+        problems += withMessages(line);
     return problems;
 }
 
@@ -216,7 +229,7 @@ QStringList ProblemMarks::messagesAt(const QPoint &point)
 {
     QStringList messages;
     const QTextBlock block = m_editor->cursorForPosition(point).block();
-    for (const LineProblem &problem : problemsOf(block.blockNumber()))
+    for (const LineProblem &problem : withMessages(block.blockNumber()))
         for (const QRectF &r : markRects(block, problem))
             // A little wider than the characters, so that a mark of one
             // narrow character is easy to rest on.
@@ -298,7 +311,7 @@ bool ProblemMarks::move(bool forward)
     m_editor->ensureCursorVisible();
     // Every problem of exactly these characters says its piece.
     QStringList messages;
-    for (const LineProblem &p : problemsOf(found->line))
+    for (const LineProblem &p : withMessages(found->line))
         if (p.start == found->start && p.length == found->length)
             messages << p.message;
     QToolTip::showText(m_editor->viewport()->mapToGlobal(m_editor->cursorRect().bottomLeft()),

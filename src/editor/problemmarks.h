@@ -35,8 +35,11 @@ public:
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
 
-    // A line's problems (its line fields as they were when it was checked).
+    // A line's problems, without their messages (and with the line as it
+    // was when it was checked).
     const QList<LineProblem> &problemsOf(qsizetype line);
+    // A line's problems with their messages and its line as it is now.
+    QList<LineProblem> withMessages(qsizetype line);
     // Every problem of the document, with the lines as they are now.
     QList<LineProblem> all();
     // The messages of the marks under a point of the editor's viewport.
