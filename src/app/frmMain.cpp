@@ -13,6 +13,7 @@
 #include "platform/fontnames.h"
 #include "prefs/frmAbout.h"
 #include "prefs/frmFontSelect.h"
+#include "statements/statementaids.h"
 #include "statements/statementhost.h"
 #include "widgets/twips.h"
 
@@ -61,6 +62,8 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
     m_edit = EditCommands(Text1);
     m_statements = std::make_unique<StatementHost>(this, Text1, m_services);
     m_session = std::make_unique<DocumentSession>(this, Text1, m_services);
+    m_aids = new StatementAids(this, Text1, m_services.dataDir);
+    connect(Text1, &EditorText::contextMenuOpening, m_aids, &StatementAids::addContextMenuEntries);
     setMenuBar(new MainMenuBar(this));
     createMenus();
     createStatusBar();

@@ -17,6 +17,7 @@ class MainToolbar;
 class QAction;
 class QLabel;
 class QMenu;
+class StatementAids;
 class StatementHost;
 class frmHelp;
 
@@ -46,6 +47,7 @@ public:
     EditorText *editor() const { return Text1; }
     DocumentSession *session() const { return m_session.get(); }
     frmHelp *helpWindow() const { return m_help; }
+    StatementAids *statementAids() const { return m_aids; }
 
     // A command as its menu item runs it, whatever the menus enable at the
     // moment (the toolbar's way).
@@ -94,6 +96,7 @@ private:
     bool m_splash = true;                                 // the splash setting's check
     QFont m_editorFont;                                   // the editor's font as set
     frmHelp *m_help = nullptr;                            // made at the first F1
+    StatementAids *m_aids = nullptr;                      // marks, preview, their menu entries
 
 public:
     // The window's controls by name; menu entries are found by their

@@ -4,9 +4,12 @@
 #include "platform/cp932.h"
 
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
 #include <QMultiHash>
@@ -412,4 +415,43 @@ void EditorText::dropEvent(QDropEvent *event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
     QTimer::singleShot(0, this, [this, paths] { emit filesDropped(paths); });
+}
+
+const QByteArray *EditorText::keptBytes(const QTextBlock &block) const
+{
+    const auto *line = static_cast<const LineData *>(block.userData());
+    return line && !line->kept.isNull() ? &line->kept : nullptr;
+}
+
+QRectF EditorText::lineRect(const QTextBlock &block) const
+{
+    return blockBoundingGeometry(block).translated(contentOffset());
+}
+
+void EditorText::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (m_overpainters.empty())
+        return;
+    const int bottom = viewport()->height();
+    QList<QTextBlock> inView;
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const QRectF r = lineRect(b);
+        if (r.top() > bottom)
+            break;
+        if (b.isVisible())
+            inView.append(b);
+    }
+    QPainter painter(viewport());
+    for (const Overpainter &paint : m_overpainters)
+        paint(painter, inView);
+}
+
+void EditorText::contextMenuEvent(QContextMenuEvent *event)
+{
+    // As the standard editor opens it, with what others add.
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    emit contextMenuOpening(menu);
+    menu->popup(event->globalPos());
 }

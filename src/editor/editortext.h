@@ -3,6 +3,7 @@
 #include "documents/linefile.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,11 +66,24 @@ public:
     // anything else (text, a remote address, a mix), which the editor refuses.
     static QStringList localFiles(const class QMimeData *data);
 
+    // The bytes a line was read with, while its text is still theirs (the
+    // save writes those); null otherwise.
+    const QByteArray *keptBytes(const QTextBlock &block) const;
+
+    // Where a line stands in the viewport, as the text is painted.
+    QRectF lineRect(const QTextBlock &block) const;
+    // Drawing over the text, after it is painted: the painter is the
+    // viewport's, and the lines are those in view, top to bottom.
+    using Overpainter = std::function<void(class QPainter &, const QList<QTextBlock> &)>;
+    void addOverpainter(Overpainter overpainter) { m_overpainters.push_back(std::move(overpainter)); }
+
 signals:
     // Local files were dropped onto the editor. Sent after the drop has
     // been answered, so that whatever the drop leads to (questions, the
     // chooser) does not hold up the program the files were dragged from.
     void filesDropped(const QStringList &paths);
+    // The standard context menu is about to open: entries may be added.
+    void contextMenuOpening(class QMenu *menu);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -78,6 +92,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
@@ -97,4 +113,5 @@ private:
     const LineFile::Content *m_filling = nullptr;  // the read file being put in
     std::optional<QByteArray> m_waiting;            // a read file waiting for the first size
     bool m_sized = false;
+    std::vector<Overpainter> m_overpainters;
 };

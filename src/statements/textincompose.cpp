@@ -106,10 +106,9 @@ QString Linkin(const LinkinState &s)
 {
     QString link;
     if (s.form == LinkForm::Button) {
-        link = QStringLiteral("\\{{}Button ") + s.text;
-        link += s.method == LinkMethod::Jump
-                    ? QStringLiteral(",JumpID(ここにヘルプコンテキストＩＤを入力して下さい)\\")
-                    : QStringLiteral(",PopupID(ここにヘルプコンテキストＩＤを入力して下さい)\\");
+        link = ButtonOpening + s.text;
+        link += (s.method == LinkMethod::Jump ? QStringLiteral(",JumpID(") : QStringLiteral(",PopupID("))
+                + HelpContextIdPlaceholder + QStringLiteral(")\\");
     } else {
         // Unlike the plain-text statement the colour comes before the size,
         // and the hotspot is not given a font.
@@ -118,12 +117,12 @@ QString Linkin(const LinkinState &s)
         const QString mark = s.underline ? QStringLiteral("*") : QStringLiteral("%");
         if (s.method == LinkMethod::Jump)
             link = QStringLiteral("{\\uldb") + words + QLatin1Char(' ') + s.text
-                   + QStringLiteral("}{\\v") + mark
-                   + QStringLiteral(" !JumpID(ここにコンテキストＩＤを入力して下さい)}");
+                   + QStringLiteral("}{\\v") + mark + QStringLiteral(" !JumpID(") + ContextIdPlaceholder
+                   + QStringLiteral(")}");
         else
             link = QStringLiteral("{\\ul") + words + QLatin1Char(' ') + s.text
-                   + QStringLiteral("}{\\v") + mark
-                   + QStringLiteral("!PopupID(ここにコンテキストＩＤを入力して下さい)}");
+                   + QStringLiteral("}{\\v") + mark + QStringLiteral("!PopupID(") + ContextIdPlaceholder
+                   + QStringLiteral(")}");
     }
     return Vocabulary::TextinPrefix + link;
 }

@@ -72,6 +72,13 @@ struct LinkinState
 
 QString Linkin(const LinkinState &state);
 
+// What a link statement leaves where the author then writes the target's
+// context ID: the normal form's and the button form's placeholder.
+inline const QString ContextIdPlaceholder = QStringLiteral("ここにコンテキストＩＤを入力して下さい");
+inline const QString HelpContextIdPlaceholder = QStringLiteral("ここにヘルプコンテキストＩＤを入力して下さい");
+// The button form's opening: an escaped brace, an empty group, the word.
+inline const QString ButtonOpening = QStringLiteral("\\{{}Button ");
+
 // Words shared with the format dialog.
 QString sizeWord(int points);
 QString colourWord(int colourCell);  // empty for an arrow

@@ -1,0 +1,239 @@
+// What the statement checks and the preview cost while the author types, on
+// documents of 1,000 and 10,000 lines (the sample lines of samplefile.h:
+// statements, comments and text lines, many of which the checks mark).
+//
+// For each size an editor is shown in a window with the program's aids (the
+// marks and the preview), and measured:
+// - the checks of the whole document (what the idle pass does after a load);
+// - per key: the checks redone after it (the changed line and its reach), and
+//   the whole key, its repaint included, with the marks on and with them off;
+// - the preview: opening it (reading every statement, laying out and
+//   painting the list), and per key typed into a statement, from the key to
+//   the preview's repaint, with text keys and with Return (which moves every
+//   entry below).
+
+#include "samplefile.h"
+
+#include "editor/editorlines.h"
+#include "editor/editortext.h"
+#include "editor/problemmarks.h"
+#include "statements/frmPreview.h"
+#include "statements/statementaids.h"
+#include "statements/statementchecks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// Runs the event loop until the widget has painted once more.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+    bool waitForPaint(int timeoutMs = 60000)
+    {
+        const int before = count;
+        QCoreApplication::processEvents();
+        if (count > before)
+            return true;
+        QEventLoop loop;
+        m_loop = &loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        m_loop = nullptr;
+        return count > before;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            if (m_loop)
+                m_loop->quit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop *m_loop = nullptr;
+};
+
+struct Spread
+{
+    double mean = 0, median = 0, max = 0;
+};
+
+Spread spreadOf(std::vector<double> v)
+{
+    Spread s;
+    if (v.empty())
+        return s;
+    for (double x : v)
+        s.mean += x;
+    s.mean /= double(v.size());
+    std::sort(v.begin(), v.end());
+    s.median = v[v.size() / 2];
+    s.max = v.back();
+    return s;
+}
+
+void caretToLine(EditorText &editor, int line, bool atEnd)
+{
+    QTextCursor c(editor.document()->findBlockByNumber(line));
+    if (atEnd)
+        c.movePosition(QTextCursor::EndOfBlock);
+    editor.setTextCursor(c);
+}
+
+// The middle textin statement: where the keys go.
+int middleStatement(EditorText &editor)
+{
+    for (QTextBlock b = editor.document()->findBlockByNumber(editor.document()->blockCount() / 2); b.isValid(); b = b.next())
+        if (b.text().startsWith(u"textin={"_s) && b.text().endsWith(u'}'))
+            return b.blockNumber();
+    return editor.document()->blockCount() / 2;
+}
+
+// Keys typed before the statement's closing brace, each timed up to the
+// watched widget's repaint.
+Spread typeAndWait(EditorText &editor, PaintWatch &watch, const QString &keys)
+{
+    std::vector<double> each;
+    QElapsedTimer t;
+    for (const QChar ch : keys) {
+        t.start();
+        if (ch == u'\n')
+            QTest::keyClick(&editor, Qt::Key_Return);
+        else
+            QTest::keyClick(&editor, char(ch.unicode()));
+        watch.waitForPaint(2000);
+        each.push_back(msSince(t));
+    }
+    return spreadOf(each);
+}
+
+struct Figures
+{
+    int lines = 0;
+    int problems = 0;
+    double wholeCheckMs = 0;
+    double recheckUs = 0;
+    Spread keyMarksOn, keyMarksOff;
+    double previewOpenMs = 0;
+    double previewSettledMs = 0;
+    int previewEntries = 0;
+    Spread previewKey, previewReturn;
+};
+
+Figures measure(int lineCount, int keys)
+{
+    Figures f;
+    f.lines = lineCount;
+    SampleText sample(932);
+    QStringList lines;
+    for (int i = 0; i < lineCount; ++i)
+        lines << sample.line();
+
+    QTemporaryDir settings;
+    QWidget window;
+    auto *editor = new EditorText(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(editor);
+    window.resize(900, 700);
+    editor->setDocumentText(lines.join(u"\r\n"_s));
+    StatementAids aids(&window, editor, settings.path());
+    ProblemMarks *marks = aids.marks();
+    window.show();
+    PaintWatch editorPaints(editor->viewport());
+    editorPaints.waitForPaint();
+
+    QElapsedTimer t;
+    t.start();
+    f.problems = int(marks->all().size());
+    f.wholeCheckMs = msSince(t);
+
+    // The checks one key costs: its line and the lines within reach.
+    const int line = middleStatement(*editor);
+    const EditorLines editorLines(editor);
+    constexpr int Rounds = 2000;
+    t.start();
+    for (int r = 0; r < Rounds; ++r)
+        for (int l = line - StatementChecks::Reach; l <= line + StatementChecks::Reach; ++l)
+            StatementChecks::checkLine(editorLines, l);
+    f.recheckUs = msSince(t) * 1000 / Rounds;
+
+    QString text;
+    for (int i = 0; i < keys; ++i)
+        text += QChar(u'a' + i % 26);
+    caretToLine(*editor, line, true);
+    editor->moveCursor(QTextCursor::Left);
+    f.keyMarksOn = typeAndWait(*editor, editorPaints, text);
+    window.findChild<QAction *>(u"problemMarks"_s)->trigger();
+    f.keyMarksOff = typeAndWait(*editor, editorPaints, text);
+    window.findChild<QAction *>(u"problemMarks"_s)->trigger();
+
+    t.start();
+    aids.showPreview();
+    frmPreview *preview = aids.preview();
+    PaintWatch previewPaints(preview->List1->viewport());
+    previewPaints.waitForPaint();
+    f.previewOpenMs = msSince(t);
+    // A long list is laid out in batches after its first paint; until the
+    // last batch is painted.
+    double last = f.previewOpenMs;
+    while (previewPaints.waitForPaint(300))
+        last = msSince(t);
+    f.previewSettledMs = last;
+    f.previewEntries = preview->model()->rowCount();
+
+    caretToLine(*editor, line, true);
+    editor->moveCursor(QTextCursor::Left);
+    f.previewKey = typeAndWait(*editor, previewPaints, text);
+    caretToLine(*editor, line, false);
+    f.previewReturn = typeAndWait(*editor, previewPaints, QString(std::min(keys, 50), u'\n'));
+    preview->hide();
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int keys = 200;
+    std::printf("statement checks and preview, %d keys per run (ms unless said)\n\n", keys);
+    std::printf("%7s %9s %12s %12s | %-26s | %-26s | %18s %8s | %-26s | %-26s\n", "lines", "problems",
+                "whole check", "recheck/key", "key, marks on  mean/med/max", "key, marks off mean/med/max",
+                "preview on/settled", "entries", "key to preview  mean/med/max", "Return to preview mean/med/max");
+    for (int lines : {1000, 10000}) {
+        const Figures f = measure(lines, keys);
+        std::printf("%7d %9d %12.1f %9.1f us | %7.3f %7.3f %8.3f | %7.3f %7.3f %8.3f | %8.1f /%8.1f %8d | %7.3f %7.3f %8.3f | "
+                    "%7.3f %7.3f %8.3f\n",
+                    f.lines, f.problems, f.wholeCheckMs, f.recheckUs, f.keyMarksOn.mean, f.keyMarksOn.median,
+                    f.keyMarksOn.max, f.keyMarksOff.mean, f.keyMarksOff.median, f.keyMarksOff.max, f.previewOpenMs, f.previewSettledMs,
+                    f.previewEntries, f.previewKey.mean, f.previewKey.median, f.previewKey.max, f.previewReturn.mean,
+                    f.previewReturn.median, f.previewReturn.max);
+        std::fflush(stdout);
+    }
+    return 0;
+}

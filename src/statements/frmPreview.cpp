@@ -1,0 +1,176 @@
+#include "frmPreview.h"
+
+#include "editor/editortext.h"
+#include "editor/linechanges.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QHash>
+#include <QListView>
+#include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+// Paints an entry's rich text at the list's width, its line number in a
+// narrow column on the left, and the highlighted entry on a pale ground
+// with a bar; heights are kept per text and width, so laying out a long
+// list again after an edit costs no new layout of the unchanged entries.
+class EntryDelegate : public QStyledItemDelegate
+{
+public:
+    explicit EntryDelegate(QListView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        const QRect r = option.rect;
+        if (option.state & QStyle::State_Selected) {
+            painter->fillRect(r, QColor(0xdd, 0xe8, 0xff));
+            painter->fillRect(QRect(r.left(), r.top(), 3, r.height()), QColor(0x30, 0x60, 0xc0));
+        }
+        painter->setPen(QColor(0x80, 0x80, 0x80));
+        QFont small = option.font;
+        small.setPointSizeF(option.font.pointSizeF() * 0.85);
+        painter->setFont(small);
+        const int first = index.data(TextinPreviewModel::FirstLineRole).toInt() + 1;
+        painter->drawText(QRect(r.left() + 4, r.top() + Padding, NumberWidth - 8, r.height()),
+                          Qt::AlignRight | Qt::AlignTop, QString::number(first));
+        painter->setPen(QColor(0xe0, 0xe0, 0xe0));
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+
+        QTextDocument document;
+        prepare(document, option.font, index.data().toString(), textWidth());
+        painter->translate(r.left() + NumberWidth, r.top() + Padding);
+        document.drawContents(painter);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int width = textWidth();
+        if (width != m_width) {
+            m_heights.clear();
+            m_width = width;
+        }
+        const QString html = index.data().toString();
+        auto it = m_heights.constFind(html);
+        if (it == m_heights.constEnd()) {
+            QTextDocument document;
+            prepare(document, option.font, html, width);
+            it = m_heights.insert(html, int(std::ceil(document.size().height())));
+        }
+        return {width + NumberWidth, *it + 2 * Padding + 1};
+    }
+
+private:
+    static constexpr int NumberWidth = 44;
+    static constexpr int Padding = 3;
+
+    int textWidth() const { return std::max(m_view->viewport()->width() - NumberWidth - 4, 40); }
+
+    static void prepare(QTextDocument &document, const QFont &font, const QString &html, int width)
+    {
+        document.setDefaultFont(font);
+        document.setDocumentMargin(1);
+        document.setHtml(html);
+        document.setTextWidth(width);
+    }
+
+    QListView *m_view;
+    mutable QHash<QString, int> m_heights;
+    mutable int m_width = -1;
+};
+
+}  // namespace
+
+frmPreview::frmPreview(QWidget *owner, EditorText *editor)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_editor(editor),
+      m_lines(editor), m_changes(new LineChanges(editor->document(), this))
+{
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(QStringLiteral("プレビュー"));
+    // The author goes on typing in the editor while the window is shown.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(460, 340);
+
+    List1 = new QListView(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setModel(&m_model);
+    List1->setItemDelegate(new EntryDelegate(List1));
+    List1->setUniformItemSizes(false);
+    List1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    List1->setResizeMode(QListView::Adjust);
+    List1->setLayoutMode(QListView::Batched);
+    List1->setBatchSize(200);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setFocusPolicy(Qt::NoFocus);
+    QPalette white = List1->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    List1->setPalette(white);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(List1);
+
+    connect(m_changes, &LineChanges::linesReplaced, this, &frmPreview::linesReplaced);
+    connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &frmPreview::followCaret);
+}
+
+void frmPreview::showBeside()
+{
+    if (!m_placed) {
+        // Right of the owner; where the screen has no room for that, at the
+        // screen's right edge, covering as little of the owner as it can.
+        const QWidget *owner = parentWidget();
+        const QRect frame = owner->frameGeometry();
+        const QRect screen = (owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        const int left = std::max(screen.left(), std::min(frame.right() + 8, screen.right() - frameGeometry().width()));
+        move(left, std::max(frame.top() + 40, screen.top()));
+        m_placed = true;
+    }
+    show();
+    raise();
+}
+
+void frmPreview::showEvent(QShowEvent *event)
+{
+    // Hidden, it follows nothing; shown, it starts from the document as is.
+    m_model.reset(m_lines);
+    followCaret();
+    QWidget::showEvent(event);
+}
+
+void frmPreview::linesReplaced(qsizetype first, qsizetype oldLast, qsizetype newLast)
+{
+    if (isVisible())
+        m_model.linesReplaced(m_lines, first, oldLast, newLast);
+}
+
+int frmPreview::currentRow() const
+{
+    const QModelIndexList selected = List1->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void frmPreview::followCaret()
+{
+    if (!isVisible())
+        return;
+    const qsizetype line = m_editor->textCursor().blockNumber();
+    const int row = m_model.rowOfLine(line);
+    if (row >= 0) {
+        const QModelIndex index = m_model.index(row);
+        List1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        List1->scrollTo(index);
+        return;
+    }
+    List1->selectionModel()->clear();
+    // Between statements: the next one below the caret in view.
+    const int below = std::min(m_model.rowFromLine(line), m_model.rowCount() - 1);
+    if (below >= 0)
+        List1->scrollTo(m_model.index(below));
+}

@@ -1,0 +1,235 @@
+#include "documents/checksettings.h"
+#include "editor/problemmarks.h"
+#include "statements/frmPreview.h"
+#include "statements/statementaids.h"
+#include "statements/textincompose.h"
+#include "support/events.h"
+#include "support/windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QListView>
+#include <QMenu>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolTip>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A point in the middle of the characters from..to of a line, just below
+// their baseline, in the editor's viewport.
+QPoint markPoint(EditorText *editor, int line, int from, int to)
+{
+    const QTextBlock block = editor->document()->findBlockByNumber(line);
+    QTextCursor c(block);
+    c.setPosition(block.position() + from);
+    const QRect start = editor->cursorRect(c);
+    c.setPosition(block.position() + to);
+    const QRect end = editor->cursorRect(c);
+    return {(start.left() + end.left()) / 2, start.bottom() - 2};
+}
+
+// Pixels of the error colour drawn under the characters from..to.
+int redPixelsUnder(EditorText *editor, int line, int from, int to)
+{
+    const QImage image = editor->viewport()->grab().toImage();
+    const QPoint p = markPoint(editor, line, from, to);
+    const int halfWidth = std::max(2, std::abs(p.x() - markPoint(editor, line, from, from).x()));
+    int red = 0;
+    for (int x = p.x() - halfWidth; x <= p.x() + halfWidth; ++x)
+        for (int y = p.y() - 6; y <= p.y() + 6; ++y) {
+            const QColor c = image.pixelColor(x * image.devicePixelRatio(), y * image.devicePixelRatio());
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    return red;
+}
+
+QString hoverTip(EditorText *editor, const QPoint &point)
+{
+    QHelpEvent help(QEvent::ToolTip, point, editor->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(editor->viewport(), &help);
+    return QToolTip::text();
+}
+
+}  // namespace
+
+class tst_statementaids : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { QToolTip::hideText(); }
+    void marksAppearAndVanishAsALineIsTypedAndFixed();
+    void f8SelectsAPlaceholderThatTypingReplaces();
+    void shiftF8GoesBackRoundTheDocument();
+    void restingOnAStatementShowsItsLook();
+    void contextMenuEntriesAndTheRememberedChoice();
+    void previewFollowsTheCaretAndTheTyping();
+};
+
+void tst_statementaids::marksAppearAndVanishAsALineIsTypedAndFixed()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    EditorText *editor = f.w.editor();
+    f.setTextAndSelect(QString(), 0, 0);
+    QTest::keyClicks(editor, u8("textin={\\b heading"));
+    ProblemMarks *marks = f.w.statementAids()->marks();
+    QCOMPARE(marks->problemsOf(0).size(), 1);
+    QCOMPARE(marks->problemsOf(0)[0].start, 7);
+    QCOMPARE(marks->problemsOf(0)[0].severity, LineProblem::Severity::Error);
+    QTRY_VERIFY(redPixelsUnder(editor, 0, 7, 8) > 0);
+    const QString message = marks->withMessages(0).value(0).message;
+    QVERIFY(message.contains(u8("「{」が閉じられていません")));
+    QCOMPARE(hoverTip(editor, markPoint(editor, 0, 7, 8)), message);
+    // Elsewhere on the line the pointer finds the statement, not the mark.
+    QVERIFY(hoverTip(editor, markPoint(editor, 0, 12, 14)) != message);
+
+    QTest::keyClicks(editor, u8("}"));
+    QVERIFY(marks->problemsOf(0).isEmpty());
+    QTRY_COMPARE(redPixelsUnder(editor, 0, 7, 8), 0);
+    QCOMPARE(editor->document()->firstBlock().text(), u8("textin={\\b heading}"));
+}
+
+void tst_statementaids::f8SelectsAPlaceholderThatTypingReplaces()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    EditorText *editor = f.w.editor();
+    const QString link = Textin::Linkin({.text = u8("詳細")});
+    f.setTextAndSelect(u8("edit=topic\r\n") + link, 0, 0);
+
+    QTest::keyClick(editor, Qt::Key_F8);
+    QCOMPARE(editor->textCursor().selectedText(), Textin::ContextIdPlaceholder);
+    QTRY_VERIFY(QToolTip::text().contains(u8("コンテキストＩＤがまだ入力されていません")));
+
+    QTest::keyClicks(editor, u8("IDH_DETAIL"));
+    QCOMPARE(editor->document()->findBlockByNumber(1).text(),
+             u8("textin={\\uldb\\cf4\\fs22\\ql 詳細}{\\v* !JumpID(idh_detail)}"));
+    QVERIFY(f.w.statementAids()->marks()->all().isEmpty());
+    QTest::keyClick(editor, Qt::Key_F8);
+    QTRY_COMPARE(QToolTip::text(), ProblemMarks::NoProblemsText);
+    QVERIFY(!editor->textCursor().hasSelection());
+}
+
+void tst_statementaids::shiftF8GoesBackRoundTheDocument()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    EditorText *editor = f.w.editor();
+    // Problems on lines 0 and 2; the caret on line 1.
+    f.setTextAndSelect(u8("nowpx\r\nnowpc\r\nword=x"), 8, 8);
+    QTest::keyClick(editor, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(editor->textCursor().selectedText(), u8("nowpx"));
+    QTest::keyClick(editor, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(editor->textCursor().selectedText(), u8("x"));
+    QCOMPARE(editor->textCursor().blockNumber(), 2);
+    QTest::keyClick(editor, Qt::Key_F8);
+    QCOMPARE(editor->textCursor().selectedText(), u8("nowpx"));
+}
+
+void tst_statementaids::restingOnAStatementShowsItsLook()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    EditorText *editor = f.w.editor();
+    f.setTextAndSelect(u8("textin={\\b\\fs28\\cf6\\f8\\qc Warning}\r\nnowpc"), 0, 0);
+    const QString tip = hoverTip(editor, markPoint(editor, 0, 2, 4));
+    QVERIFY2(tip.contains(u8("font-weight:700")) && tip.contains(u8("#ff0000")) && tip.contains(u8(">Warning<")),
+             qPrintable(tip));
+    QVERIFY(!tip.contains(u8("textin=")));
+    // A line of another statement shows nothing.
+    QToolTip::hideText();
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+    QCOMPARE(hoverTip(editor, markPoint(editor, 1, 1, 3)), QString());
+}
+
+void tst_statementaids::contextMenuEntriesAndTheRememberedChoice()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    EditorText *editor = f.w.editor();
+    f.setTextAndSelect(u8("nowpx"), 0, 0);
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 10), editor->viewport()->mapToGlobal(QPoint(20, 10)));
+    QApplication::sendEvent(editor->viewport(), &event);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QStringList captions;
+    for (const QAction *a : menu->actions())
+        captions << a->text();
+    QCOMPARE(captions.mid(captions.size() - 6),
+             (QStringList{QString(), u8("次の問題へ(F8)"), u8("前の問題へ(Shift+F8)"), u8("問題の印を表示"), QString(),
+                          u8("プレビュー(F5)")}));
+    // The editor's own entries come first.
+    QVERIFY(captions.size() > 6);
+    QAction *marksShown = menu->actions()[captions.size() - 3];
+    QVERIFY(marksShown->isCheckable() && marksShown->isChecked());
+    marksShown->trigger();
+    menu->close();
+
+    QVERIFY(f.w.statementAids()->marks()->problemsOf(0).isEmpty());
+    QVERIFY(!action(f.w, u8("nextProblem"))->isEnabled());
+    QFile extra(f.s.folder.filePath(CheckSettings::FileName));
+    QVERIFY(extra.open(QIODevice::ReadOnly));
+    QCOMPARE(extra.readAll(), QByteArray("ProblemMarks=0\r\n"));
+    QVERIFY(!QFile::exists(f.s.folder.filePath(u8("BRVN.ini"))));
+
+    // The next window starts with the marks off.
+    frmMain again(f.s.services());
+    again.editor()->setDocumentText(u8("nowpx"));
+    QVERIFY(!again.findChild<QAction *>(u8("problemMarks"))->isChecked());
+    QVERIFY(again.statementAids()->marks()->all().isEmpty());
+    again.findChild<QAction *>(u8("problemMarks"))->trigger();
+    QCOMPARE(again.statementAids()->marks()->all().size(), 1);
+}
+
+void tst_statementaids::previewFollowsTheCaretAndTheTyping()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    EditorText *editor = f.w.editor();
+    f.setTextAndSelect(u8("edit=topic\r\ntextin={\\b a}\r\nnowpc\r\ntextin={\\i \r\nseltext\r\ntextin=}\r\ntextin={c}"),
+                       0, 0);
+    QTest::keyClick(editor, Qt::Key_F5);
+    frmPreview *preview = f.w.statementAids()->preview();
+    QVERIFY(preview);
+    QTRY_VERIFY(preview->isVisible());
+    QCOMPARE(preview->windowTitle(), u8("プレビュー"));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    TextinPreviewModel *model = preview->model();
+    QCOMPARE(model->rowCount(), 3);
+    QVERIFY(model->data(model->index(1)).toString().contains(u8("（選択した文字列）")));
+
+    const auto caretTo = [&](int line, int column) {
+        QTextCursor c(editor->document()->findBlockByNumber(line));
+        c.setPosition(c.position() + column);
+        editor->setTextCursor(c);
+    };
+    caretTo(4, 2);
+    QCOMPARE(preview->currentRow(), 1);
+    caretTo(2, 0);
+    QCOMPARE(preview->currentRow(), -1);
+    caretTo(1, 12);
+    QCOMPARE(preview->currentRow(), 0);
+
+    QTest::keyClicks(editor, u8("bc"));
+    QVERIFY(model->data(model->index(0)).toString().contains(u8(">abc<")));
+    QCOMPARE(preview->currentRow(), 0);
+
+    caretTo(6, 10);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, u8("textin={new}"));
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(preview->currentRow(), 3);
+    QVERIFY(model->data(model->index(3)).toString().contains(u8(">new<")));
+}
+
+QTEST_MAIN(tst_statementaids)
+#include "tst_statementaids.moc"
