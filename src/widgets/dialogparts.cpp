@@ -7,10 +7,30 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace DialogParts {
+
+namespace {
+
+// Gives every row of a list the same height.
+class RowHeight : public QStyledItemDelegate
+{
+public:
+    RowHeight(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+}  // namespace
 
 void widenToFit(QWidget *w)
 {
@@ -40,25 +60,30 @@ void onChoose(QListWidget *list, const std::function<void(const QListWidgetItem 
     });
 }
 
-void showEntriesInFull(QListWidget *list)
+int widthForEntries(const QListWidget *list)
 {
-    QFont font = list->font();
-    // The room for text: the list less its frame, the item margins and a
-    // vertical scroll bar.
-    const int room = list->width() - 2 * list->frameWidth() - 8
-                     - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    auto widest = [list](const QFont &f) {
-        const QFontMetrics metrics(f);
-        int w = 0;
-        for (int i = 0; i < list->count(); ++i)
-            w = std::max(w, metrics.horizontalAdvance(list->item(i)->text()));
-        return w;
-    };
-    while (widest(font) > room && font.pointSizeF() > 6.0)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    list->setFont(font);
+    return list->sizeHintForColumn(0) + 2 * list->frameWidth()
+           + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+}
+
+void tipEachEntry(QListWidget *list)
+{
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setToolTip(list->item(i)->text());
+}
+
+void showWholeRows(QListWidget *list)
+{
+    const int natural = list->sizeHintForRow(0);
+    const int room = list->height() - 2 * list->frameWidth();
+    if (natural <= 0 || room <= 0)
+        return;
+    const int rows = std::max(1, room / natural);
+    const int height = room / rows;
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new RowHeight(height, list));
+    // The pixels left over below the last row would show a sliver of the next.
+    list->resize(list->width(), rows * height + 2 * list->frameWidth());
 }
 
 std::array<QFrame *, 2> etchedRule(QWidget *parent, const QString &name, int left, int right, int top)

@@ -45,9 +45,18 @@ void widenToFit(QWidget *w);
 // selected entry and leave nothing to compose from.
 void keepOneSelected(QListWidget *list);
 
-// A narrow list whose entries would be cut: its font is made smaller until
-// the longest entry fits, and each entry shows its full text as a tooltip.
-void showEntriesInFull(QListWidget *list);
+// The width a list needs to show its longest entry whole, in its own font,
+// beside its vertical scroll bar.
+int widthForEntries(const QListWidget *list);
+
+// Each entry shows its full text as its tooltip as well.
+void tipEachEntry(QListWidget *list);
+
+// Rows of one height that fill the list's height, so that the last row in
+// view is never cut: the rows grow by what the list's height leaves over
+// beyond a whole number of rows of its font, and the list gives up the few
+// pixels that would still remain.
+void showWholeRows(QListWidget *list);
 
 // A list's Click rule: it runs for the chosen entry whenever the choice
 // changes (a click, the arrow keys, code choosing an entry) and again on
