@@ -21,6 +21,7 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
     setObjectName(QStringLiteral("frmFormat"));
     setWindowTitle(QStringLiteral("書式設定"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(5970), Twips::toPixels(2475));
 
     Frame7 = named(new QGroupBox(QStringLiteral("色"), this), QStringLiteral("Frame7"),

@@ -75,11 +75,12 @@ int selectedSize(const QListWidget *sizes)
 } // namespace
 
 frmtextin::frmtextin(QWidget *owner, EditorText *editor)
-    : QDialog(owner, DialogParts::Flags), m_editor(editor), m_owner(owner)
+    : QDialog(owner, DialogParts::ToolFlags), m_editor(editor), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmtextin"));
     setWindowTitle(QStringLiteral("textin関数ダイアログボックス"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(silver);

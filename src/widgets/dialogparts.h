@@ -17,8 +17,19 @@ class QScrollBar;
 // reads like its control table.
 namespace DialogParts {
 
-// A fixed dialog: a title bar, no system menu, no minimise or maximise.
+// A fixed dialog: a title bar, no system menu, no close, minimise or
+// maximise button. Qt turns this into window-manager hints that allow moving
+// alone (_MOTIF_WM_HINTS); the fixed size tells the manager that the window
+// cannot be resized or maximised.
 constexpr Qt::WindowFlags Flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// The same as a tool window, a utility window to the window manager.
+constexpr Qt::WindowFlags ToolFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// Some window managers keep their minimise button whatever the hints say
+// (openbox does, on purpose), and minimise the owner along with the fixed
+// window; without a task bar nothing would bring either back. A fixed
+// window that is minimised all the same comes straight back, with its owner.
+void comeBackWhenMinimised(QWidget *window);
 
 template <class W>
 W *named(W *w, const QString &name, const QString &toolTip = {})
@@ -68,6 +79,9 @@ void onChoose(QListWidget *list, const std::function<void(const QListWidgetItem 
 // left to right at top. Returns the two lines.
 std::array<QFrame *, 2> etchedRule(QWidget *parent, const QString &name, int left, int right, int top);
 
+// Centre a dialog's frame, as the window manager will draw it, on the
+// screen or on its owner's frame. The dialog's own frame is not known before
+// it is shown; a shown window's frame stands in for it.
 void centreOnScreen(QWidget *dialog, const QWidget *owner);
 void centreOnOwner(QWidget *dialog, const QWidget *owner);
 
