@@ -388,9 +388,11 @@ void frmtextin::makeRoomForText()
         needs(frame, std::max(frame->width(), contents + FrameMargin));
     }
 
+    // They grow alike, none past the edge of what holds it (Frame4 first,
+    // then the list inside it).
     const int newPageWidth = pageWidth + grow;
     for (QWidget *w : std::initializer_list<QWidget *>{Frame4, List2, Frame9, List4, List3, Frame10}) {
-        const int right = w->parentWidget() == Frame4 ? Frame4->width() + grow : newPageWidth;
+        const int right = w->parentWidget() == Frame4 ? Frame4->width() : newPageWidth;
         w->resize(std::min(w->width() + grow, right - w->x()), w->height());
     }
     Frame1->setGeometry(Frame1->geometry().adjusted(shift, 0, shift + grow, 0));
