@@ -9,11 +9,12 @@
 using DialogParts::placed;
 
 frmFileList::frmFileList(QWidget *owner, const QStringList &candidates)
-    : QDialog(owner, DialogParts::Flags | Qt::Tool)
+    : QDialog(owner, DialogParts::ToolFlags)
 {
     setObjectName(QStringLiteral("frmFileList"));
     setWindowTitle(QStringLiteral("複数のドラッグ＆ドロップされたファイル"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(4680), Twips::toPixels(3075));
 
     Label1 = placed(new QLabel(QStringLiteral("以下のファイルがドロップされました。開くファイルを指定して下さい。"), this),

@@ -9,11 +9,12 @@
 using DialogParts::placed;
 
 frmFileNew::frmFileNew(QWidget *owner)
-    : QDialog(owner, DialogParts::Flags | Qt::Tool)
+    : QDialog(owner, DialogParts::ToolFlags)
 {
     setObjectName(QStringLiteral("frmFileNew"));
     setWindowTitle(QStringLiteral("新規ショートカット作成方法の選択"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(2895), Twips::toPixels(1830));
 
     Label1 = DialogParts::named(new QLabel(QStringLiteral("作成方法を選択して下さい。"), this),

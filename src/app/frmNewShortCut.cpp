@@ -51,6 +51,7 @@ frmNewShortCut::frmNewShortCut(QWidget *owner)
     setObjectName(QStringLiteral("frmNewShortCut"));
     setWindowTitle(QStringLiteral("新規ショートカット作成ウィザード"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(4680), Twips::toPixels(3165));
 
     Label1 = DialogParts::named(new QLabel(this), QStringLiteral("Label1"));

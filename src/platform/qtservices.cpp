@@ -11,13 +11,17 @@
 #include <QLocale>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
+#include <QScreen>
 #include <QUrl>
 
 #include <sys/statvfs.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -111,6 +115,28 @@ void setIcon(QMessageBox &box, Prompter::Icon icon)
     }
 }
 
+// Qt wraps a message's text once it is wider than half the screen, and
+// Japanese sentences, having no spaces, then break inside a word. Each line
+// is kept whole while it fits within Qt's own limit for a message box (the
+// screen's width less 480 pixels, or the whole width of a small screen),
+// less the room of the icon and the margins; a longer line still wraps.
+void keepLinesWhole(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QScreen *screen = box.screen();
+    if (!label || !screen)
+        return;
+    // Unwrapped, the label is as wide as its longest line with its margins.
+    const bool wraps = label->wordWrap();
+    label->setWordWrap(false);
+    const int widest = label->sizeHint().width();
+    label->setWordWrap(wraps);
+    const int screenWidth = screen->availableGeometry().width();
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    constexpr int IconAndMargins = 120;
+    label->setMinimumWidth(std::min(widest, boxLimit - IconAndMargins));
+}
+
 }  // namespace
 
 Prompter::Answer QtPrompter::message(const QString &text, const QString &title, Icon icon,
@@ -120,6 +146,7 @@ Prompter::Answer QtPrompter::message(const QString &text, const QString &title, 
     box.setWindowTitle(title);
     box.setText(forDisplay(text));
     setIcon(box, icon);
+    keepLinesWhole(box);
     switch (buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -149,6 +176,7 @@ int QtPrompter::choose(const QString &text, const QString &title, Icon icon, con
     box.setWindowTitle(title);
     box.setText(forDisplay(text));
     setIcon(box, icon);
+    keepLinesWhole(box);
     QList<QPushButton *> pushed;
     for (const QString &caption : buttons)
         pushed << box.addButton(caption, QMessageBox::AcceptRole);

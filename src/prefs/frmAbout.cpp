@@ -88,6 +88,7 @@ frmAbout::frmAbout(QWidget *owner, const Services &services)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     fill(this, Background);
     setFixedSize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips));
 

@@ -24,11 +24,12 @@ const QString NotFound = QStringLiteral("指定された名前のフォントが
 }  // namespace
 
 frmFontSelect::frmFontSelect(QWidget *owner, const QFont &editorFont, Prompter *prompter)
-    : QDialog(owner, DialogParts::Flags), m_font(editorFont), m_prompter(prompter)
+    : QDialog(owner, DialogParts::ToolFlags), m_font(editorFont), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmFontSelect"));
     setWindowTitle(QStringLiteral("フォントの指定"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(2475), Twips::toPixels(3210));
 
     Combo1 = placed(new QComboBox(this), QStringLiteral("Combo1"), 60, 45, 2310, 300,

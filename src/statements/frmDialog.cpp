@@ -17,11 +17,12 @@
 using namespace DialogParts;
 
 frmDialog::frmDialog(QWidget *owner, EditorText *editor, Prompter *prompter)
-    : QDialog(owner, DialogParts::Flags), m_editor(editor), m_prompter(prompter)
+    : QDialog(owner, DialogParts::ToolFlags), m_editor(editor), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmDialog"));
     setWindowTitle(QStringLiteral("Dialog関数"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(4365), Twips::toPixels(4680));
 
     Frame1 = placed(new QGroupBox(QStringLiteral("表示項目"), this), QStringLiteral("Frame1"), 165, 135, 4110, 3960);

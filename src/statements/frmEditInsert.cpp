@@ -16,11 +16,12 @@ const QString Spaces(14, QChar(0x3000));
 }  // namespace
 
 frmEditInsert::frmEditInsert(QWidget *owner, Prompter *prompter)
-    : QDialog(owner, DialogParts::Flags), m_prompter(prompter)
+    : QDialog(owner, DialogParts::ToolFlags), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmEditInsert"));
     setWindowTitle(QStringLiteral("挿入場所の追加"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(4485), Twips::toPixels(2025));
 
     // The ideographic spaces push the second sentence onto the next line.

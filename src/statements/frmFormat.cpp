@@ -21,6 +21,7 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
     setObjectName(QStringLiteral("frmFormat"));
     setWindowTitle(QStringLiteral("書式設定"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(5970), Twips::toPixels(2475));
 
     Frame7 = named(new QGroupBox(QStringLiteral("色"), this), QStringLiteral("Frame7"),
@@ -62,6 +63,7 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
     List1->addItems(Textin::fontSizeEntries());
     placeTwips(List1, 3195, 210, 930, 1680);
     keepOneSelected(List1);
+    showWholeRows(List1);
     List1->setCurrentRow(Textin::DefaultSizeRow);
 
     List2 = named(new QListWidget(this), QStringLiteral("List2"),
@@ -69,6 +71,8 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
     List2->addItems(Textin::fontNames());
     placeTwips(List2, 4140, 195, 1785, 1680);
     keepOneSelected(List2);
+    tipEachEntry(List2);
+    showWholeRows(List2);
     // The font number follows the list's click rule.
     onChoose(List2, [this](const QListWidgetItem *item) {
         m_fontNumber = Textin::fontNumberOfRow(List2->row(item));
@@ -83,8 +87,7 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
         widenToFit(b);
     // The longest font name must not hide behind a horizontal scroll bar;
     // the window grows by what the list needs beyond its width.
-    const int listNeeds = List2->sizeHintForColumn(0) + 2 * List2->frameWidth()
-                          + List2->verticalScrollBar()->sizeHint().width();
+    const int listNeeds = widthForEntries(List2);
     if (listNeeds > List2->width()) {
         setFixedWidth(width() + listNeeds - List2->width());
         List2->resize(listNeeds, List2->height());

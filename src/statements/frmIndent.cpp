@@ -24,6 +24,7 @@ frmIndent::frmIndent(QWidget *owner, EditorText *editor)
     setObjectName(QStringLiteral("frmIndent"));
     setWindowTitle(QStringLiteral("インデント"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(3660), Twips::toPixels(1440));
 
     HScroll1 = named(valueBar(this, Textin::IndentMinimum, Textin::IndentMaximum, Textin::IndentDefault,

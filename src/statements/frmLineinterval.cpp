@@ -15,6 +15,7 @@ frmLineinterval::frmLineinterval(QWidget *owner, EditorText *editor)
     setObjectName(QStringLiteral("frmLineinterval"));
     setWindowTitle(QStringLiteral("行間設定"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(3600), Twips::toPixels(1260));
 
     HScroll1 = named(valueBar(this, Textin::LineSpacingMinimum, Textin::LineSpacingMaximum,

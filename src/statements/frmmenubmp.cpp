@@ -8,11 +8,12 @@
 #include <QPushButton>
 
 frmmenubmp::frmmenubmp(QWidget *owner)
-    : QDialog(owner, DialogParts::Flags), m_word(Vocabulary::Menubmp)
+    : QDialog(owner, DialogParts::ToolFlags), m_word(Vocabulary::Menubmp)
 {
     setObjectName(QStringLiteral("frmmenubmp"));
     setWindowTitle(m_word);
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(2985), Twips::toPixels(705));
 
     Label1 = new QLabel(QStringLiteral("数値を指定して下さい。"), this);

@@ -16,6 +16,9 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include <algorithm>
+#include <tuple>
+
 using namespace Textin;
 using namespace DialogParts;
 
@@ -34,8 +37,8 @@ const QString AlignTip = QStringLiteral("左・右・中央揃えのいずれか
 const QString PaletteTip = QStringLiteral("カラーパネルをクリックして色を選択します");
 const QString TextTip = QStringLiteral("挿入したい文字列を入力します");
 
-// A size or font list: one entry always chosen, no horizontal scroll bar
-// to hide a row.
+// A size or font list: one entry always chosen, whole rows, no horizontal
+// scroll bar to hide a row (the window gives the names room instead).
 QListWidget *sizeOrFontList(QWidget *parent, const QString &name, const QStringList &entries, int l, int t,
                             int w, int h, const QString &tip)
 {
@@ -43,9 +46,15 @@ QListWidget *sizeOrFontList(QWidget *parent, const QString &name, const QStringL
     list->addItems(entries);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     keepOneSelected(list);
-    showEntriesInFull(list);
+    tipEachEntry(list);
+    showWholeRows(list);
     return list;
 }
+
+// The room a group box leaves between its contents and its right edge.
+constexpr int FrameMargin = 3;
+// Between two controls that were placed edge to edge.
+constexpr int Gap = 2;
 
 Alignment alignmentOf(const QRadioButton *left, const QRadioButton *right)
 {
@@ -66,11 +75,12 @@ int selectedSize(const QListWidget *sizes)
 } // namespace
 
 frmtextin::frmtextin(QWidget *owner, EditorText *editor)
-    : QDialog(owner, DialogParts::Flags), m_editor(editor), m_owner(owner)
+    : QDialog(owner, DialogParts::ToolFlags), m_editor(editor), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmtextin"));
     setWindowTitle(QStringLiteral("textin関数ダイアログボックス"));
     setModal(true);
+    DialogParts::comeBackWhenMinimised(this);
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(silver);
@@ -119,12 +129,13 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
 
     Label3 = placed(new QLabel(PreviewSample, this), QStringLiteral("Label3"), 0, 2850, 5955, 690);
     Label3->setToolTip(QStringLiteral("設定した書式のプレビューです"));
-    // The frame is drawn in the text colour by default; the preview's text
-    // takes the chosen colour, its frame stays the ordinary dark line.
-    Label3->setStyleSheet(QStringLiteral("QLabel#Label3 { border: 1px solid #000000; }"));
-    Label3->setAutoFillBackground(true);
+    // A plain frame would be drawn in the text colour; the preview's text
+    // takes the chosen colour, its frame stays the ordinary dark line. A
+    // widget with a style sheet no longer fills itself from its palette, so
+    // the sheet paints the white background along with the frame.
+    Label3->setStyleSheet(
+        QStringLiteral("QLabel#Label3 { border: 1px solid #000000; background-color: #ffffff; }"));
     QPalette preview = Label3->palette();
-    preview.setColor(QPalette::Window, Qt::white);
     preview.setColor(QPalette::WindowText, QColor::fromRgb(rgbFromBgr(0x0080FF80)));
     Label3->setPalette(preview);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,6 +144,7 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
     buildPage2();
     buildPage3();
     buildPage4();
+    makeRoomForText();
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -324,6 +336,73 @@ void frmtextin::buildPage4()
     }
 }
 
+void frmtextin::makeRoomForText()
+{
+    // The page options end before the page area; the area moves right by
+    // what the longest option's caption needs.
+    int shift = 0;
+    for (QRadioButton *option : {Option1, Option2, Option12, Option23}) {
+        widenToFit(option);
+        shift = std::max(shift, option->geometry().right() + 1 + Gap - Frame1->x());
+    }
+
+    // Inside the pages a caption that would be cut takes the room beside it.
+    for (QAbstractButton *b : pages->findChildren<QAbstractButton *>())
+        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
+            widenToFit(b);
+    // A frame whose options now reach past its edge grows, and what lies to
+    // its right on the page moves along.
+    for (QGroupBox *frame : {Frame2, Frame3, Frame6, Frame8}) {
+        int contents = 0;
+        for (const QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            contents = std::max(contents, child->geometry().right() + 1);
+        const int more = contents + FrameMargin - frame->width();
+        if (more <= 0)
+            continue;
+        const int edge = frame->geometry().right();
+        for (QWidget *w : frame->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->x() > edge)
+                w->move(w->x() + more, w->y());
+        frame->resize(frame->width() + more, frame->height());
+    }
+
+    // What each control along the pages' right edge needs, as the width the
+    // page must grow by for it while it keeps its margin to the page's edge.
+    const int pageWidth = pages->width();
+    int grow = 0;
+    auto needs = [&](const QWidget *w, int width) {
+        const int margin = std::max(0, pageWidth - w->x() - w->width());
+        grow = std::max(grow, w->x() + width + margin - pageWidth);
+    };
+    needs(Frame4, Frame4->width() + widthForEntries(List2) - List2->width());
+    needs(List3, widthForEntries(List3));
+    // "右" sits beside "左" in the Part, touching it; with these fonts "左"
+    // reaches under "右", which moves right.
+    for (auto [frame, left, right, centre] : {std::tuple{Frame9, Option17, Option18, Option19},
+                                              std::tuple{Frame10, Option22, Option21, Option20}}) {
+        for (QRadioButton *option : {left, right, centre})
+            widenToFit(option);
+        if (left->geometry().right() + Gap >= right->x())
+            right->move(left->geometry().right() + 1 + Gap, right->y());
+        const int contents = std::max(right->geometry().right(), centre->geometry().right()) + 1;
+        needs(frame, std::max(frame->width(), contents + FrameMargin));
+    }
+
+    // They grow alike, none past the edge of what holds it (Frame4 first,
+    // then the list inside it).
+    const int newPageWidth = pageWidth + grow;
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame4, List2, Frame9, List4, List3, Frame10}) {
+        const int right = w->parentWidget() == Frame4 ? Frame4->width() : newPageWidth;
+        w->resize(std::min(w->width() + grow, right - w->x()), w->height());
+    }
+    Frame1->setGeometry(Frame1->geometry().adjusted(shift, 0, shift + grow, 0));
+    pages->setGeometry(pages->geometry().adjusted(shift, 0, shift + grow, 0));
+    m_width = Twips::toPixels(WidthTwips) + shift + grow;
+    Label3->resize(Label3->width() + shift + grow, Label3->height());
+    for (QFrame *line : Line1)
+        line->resize(m_width - line->x(), line->height());
+}
+
 void frmtextin::choosePage(Page page)
 {
     QRadioButton *option = page == Page::Plain ? Option1
@@ -346,7 +425,7 @@ void frmtextin::pageRule(Page page)
 {
     QWidget *const picture[] = {Picture2, Picture1, Picture3, Picture4};
     pages->setCurrentWidget(picture[int(page) - 1]);
-    setFixedSize(Twips::toPixels(WidthTwips), Twips::toPixels(windowHeightTwips(page) - TitleBarTwips));
+    setFixedSize(m_width, Twips::toPixels(windowHeightTwips(page) - TitleBarTwips));
     if (page == Page::Plain)
         previewFrom(page1Controls());
     else if (page == Page::Link)

@@ -120,6 +120,10 @@ private:
     void buildPage2();
     void buildPage3();
     void buildPage4();
+    // Where a caption or a font name would be cut with the installed fonts,
+    // the window grows to the right and the controls along the pages' right
+    // edge with it; every control keeps its place otherwise.
+    void makeRoomForText();
     void pageRule(Textin::Page page);
     // The controls of a page that the preview follows.
     struct PreviewControls {
@@ -152,4 +156,5 @@ private:
     };
     PreviewStyle m_preview;
     std::optional<Next> m_next;
+    int m_width = 0; // pixels
 };

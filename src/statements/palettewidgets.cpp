@@ -35,7 +35,8 @@ QList<PaletteLabel *> buildPalette(QWidget *frame, bool plainPage, int arrowTopT
     }
     auto *arrow = new PaletteLabel(plainPage ? Textin::PlainArrow : Textin::LinkArrow, frame);
     arrow->setText(QStringLiteral("↓"));
-    arrow->setAlignment(Qt::AlignCenter);
+    // Drawn low in its label, clear of the frame's caption above it.
+    arrow->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     arrow->setAutoFillBackground(true);
     QPalette p = arrow->palette();
     p.setColor(QPalette::Window, arrow->palette().color(QPalette::Button));

@@ -17,8 +17,19 @@ class QScrollBar;
 // reads like its control table.
 namespace DialogParts {
 
-// A fixed dialog: a title bar, no system menu, no minimise or maximise.
+// A fixed dialog: a title bar, no system menu, no close, minimise or
+// maximise button. Qt turns this into window-manager hints that allow moving
+// alone (_MOTIF_WM_HINTS); the fixed size tells the manager that the window
+// cannot be resized or maximised.
 constexpr Qt::WindowFlags Flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// The same as a tool window, a utility window to the window manager.
+constexpr Qt::WindowFlags ToolFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// Some window managers keep their minimise button whatever the hints say
+// (openbox does, on purpose), and minimise the owner along with the fixed
+// window; without a task bar nothing would bring either back. A fixed
+// window that is minimised all the same comes straight back, with its owner.
+void comeBackWhenMinimised(QWidget *window);
 
 template <class W>
 W *named(W *w, const QString &name, const QString &toolTip = {})
@@ -45,9 +56,18 @@ void widenToFit(QWidget *w);
 // selected entry and leave nothing to compose from.
 void keepOneSelected(QListWidget *list);
 
-// A narrow list whose entries would be cut: its font is made smaller until
-// the longest entry fits, and each entry shows its full text as a tooltip.
-void showEntriesInFull(QListWidget *list);
+// The width a list needs to show its longest entry whole, in its own font,
+// beside its vertical scroll bar.
+int widthForEntries(const QListWidget *list);
+
+// Each entry shows its full text as its tooltip as well.
+void tipEachEntry(QListWidget *list);
+
+// Rows of one height that fill the list's height, so that the last row in
+// view is never cut: the rows grow by what the list's height leaves over
+// beyond a whole number of rows of its font, and the list gives up the few
+// pixels that would still remain.
+void showWholeRows(QListWidget *list);
 
 // A list's Click rule: it runs for the chosen entry whenever the choice
 // changes (a click, the arrow keys, code choosing an entry) and again on
@@ -59,6 +79,9 @@ void onChoose(QListWidget *list, const std::function<void(const QListWidgetItem 
 // left to right at top. Returns the two lines.
 std::array<QFrame *, 2> etchedRule(QWidget *parent, const QString &name, int left, int right, int top);
 
+// Centre a dialog's frame, as the window manager will draw it, on the
+// screen or on its owner's frame. The dialog's own frame is not known before
+// it is shown; a shown window's frame stands in for it.
 void centreOnScreen(QWidget *dialog, const QWidget *owner);
 void centreOnOwner(QWidget *dialog, const QWidget *owner);
 

@@ -18,3 +18,4 @@ target_link_libraries(brvn_typetool PRIVATE brvn_testsupport)
 add_test(NAME typing_kills COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/test_typing_kills.sh
                                    $<TARGET_FILE:brvn_typetool>)
 set_tests_properties(typing_kills PROPERTIES TIMEOUT 1500 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+brvn_add_test(tst_fixedwindows app/tst_fixedwindows.cpp)
