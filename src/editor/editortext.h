@@ -56,6 +56,14 @@ public:
     // anything else (text, a remote address, a mix), which the editor refuses.
     static QStringList localFiles(const class QMimeData *data);
 
+    // What the line-number margin (linenumbermargin.h) reads to draw the
+    // numbers beside the lines, and the room it takes at the left.
+    using QPlainTextEdit::blockBoundingGeometry;
+    using QPlainTextEdit::blockBoundingRect;
+    using QPlainTextEdit::contentOffset;
+    using QPlainTextEdit::firstVisibleBlock;
+    void setLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
+
 signals:
     // Local files were dropped onto the editor. Sent after the drop has
     // been answered, so that whatever the drop leads to (questions, the

@@ -5,3 +5,8 @@ target_sources(brvn_core PRIVATE editor/keystrokes.h editor/keystrokes.cpp)
 target_sources(brvn_ui PRIVATE editor/keysender.h editor/keysender.cpp)
 target_sources(brvn_ui PRIVATE editor/editcommands.h editor/editcommands.cpp)
 target_sources(brvn_ui PRIVATE editor/documentsave.h editor/documentsave.cpp)
+target_sources(brvn_core PRIVATE editor/textsearch.h editor/textsearch.cpp
+                                 editor/gotoline.h editor/gotoline.cpp
+                                 editor/editormenu.h editor/editormenu.cpp)
+target_sources(brvn_ui PRIVATE editor/findbar.h editor/findbar.cpp
+                               editor/linenumbermargin.h editor/linenumbermargin.cpp)
