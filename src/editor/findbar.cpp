@@ -3,6 +3,7 @@
 #include "editor/editortext.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,18 +24,25 @@ namespace {
 // A document changing under the open bar is counted again once typing
 // pauses: counting a large document costs a moment.
 constexpr int RecountDelayMs = 150;
+// Counting gives way to other events after this long.
+constexpr int CountSliceMs = 20;
 
 // The document's lines for the search rules. They are mostly read in order,
 // so the last block is kept and its next one taken without a look-up.
 TextSearch::Lines linesOf(const QTextDocument *doc)
 {
-    auto last = std::make_shared<QTextBlock>();
+    struct Last {
+        QTextBlock block;
+        qsizetype number = -1;
+    };
+    auto last = std::make_shared<Last>();
     return {doc->blockCount(), [doc, last](qsizetype n) {
-                if (last->isValid() && last->blockNumber() + 1 == n)
-                    *last = last->next();
-                else if (!last->isValid() || last->blockNumber() != n)
-                    *last = doc->findBlockByNumber(int(n));
-                return last->text();
+                if (last->number >= 0 && last->number + 1 == n)
+                    last->block = last->block.next();
+                else if (last->number != n)
+                    last->block = doc->findBlockByNumber(int(n));
+                last->number = n;
+                return last->block.text();
             }};
 }
 
@@ -125,6 +133,10 @@ FindBar::FindBar(EditorText *editor, QWidget *parent) : QWidget(parent), m_edito
     m_recount->setSingleShot(true);
     m_recount->setInterval(RecountDelayMs);
     connect(m_recount, &QTimer::timeout, this, &FindBar::recount);
+    m_countSlice = new QTimer(this);
+    m_countSlice->setSingleShot(true);
+    m_countSlice->setInterval(0);
+    connect(m_countSlice, &QTimer::timeout, this, &FindBar::countSome);
 
     connect(findText, &QLineEdit::textChanged, this, [this] {
         noteLabel->clear();
@@ -133,6 +145,9 @@ FindBar::FindBar(EditorText *editor, QWidget *parent) : QWidget(parent), m_edito
     for (QCheckBox *option : {matchCase, foldWidth})
         connect(option, &QCheckBox::toggled, this, &FindBar::recount);
     connect(m_editor->document(), &QTextDocument::contentsChanged, this, [this] {
+        // A count under way reads lines that may be gone now.
+        m_countSlice->stop();
+        m_counting.reset();
         if (isVisible())
             m_recount->start();
     });
@@ -143,8 +158,6 @@ FindBar::FindBar(EditorText *editor, QWidget *parent) : QWidget(parent), m_edito
     connect(closeButton, &QPushButton::clicked, this, &FindBar::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &FindBar::close);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
-    findText->installEventFilter(this);
-    replaceText->installEventFilter(this);
 
     hide();
 }
@@ -196,6 +209,8 @@ void FindBar::open(bool withReplace)
 void FindBar::close()
 {
     m_recount->stop();
+    m_countSlice->stop();
+    m_counting.reset();
     hide();
     m_editor->setFocus(Qt::OtherFocusReason);
 }
@@ -296,26 +311,50 @@ qsizetype FindBar::replaceAll()
 void FindBar::recount()
 {
     m_recount->stop();
-    const TextSearch::Pattern what = pattern();
-    countLabel->setText(what.isEmpty() ? QString()
-                                       : TextSearch::countText(TextSearch::countAll(what, linesOf(m_editor->document()))));
+    m_countSlice->stop();
+    m_counting.reset();
+    TextSearch::Pattern what = pattern();
+    if (what.isEmpty()) {
+        countLabel->clear();
+        return;
+    }
+    m_counting = Counting{std::move(what), linesOf(m_editor->document())};
+    countSome();
 }
 
-bool FindBar::eventFilter(QObject *watched, QEvent *event)
+// A large document is counted a slice at a time between other events, so
+// that typing (in the bar or in the editor) never waits for the count; the
+// figure shows once every line is counted. A small one is done at once.
+void FindBar::countSome()
 {
-    // Enter finds the next match (in the replacement: replaces it), with
-    // Shift the previous one.
-    if ((watched == findText || watched == replaceText) && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (key->modifiers() & Qt::ShiftModifier)
-                findPrevious();
-            else if (watched == replaceText)
-                replaceOne();
-            else
-                findNext();
-            return true;
+    QElapsedTimer slice;
+    slice.start();
+    Counting &c = *m_counting;
+    while (c.next < c.lines.count) {
+        c.found += c.pattern.countIn(c.lines.at(c.next++));
+        if (c.next % 256 == 0 && slice.elapsed() >= CountSliceMs) {
+            m_countSlice->start();
+            return;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    countLabel->setText(TextSearch::countText(c.found));
+    m_counting.reset();
+}
+
+void FindBar::keyPressEvent(QKeyEvent *event)
+{
+    // Enter anywhere in the bar finds the next match (in the replacement:
+    // replaces it), with Shift the previous one. The text boxes and check
+    // boxes leave Enter to the bar.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (event->modifiers() & Qt::ShiftModifier)
+            findPrevious();
+        else if (replaceText->hasFocus())
+            replaceOne();
+        else
+            findNext();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -58,7 +58,7 @@ public:
     QLabel *noteLabel = nullptr;   // what the last step did
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void open(bool withReplace);
@@ -66,8 +66,17 @@ private:
     void select(const TextSearch::LineMatch &at);
     void showFound(const std::optional<TextSearch::Found> &found, const QString &wrapNote);
     void recount();
+    void countSome();
 
     EditorText *m_editor;
     QTimer *m_recount;
+    QTimer *m_countSlice;
+    struct Counting {
+        TextSearch::Pattern pattern;
+        TextSearch::Lines lines;
+        qsizetype next = 0;   // the next line to count
+        qsizetype found = 0;
+    };
+    std::optional<Counting> m_counting;
     QList<QWidget *> m_replaceRow;  // its label, text box and buttons
 };

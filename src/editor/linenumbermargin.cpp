@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -30,7 +31,9 @@ LineNumberMargin::LineNumberMargin(EditorText *editor) : QWidget(editor), m_edit
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
     editor->installEventFilter(this);
-    connect(editor, &QPlainTextEdit::blockCountChanged, this, &LineNumberMargin::updateWidth);
+    // The document's own signal: a file put in before the editor was shown
+    // goes in while the editor's signals are blocked.
+    connect(editor->document(), &QTextDocument::blockCountChanged, this, &LineNumberMargin::updateWidth);
     connect(editor, &QPlainTextEdit::updateRequest, this, &LineNumberMargin::follow);
     connect(editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         const int line = m_editor->textCursor().blockNumber();

@@ -35,18 +35,34 @@ Mode modeOf(const Options &o)
 
 }  // namespace
 
-QString fold(QStringView text, const Options &options, QList<qsizetype> *origins)
+namespace {
+
+// fold() into a buffer the caller keeps, for many lines. Gives whether a
+// voicing mark was joined to its kana: only then do folded units and the
+// text's units not correspond one to one.
+bool foldInto(QStringView text, const Options &options, QString &out, QList<qsizetype> *origins)
 {
-    QString out;
+    out.resize(0);
     out.reserve(text.size());
     if (origins) {
-        origins->clear();
+        origins->resize(0);
         origins->reserve(text.size() + 1);
     }
+    bool joined = false;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
         char32_t c = text[i].unicode();
         qsizetype units = 1;
+        if (c < 0x80) {
+            // Most of a shortcut file: nothing to look up.
+            if (!options.matchCase && c >= 'A' && c <= 'Z')
+                c += 'a' - 'A';
+            out.append(QChar(char16_t(c)));
+            if (origins)
+                origins->append(i);
+            ++i;
+            continue;
+        }
         if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             units = 2;
@@ -65,6 +81,7 @@ QString fold(QStringView text, const Options &options, QList<qsizetype> *origins
                 const auto composed = out.isEmpty() ? std::nullopt : composeVoiced(out.back(), c);
                 if (composed) {
                     out.back() = *composed;
+                    joined = true;
                     i += units;
                     continue;
                 }
@@ -80,10 +97,20 @@ QString fold(QStringView text, const Options &options, QList<qsizetype> *origins
         if (origins)
             for (qsizetype k = 0; k < added; ++k)
                 origins->append(i);
+        joined = joined || added != units;
         i += units;
     }
     if (origins)
         origins->append(size);
+    return joined;
+}
+
+}  // namespace
+
+QString fold(QStringView text, const Options &options, QList<qsizetype> *origins)
+{
+    QString out;
+    foldInto(text, options, out, origins);
     return out;
 }
 
@@ -106,13 +133,19 @@ void Pattern::scan(QStringView line, qsizetype from, const std::function<bool(Ma
                 return;
         return;
     }
-    QList<qsizetype> origins;
-    const QString folded = fold(line, m_options, &origins);
+    // Most lines fold unit for unit; the places of the others are mapped
+    // back through their origins.
+    QString &folded = m_folded;
+    const bool joined = foldInto(line, m_options, folded, nullptr);
+    if (joined)
+        foldInto(line, m_options, folded, &m_origins);
+    auto origin = [&](qsizetype unit) { return joined ? m_origins[unit] : unit; };
     // The first folded unit that comes from the line at or after from.
-    qsizetype pos = std::lower_bound(origins.cbegin(), origins.cend(), from) - origins.cbegin();
+    qsizetype pos = joined ? std::lower_bound(m_origins.cbegin(), m_origins.cend(), from) - m_origins.cbegin()
+                           : from;
     for (pos = folded.indexOf(m_needle, pos); pos >= 0; pos = folded.indexOf(m_needle, pos + length)) {
-        const qsizetype start = origins[pos];
-        if (!found({start, origins[pos + length] - start}))
+        const qsizetype start = origin(pos);
+        if (!found({start, origin(pos + length) - start}))
             return;
     }
 }
@@ -210,14 +243,6 @@ QList<LineMatch> matchesBetween(const Pattern &pattern, const Lines &lines, Posi
         }
     }
     return all;
-}
-
-qsizetype countAll(const Pattern &pattern, const Lines &lines)
-{
-    qsizetype count = 0;
-    for (qsizetype l = 0; l < lines.count; ++l)
-        count += pattern.countIn(lines.at(l));
-    return count;
 }
 
 }  // namespace TextSearch

@@ -75,6 +75,9 @@ private:
 
     Options m_options;
     QString m_needle;
+    // Kept from line to line, so that folding a line allocates nothing.
+    mutable QString m_folded;
+    mutable QList<qsizetype> m_origins;
 };
 
 // The document as its lines, read one at a time (a copy of every line at
@@ -93,7 +96,6 @@ std::optional<Found> findPrevious(const Pattern &pattern, const Lines &lines, Po
 // Every match that lies wholly between from and to (to excluded), in order:
 // what "replace all" replaces there.
 QList<LineMatch> matchesBetween(const Pattern &pattern, const Lines &lines, Position from, Position to);
-qsizetype countAll(const Pattern &pattern, const Lines &lines);
 
 }  // namespace TextSearch
 
