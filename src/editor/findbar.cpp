@@ -118,8 +118,11 @@ FindBar::FindBar(EditorText *editor, QWidget *parent) : QWidget(parent), m_edito
     auto *optionRow = new QHBoxLayout;
     optionRow->addWidget(matchCase);
     optionRow->addWidget(foldWidth);
-    optionRow->addStretch(1);
-    optionRow->addWidget(noteLabel);
+    // The note takes the room that is left, so that a long one never widens
+    // the window beyond its least width.
+    noteLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    noteLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    optionRow->addWidget(noteLabel, 1);
     optionRow->addSpacing(12);
     optionRow->addWidget(countLabel);
     grid->addLayout(optionRow, 2, 1, 1, 4);
