@@ -11,6 +11,7 @@
 #include "documents/documentfile.h"
 #include "editor/documentsave.h"
 #include "editor/editortext.h"
+#include "editor/findbar.h"
 #include "platform/cp932.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QProcess>
 #include <QSaveFile>
@@ -343,6 +347,42 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     saveOk = saveOk && out.size() == editor->byteCount() + 2
         && QFileInfo(savePath).size() == out.size();
 
+    // Find and replace through the find bar: counting a word that every page
+    // holds (as the text to find is typed), again with width folding, one
+    // step to the next match, replacing all of them in one edit and undoing
+    // that.
+    {
+        FindBar bar(editor);
+        editor->moveCursor(QTextCursor::Start);
+        // The bar counts a slice at a time; the figure shows when it is done.
+        const auto counted = [&] {
+            while (bar.countLabel->text().isEmpty())
+                QCoreApplication::processEvents();
+        };
+        step.start();
+        bar.findText->setText(u"作成者"_s);
+        counted();
+        put(u"count_ms"_s, msSince(step));
+        bar.countLabel->clear();
+        step.start();
+        bar.foldWidth->setChecked(true);
+        counted();
+        put(u"count_fold_ms"_s, msSince(step));
+        step.start();
+        bar.findNext();
+        put(u"next_ms"_s, msSince(step));
+        editor->moveCursor(QTextCursor::Start);
+        bar.replaceText->setText(u"作成者名"_s);
+        step.start();
+        r[u"replaced"_s] = QString::number(bar.replaceAll());
+        QCoreApplication::processEvents();
+        put(u"replace_ms"_s, msSince(step));
+        step.start();
+        editor->undo();
+        QCoreApplication::processEvents();
+        put(u"undo_ms"_s, msSince(step));
+    }
+
     r[u"load_ok"_s] = loadOk ? u"1"_s : u"0"_s;
     r[u"end_ok"_s] = endOk ? u"1"_s : u"0"_s;
     r[u"mid_ok"_s] = midOk ? u"1"_s : u"0"_s;
@@ -614,6 +654,18 @@ int runParent(int argc, char **argv)
             << cell(row.d(u"loaded_hwm_kb"_s) / 1024, 7, 0) << " MB"
             << cell(row.d(u"loaded_hwm_kb"_s) * 1024 / std::max(1.0, row.d(u"file_bytes"_s)), 10, 1)
             << " B/byte\n";
+    }
+    out << "\nFind and replace through the find bar (ms): counting every match of a word found on\n"
+           "each page as it is typed in, again with full-width and half-width alike, one step to the\n"
+           "next match, replacing all of them (one edit) and undoing that:\n";
+    out << "  size  matches    count  count (width)  next  replace all    undo\n";
+    for (const Row &row : rows) {
+        if (!row.error.isEmpty())
+            continue;
+        out << (QString::number(row.megabytes) + u" MB"_s).rightJustified(6)
+            << row.values.value(u"replaced"_s).rightJustified(9) << cell(row.d(u"count_ms"_s), 9, 0)
+            << cell(row.d(u"count_fold_ms"_s), 15, 0) << cell(row.d(u"next_ms"_s), 6, 0)
+            << cell(row.d(u"replace_ms"_s), 13, 0) << cell(row.d(u"undo_ms"_s), 8, 0) << '\n';
     }
     out << "\nbyte count: EditorText::byteCount() checked after every key against the bytes typed,\n"
            "and the encoded document checked to be byteCount() + 2 (the CR LF after the last line)\n"

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "app/documentsession.h"
+#include "app/editortools.h"
 #include "app/frmHelp.h"
 #include "app/maintoolbar.h"
 #include "app/mainmenubar.h"
@@ -56,7 +57,8 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
     Text1 = new EditorText(this);
     setEditorFont(designFont(11.25));
     Text1->setDocumentText(Vocabulary::StartText);
-    setCentralWidget(Text1);
+    m_tools = std::make_unique<EditorTools>(this, Text1, m_services);
+    setCentralWidget(m_tools->pane());
     Text1->setFocus();
 
     m_edit = EditCommands(Text1);

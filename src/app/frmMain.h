@@ -12,6 +12,7 @@
 #include <optional>
 
 class DocumentSession;
+class EditorTools;
 class EditorText;
 class MainToolbar;
 class QAction;
@@ -48,6 +49,7 @@ public:
     DocumentSession *session() const { return m_session.get(); }
     frmHelp *helpWindow() const { return m_help; }
     StatementAids *statementAids() const { return m_aids; }
+    EditorTools *editorTools() const { return m_tools.get(); }
 
     // A command as its menu item runs it, whatever the menus enable at the
     // moment (the toolbar's way).
@@ -90,6 +92,7 @@ private:
     EditCommands m_edit{nullptr};
     std::unique_ptr<StatementHost> m_statements;
     std::unique_ptr<DocumentSession> m_session;
+    std::unique_ptr<EditorTools> m_tools;                 // find bar, line numbers, go to line
     QHash<QString, QAction *> m_actions;                  // every menu entry by name
     QHash<QString, Commands::ActionState> m_applied;      // what the menus show now
     std::optional<Commands::EditMenuFacts> m_editMenu;    // as the Edit menu last opened

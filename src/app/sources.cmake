@@ -20,6 +20,7 @@ target_sources(brvn_ui PRIVATE app/frmFileList.h app/frmFileList.cpp)
 target_sources(brvn_ui PRIVATE app/frmFileNew.h app/frmFileNew.cpp)
 target_sources(brvn_ui PRIVATE app/frmNewShortCut.h app/frmNewShortCut.cpp)
 target_sources(brvn_ui PRIVATE app/frmHelp.h app/frmHelp.cpp)
+target_sources(brvn_ui PRIVATE app/editortools.h app/editortools.cpp app/frmGoToLine.h app/frmGoToLine.cpp)
 # The program's own icon, from the one source that the desktop files use too.
 qt_add_resources(brvn_ui brvn_app_icon PREFIX /brvn BASE ${CMAKE_SOURCE_DIR}/packaging
                  FILES ${CMAKE_SOURCE_DIR}/packaging/io.github.brvn.ShortcutEditor.svg)

@@ -60,6 +60,22 @@ bool SettingsStore::writeSettings(const Settings &settings) const
     return writeOrWarn(settingsPath(), SettingsFile::serialize(settings));
 }
 
+QString SettingsStore::extraSettingsPath() const
+{
+    return m_folder + QLatin1Char('/') + ExtraSettingsFile::FileName;
+}
+
+ExtraSettings SettingsStore::readExtraSettings() const
+{
+    const auto bytes = readIfFile(extraSettingsPath());
+    return bytes ? ExtraSettingsFile::parse(*bytes) : ExtraSettings();
+}
+
+bool SettingsStore::writeExtraSettings(const ExtraSettings &settings) const
+{
+    return writeOrWarn(extraSettingsPath(), ExtraSettingsFile::serialize(settings));
+}
+
 std::optional<QString> SettingsStore::readUserName() const
 {
     const auto bytes = readIfFile(userNamePath());

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "documents/extrasettings.h"
 #include "documents/settingsfile.h"
 
 #include <QString>
 #include <optional>
 
-// The two files of settings kept in the program's data folder: BRVN.ini
-// (window, editor font, splash, recent files) and UserName.ini (the name in
-// the About box). Both are read and written here alone, through the document
+// The files of settings kept in the program's data folder: BRVN.ini
+// (window, editor font, splash, recent files), the choices beyond it in
+// BRVNExtra.ini, and UserName.ini (the name in the About box). Both are read and written here alone, through the document
 // reader and writer, so every file of the program is written the same safe
 // way.
 class SettingsStore
@@ -24,6 +25,11 @@ public:
     // The splash setting alone, read before anything else is loaded.
     bool splashSetting() const;
     bool writeSettings(const Settings &settings) const;
+
+    QString extraSettingsPath() const;
+    // Defaults when there is no such file or it cannot be read.
+    ExtraSettings readExtraSettings() const;
+    bool writeExtraSettings(const ExtraSettings &settings) const;
 
     // The name strip's text kept in UserName.ini; none without a usable file.
     std::optional<QString> readUserName() const;

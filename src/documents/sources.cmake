@@ -13,6 +13,7 @@ target_sources(brvn_core PRIVATE documents/insertiontargets.h documents/insertio
 target_sources(brvn_core PRIVATE documents/newshortcut.h documents/newshortcut.cpp)
 target_sources(brvn_core PRIVATE documents/settingsfile.h documents/settingsfile.cpp)
 target_sources(brvn_core PRIVATE documents/username.h documents/username.cpp)
+target_sources(brvn_core PRIVATE documents/extrasettings.h documents/extrasettings.cpp)
 target_sources(brvn_core PRIVATE documents/settingsstore.h documents/settingsstore.cpp)
 target_sources(brvn_core PRIVATE documents/recoveryjournal.h documents/recoveryjournal.cpp)
 target_sources(brvn_core PRIVATE documents/fileidentity.h documents/fileidentity.cpp)

@@ -76,6 +76,13 @@ public:
     // viewport's, and the lines are those in view, top to bottom.
     using Overpainter = std::function<void(class QPainter &, const QList<QTextBlock> &)>;
     void addOverpainter(Overpainter overpainter) { m_overpainters.push_back(std::move(overpainter)); }
+    // What the line-number margin (linenumbermargin.h) reads to draw the
+    // numbers beside the lines, and the room it takes at the left.
+    using QPlainTextEdit::blockBoundingGeometry;
+    using QPlainTextEdit::blockBoundingRect;
+    using QPlainTextEdit::contentOffset;
+    using QPlainTextEdit::firstVisibleBlock;
+    void setLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
 
 signals:
     // Local files were dropped onto the editor. Sent after the drop has

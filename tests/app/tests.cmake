@@ -19,3 +19,4 @@ add_test(NAME typing_kills COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/test_typ
                                    $<TARGET_FILE:brvn_typetool>)
 set_tests_properties(typing_kills PROPERTIES TIMEOUT 1500 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 brvn_add_test(tst_fixedwindows app/tst_fixedwindows.cpp)
+brvn_add_test(tst_editortools app/tst_editortools.cpp)

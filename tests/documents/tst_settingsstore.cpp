@@ -14,6 +14,9 @@ private slots:
     void userNameWrittenBack_data();
     void userNameWrittenBack();
     void settingsOnlyWithAFile();
+    void extraSettingsRead_data();
+    void extraSettingsRead();
+    void extraSettingsBesideTheSettingsFile();
 };
 
 void tst_settingsstore::userNameWrittenBack_data()
@@ -59,6 +62,48 @@ void tst_settingsstore::settingsOnlyWithAFile()
     QVERIFY(store.writeSettings(s));
     QCOMPARE(store.readSettings()->initialFolder, u"/home/a"_s);
     QVERIFY(!store.splashSetting());
+}
+
+void tst_settingsstore::extraSettingsRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("lineNumbers");
+    QTest::newRow("on") << QByteArray("LineNumbers=#TRUE#\r\n") << true;
+    QTest::newRow("off") << QByteArray("LineNumbers=#FALSE#\r\n") << false;
+    QTest::newRow("LF alone, spaces around") << QByteArray("LineNumbers = #TRUE# \n") << true;
+    QTest::newRow("among names of a later version")
+        << QByteArray("Other=1\r\nLineNumbers=#TRUE#\r\n\x93\xfa=x\r\n") << true;
+    QTest::newRow("not in the notation: default") << QByteArray("LineNumbers=yes\r\n") << false;
+    QTest::newRow("name in another case: default") << QByteArray("linenumbers=#TRUE#\r\n") << false;
+    QTest::newRow("no equals sign") << QByteArray("LineNumbers#TRUE#\r\n") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void tst_settingsstore::extraSettingsRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, lineNumbers);
+    QCOMPARE(ExtraSettingsFile::parse(file).lineNumbers, lineNumbers);
+}
+
+void tst_settingsstore::extraSettingsBesideTheSettingsFile()
+{
+    QTemporaryDir dir;
+    const SettingsStore store(dir.path());
+    QCOMPARE(store.readExtraSettings(), ExtraSettings());
+    QVERIFY(!store.readExtraSettings().lineNumbers);
+    QVERIFY(store.writeSettings(Settings()));
+    const QByteArray settingsFile = readBytes(store.settingsPath());
+
+    ExtraSettings on;
+    on.lineNumbers = true;
+    QVERIFY(store.writeExtraSettings(on));
+    QCOMPARE(store.extraSettingsPath(), dir.filePath(u"BRVNExtra.ini"_s));
+    QCOMPARE(readBytes(store.extraSettingsPath()), QByteArray("LineNumbers=#TRUE#\r\n"));
+    QCOMPARE(store.readExtraSettings(), on);
+    // BRVN.ini keeps its seventeen lines, untouched.
+    QCOMPARE(readBytes(store.settingsPath()), settingsFile);
+    QCOMPARE(settingsFile.count("\r\n"), 17);
 }
 
 QTEST_APPLESS_MAIN(tst_settingsstore)

@@ -1,3 +1,4 @@
 brvn_add_test(tst_keystrokes editor/tst_keystrokes.cpp)
 brvn_add_test(tst_editcommands editor/tst_editcommands.cpp)
 brvn_add_test(tst_documentroundtrip editor/tst_documentroundtrip.cpp)
+brvn_add_test(tst_textsearch editor/tst_textsearch.cpp)

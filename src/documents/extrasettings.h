@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The program's choices beyond what BRVN.ini holds (that file keeps its
+// seventeen lines). Kept beside it in a file of their own, one "name=value"
+// line each, the values in BRVN.ini's notation. A new choice is a member
+// here and a row in the table of extrasettings.cpp.
+struct ExtraSettings {
+    bool lineNumbers = false;  // the line-number margin at the editor's left
+
+    bool operator==(const ExtraSettings &) const = default;
+};
+
+namespace ExtraSettingsFile {
+
+inline const QString FileName = QStringLiteral("BRVNExtra.ini");
+
+QByteArray serialize(const ExtraSettings &settings);
+
+// Reads what it can: a choice that is missing or not in its notation keeps
+// its default, and names it does not know are passed over, so a file written
+// by a later version still reads.
+ExtraSettings parse(const QByteArray &bytes);
+
+}  // namespace ExtraSettingsFile
