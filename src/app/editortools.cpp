@@ -57,11 +57,8 @@ EditorTools::EditorTools(QMainWindow *window, EditorText *editor, const Services
     addStep("editorFindNext", "F3", true);
     addStep("editorFindPrevious", "Shift+F3", false);
 
-    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_editor, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        const std::unique_ptr<QMenu> menu = contextMenu(position);
-        menu->exec(m_editor->viewport()->mapToGlobal(position));
-    });
+    // Below the editor's own entries, before those of the statement aids.
+    connect(m_editor, &EditorText::contextMenuOpening, this, &EditorTools::addContextMenuEntries);
 
     m_extra = SettingsStore(m_services.dataDir).readExtraSettings();
     apply();
@@ -69,13 +66,11 @@ EditorTools::EditorTools(QMainWindow *window, EditorText *editor, const Services
 
 EditorTools::~EditorTools() = default;
 
-std::unique_ptr<QMenu> EditorTools::contextMenu(const QPoint &position) const
+void EditorTools::addContextMenuEntries(QMenu *menu) const
 {
-    std::unique_ptr<QMenu> menu(m_editor->createStandardContextMenu(position));
     menu->addSeparator();
     for (const EditorMenu::Entry &e : EditorMenu::entries())
         menu->addAction(m_actions.value(e.id));
-    return menu;
 }
 
 void EditorTools::run(EditorMenu::Id id, bool checked)
@@ -113,7 +108,12 @@ void EditorTools::setExtraSettings(const ExtraSettings &settings)
         return;
     m_extra = settings;
     apply();
-    SettingsStore(m_services.dataDir).writeExtraSettings(m_extra);
+    // The file also holds choices that others own (the problem marks): only
+    // this one's is put in.
+    const SettingsStore store(m_services.dataDir);
+    ExtraSettings onFile = store.readExtraSettings();
+    onFile.lineNumbers = m_extra.lineNumbers;
+    store.writeExtraSettings(onFile);
 }
 
 void EditorTools::apply()

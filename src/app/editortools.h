@@ -39,8 +39,8 @@ public:
     // Asks for a line and puts the caret at its start.
     void goToLine();
 
-    // The editor's context menu: Qt's own entries, then ours.
-    std::unique_ptr<QMenu> contextMenu(const QPoint &position) const;
+    // Our entries, added to the editor's context menu as it opens.
+    void addContextMenuEntries(QMenu *menu) const;
 
     const ExtraSettings &extraSettings() const { return m_extra; }
     // Shows the choices and keeps them in the file.

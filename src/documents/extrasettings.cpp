@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <optional>
+
 namespace ExtraSettingsFile {
 
 namespace {
@@ -17,18 +20,50 @@ struct Switch {
 
 const Switch Switches[] = {
     {QLatin1StringView("LineNumbers"), &ExtraSettings::lineNumbers},
+    {QLatin1StringView("ProblemMarks"), &ExtraSettings::problemMarks},
 };
+
+// The name of a "name=value" line, or none.
+std::optional<QString> nameOf(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return std::nullopt;
+    return line.first(equals).trimmed();
+}
+
+QString lineOf(const Switch &s, const ExtraSettings &settings)
+{
+    return s.name + QLatin1Char('=') + (settings.*s.member ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"));
+}
 
 }  // namespace
 
-QByteArray serialize(const ExtraSettings &settings)
+QByteArray serialize(const ExtraSettings &settings, const QByteArray &earlier)
 {
-    QString text;
+    QByteArray out;
+    QList<QLatin1StringView> written;
+    auto put = [&](const Switch &s) {
+        out += Cp932::encode(lineOf(s, settings)).bytes + "\r\n";
+        written << s.name;
+    };
+    for (QByteArray raw : earlier.split('\n')) {
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        if (raw.isEmpty())
+            continue;
+        const auto name = nameOf(Cp932::decode(raw));
+        const auto own = std::find_if(std::begin(Switches), std::end(Switches),
+                                      [&](const Switch &s) { return name && *name == s.name; });
+        if (own == std::end(Switches))
+            out += raw + "\r\n";  // another version's line, byte for byte
+        else if (!written.contains(own->name))
+            put(*own);
+    }
     for (const Switch &s : Switches)
-        text += s.name + QLatin1Char('=')
-                + (settings.*s.member ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"))
-                + QStringLiteral("\r\n");
-    return Cp932::encode(text).bytes;
+        if (!written.contains(s.name))
+            put(s);
+    return out;
 }
 
 ExtraSettings parse(const QByteArray &bytes)
@@ -36,13 +71,12 @@ ExtraSettings parse(const QByteArray &bytes)
     ExtraSettings settings;
     for (const QByteArray &raw : bytes.split('\n')) {
         const QString line = Cp932::decode(raw);
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
+        const auto name = nameOf(line);
+        if (!name)
             continue;
-        const QStringView name = QStringView(line).first(equals).trimmed();
-        const QStringView value = QStringView(line).sliced(equals + 1);
+        const QStringView value = QStringView(line).sliced(line.indexOf(QLatin1Char('=')) + 1);
         for (const Switch &s : Switches)
-            if (name == s.name)
+            if (*name == s.name)
                 if (const auto on = SettingsFile::parseBoolean(value))
                     settings.*s.member = *on;
     }

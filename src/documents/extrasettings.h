@@ -9,6 +9,7 @@
 // here and a row in the table of extrasettings.cpp.
 struct ExtraSettings {
     bool lineNumbers = false;  // the line-number margin at the editor's left
+    bool problemMarks = true;  // the wavy marks under the statements' problems
 
     bool operator==(const ExtraSettings &) const = default;
 };
@@ -17,7 +18,10 @@ namespace ExtraSettingsFile {
 
 inline const QString FileName = QStringLiteral("BRVNExtra.ini");
 
-QByteArray serialize(const ExtraSettings &settings);
+// The file's new bytes: the earlier ones with these choices put in, each
+// in its line's place; lines of names it does not know stay as they are, so
+// that a later version's choices survive this one.
+QByteArray serialize(const ExtraSettings &settings, const QByteArray &earlier = {});
 
 // Reads what it can: a choice that is missing or not in its notation keeps
 // its default, and names it does not know are passed over, so a file written

@@ -73,7 +73,8 @@ ExtraSettings SettingsStore::readExtraSettings() const
 
 bool SettingsStore::writeExtraSettings(const ExtraSettings &settings) const
 {
-    return writeOrWarn(extraSettingsPath(), ExtraSettingsFile::serialize(settings));
+    const auto earlier = readIfFile(extraSettingsPath());
+    return writeOrWarn(extraSettingsPath(), ExtraSettingsFile::serialize(settings, earlier.value_or(QByteArray())));
 }
 
 std::optional<QString> SettingsStore::readUserName() const

@@ -19,4 +19,3 @@ target_sources(brvn_core PRIVATE documents/recoveryjournal.h documents/recoveryj
 target_sources(brvn_core PRIVATE documents/fileidentity.h documents/fileidentity.cpp)
 target_sources(brvn_core PRIVATE documents/openlocks.h documents/openlocks.cpp)
 target_sources(brvn_core PRIVATE documents/lineproblem.h documents/documentlines.h)
-target_sources(brvn_core PRIVATE documents/checksettings.h documents/checksettings.cpp)

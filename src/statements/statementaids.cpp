@@ -1,6 +1,6 @@
 #include "statementaids.h"
 
-#include "documents/checksettings.h"
+#include "documents/settingsstore.h"
 #include "editor/editortext.h"
 #include "editor/problemmarks.h"
 #include "statements/frmPreview.h"
@@ -26,19 +26,21 @@ StatementAids::StatementAids(QWidget *owner, EditorText *editor, QString dataFol
     connect(m_previous, &QAction::triggered, m_marks, &ProblemMarks::previous);
     connect(m_showPreview, &QAction::triggered, this, &StatementAids::showPreview);
 
-    const CheckSettings settings = CheckSettings::read(m_dataFolder);
+    const bool marksShown = SettingsStore(m_dataFolder).readExtraSettings().problemMarks;
     m_marksShown->setCheckable(true);
-    m_marksShown->setChecked(settings.marksShown);
-    m_marks->setShown(settings.marksShown);
-    m_next->setEnabled(settings.marksShown);
-    m_previous->setEnabled(settings.marksShown);
+    m_marksShown->setChecked(marksShown);
+    m_marks->setShown(marksShown);
+    m_next->setEnabled(marksShown);
+    m_previous->setEnabled(marksShown);
     connect(m_marksShown, &QAction::toggled, this, [this](bool shown) {
         m_marks->setShown(shown);
         m_next->setEnabled(shown);
         m_previous->setEnabled(shown);
-        CheckSettings choice = CheckSettings::read(m_dataFolder);
-        choice.marksShown = shown;
-        choice.write(m_dataFolder);
+        // Read again: the file holds others' choices too.
+        const SettingsStore store(m_dataFolder);
+        ExtraSettings choice = store.readExtraSettings();
+        choice.problemMarks = shown;
+        store.writeExtraSettings(choice);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "support/modal.h"
 #include "support/windows.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -380,7 +381,7 @@ void tst_editortools::lineNumbersOnOffAndRemembered()
     QCOMPARE(editor()->viewport()->x(), textLeft + margin->width());
     QVERIFY(margin->width() > 0);
     QCOMPARE(margin->font(), editor()->font());
-    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#TRUE#\r\n"));
+    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\n"));
 
     // In the editor's font, whatever it becomes.
     QFont larger = editor()->font();
@@ -400,7 +401,7 @@ void tst_editortools::lineNumbersOnOffAndRemembered()
     toggle->trigger();
     QVERIFY(!margin->isVisible());
     QCOMPARE(editor()->viewport()->x(), textLeft);
-    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#FALSE#\r\n"));
+    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\n"));
     frmMain again(m_f->s.services());
     QVERIFY(!again.editorTools()->lineNumbers()->isShown());
 }
@@ -453,20 +454,24 @@ void tst_editortools::contextMenuEntriesBelowTheEditorsOwn()
         shown = true;
         const QList<QAction *> entries = menu->actions();
         // Qt's own entries first (select all among them), then a separator
-        // and ours.
-        QVERIFY(entries.size() > 5);
-        QVERIFY(entries[entries.size() - 5]->isSeparator());
+        // and ours (the statement aids' follow).
+        const auto first = std::find_if(entries.begin(), entries.end(),
+                                        [](const QAction *a) { return a->text() == u"検索(&F)"_s; });
+        QVERIFY(first != entries.end());
+        const qsizetype at = first - entries.begin();
+        QVERIFY(at > 1 && entries.size() >= at + 4);
+        QVERIFY(entries[at - 1]->isSeparator());
         QVERIFY(!entries.first()->isSeparator());
-        for (qsizetype i = entries.size() - 4; i < entries.size(); ++i)
+        for (qsizetype i = at; i < at + 4; ++i)
             seen << entries[i]->text() + u'|' + entries[i]->shortcut().toString(QKeySequence::PortableText);
         // Chosen there, the margin comes on.
         menu->close();
-        entries.last()->trigger();
+        entries[at + 3]->trigger();
     });
     const QPoint at(20, 10);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor()->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(editor()->viewport(), &event);
-    QVERIFY(shown);
+    QTRY_VERIFY(shown);
     QCOMPARE(seen, (QStringList{u"検索(&F)|Ctrl+F"_s, u"置換(&R)|Ctrl+R"_s, u"指定行へ移動(&G)|Ctrl+G"_s,
                                 u"行番号を表示|"_s}));
     QTRY_VERIFY(m_f->w.editorTools()->lineNumbers()->isVisible());

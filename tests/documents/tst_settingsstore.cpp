@@ -16,6 +16,10 @@ private slots:
     void settingsOnlyWithAFile();
     void extraSettingsRead_data();
     void extraSettingsRead();
+    void problemMarksRead_data();
+    void problemMarksRead();
+    void extraSettingsWritten_data();
+    void extraSettingsWritten();
     void extraSettingsBesideTheSettingsFile();
 };
 
@@ -86,6 +90,49 @@ void tst_settingsstore::extraSettingsRead()
     QCOMPARE(ExtraSettingsFile::parse(file).lineNumbers, lineNumbers);
 }
 
+void tst_settingsstore::problemMarksRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("problemMarks");
+    QTest::newRow("no file: marks shown") << QByteArray() << true;
+    QTest::newRow("marks off") << QByteArray("ProblemMarks=#FALSE#\r\n") << false;
+    QTest::newRow("marks on among other settings")
+        << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\n") << true;
+    QTest::newRow("a value it does not know") << QByteArray("ProblemMarks=off\r\n") << true;
+    QTest::newRow("another name that begins alike") << QByteArray("ProblemMarksColour=#FALSE#\r\n") << true;
+}
+
+void tst_settingsstore::problemMarksRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, problemMarks);
+    QCOMPARE(ExtraSettingsFile::parse(file).problemMarks, problemMarks);
+}
+
+void tst_settingsstore::extraSettingsWritten_data()
+{
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::addColumn<QByteArray>("written");  // with line numbers on, marks off
+    QTest::newRow("a new file") << QByteArray() << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\n");
+    QTest::newRow("lines replaced in their places, others kept byte for byte")
+        << QByteArray("A=1\r\nProblemMarks=#TRUE#\r\n\x93\xfa\x82=x\nLineNumbers=#FALSE#\r\n")
+        << QByteArray("A=1\r\nProblemMarks=#FALSE#\r\n\x93\xfa\x82=x\r\nLineNumbers=#TRUE#\r\n");
+    QTest::newRow("a second line of its own is dropped")
+        << QByteArray("ProblemMarks=#TRUE#\r\nProblemMarks=#TRUE#\r\n")
+        << QByteArray("ProblemMarks=#FALSE#\r\nLineNumbers=#TRUE#\r\n");
+}
+
+void tst_settingsstore::extraSettingsWritten()
+{
+    QFETCH(QByteArray, earlier);
+    QFETCH(QByteArray, written);
+    ExtraSettings settings;
+    settings.lineNumbers = true;
+    settings.problemMarks = false;
+    QCOMPARE(ExtraSettingsFile::serialize(settings, earlier), written);
+    QCOMPARE(ExtraSettingsFile::parse(written), settings);
+}
+
 void tst_settingsstore::extraSettingsBesideTheSettingsFile()
 {
     QTemporaryDir dir;
@@ -99,7 +146,7 @@ void tst_settingsstore::extraSettingsBesideTheSettingsFile()
     on.lineNumbers = true;
     QVERIFY(store.writeExtraSettings(on));
     QCOMPARE(store.extraSettingsPath(), dir.filePath(u"BRVNExtra.ini"_s));
-    QCOMPARE(readBytes(store.extraSettingsPath()), QByteArray("LineNumbers=#TRUE#\r\n"));
+    QCOMPARE(readBytes(store.extraSettingsPath()), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\n"));
     QCOMPARE(store.readExtraSettings(), on);
     // BRVN.ini keeps its seventeen lines, untouched.
     QCOMPARE(readBytes(store.settingsPath()), settingsFile);

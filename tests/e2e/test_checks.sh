@@ -50,7 +50,7 @@ xdotool mousemove --window "$id" 300 400 click 3
 sleep 0.8
 shot context-menu
 key Up Up Return
-wait_until 5 grep -q "ProblemMarks=0" "$APP_DIR/BRVNExtra.ini" || fail "marks' choice not written"
+wait_until 5 grep -q "ProblemMarks=#FALSE#" "$APP_DIR/BRVNExtra.ini" || fail "marks' choice not written"
 shot marks-off
 
 key alt+f e

@@ -1,4 +1,4 @@
-#include "documents/checksettings.h"
+#include "documents/extrasettings.h"
 #include "editor/problemmarks.h"
 #include "statements/frmPreview.h"
 #include "statements/statementaids.h"
@@ -176,9 +176,9 @@ void tst_statementaids::contextMenuEntriesAndTheRememberedChoice()
 
     QVERIFY(f.w.statementAids()->marks()->problemsOf(0).isEmpty());
     QVERIFY(!action(f.w, u8("nextProblem"))->isEnabled());
-    QFile extra(f.s.folder.filePath(CheckSettings::FileName));
+    QFile extra(f.s.folder.filePath(ExtraSettingsFile::FileName));
     QVERIFY(extra.open(QIODevice::ReadOnly));
-    QCOMPARE(extra.readAll(), QByteArray("ProblemMarks=0\r\n"));
+    QCOMPARE(extra.readAll(), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\n"));
     QVERIFY(!QFile::exists(f.s.folder.filePath(u8("BRVN.ini"))));
 
     // The next window starts with the marks off.
