@@ -39,6 +39,7 @@ private slots:
     void shiftEnterBreaksTheLine();
     void commandMode();
     void accessKeyOfHiddenMenuBarItem();
+    void menuBarShowsTheTitleWhileItHoldsTheKeys();
     void saveBeforeDiscard_data();
     void saveBeforeDiscard();
     void failedSaveStopsTheReplacement();
@@ -419,6 +420,55 @@ void tst_frmmain::accessKeyOfHiddenMenuBarItem()
     QTRY_VERIFY(menu(w, "mnuStatement")->isVisible());
     menu(w, "mnuStatement")->close();
     QCOMPARE(fileSelect.size(), 1);
+}
+
+namespace {
+
+// Pixels of the title's place on the menu bar drawn in the highlight colour.
+int highlightedPixels(QMenuBar *bar, QAction *title)
+{
+    const QImage shot = bar->grab().toImage();
+    const QRect place = bar->actionGeometry(title);
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            count += shot.pixel(x, y) == highlight;
+    return count;
+}
+
+}  // namespace
+
+void tst_frmmain::menuBarShowsTheTitleWhileItHoldsTheKeys()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Text1->setFocus();
+    QMenuBar *bar = w.menuBar();
+    QMenu *file = menu(w, "mnuFile");
+    QTest::keyClick(w.Text1, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    QVERIFY(highlightedPixels(bar, file->menuAction()) > 0);
+    // Esc closes the menu; the bar keeps the keys, and shows which title holds them.
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), file->menuAction());
+    const QRect title = bar->actionGeometry(file->menuAction());
+    QVERIFY2(highlightedPixels(bar, file->menuAction()) > title.width() * title.height() / 2,
+             "the title that holds the keys is not highlighted");
+    // The arrow keys move the highlight along the bar.
+    QTest::keyClick(bar, Qt::Key_Right);
+    QAction *edit = menu(w, "mnuEdit")->menuAction();
+    QTRY_COMPARE(bar->activeAction(), edit);
+    QVERIFY(highlightedPixels(bar, edit) > 0);
+    QCOMPARE(highlightedPixels(bar, file->menuAction()), 0);
+    // A second Esc gives the keys back to the editor, and the highlight goes.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Text1);
+    QCOMPARE(highlightedPixels(bar, edit), 0);
 }
 
 void tst_frmmain::saveBeforeDiscard_data()
