@@ -348,6 +348,9 @@ void tst_frmdialog::cancelTouchesNothing()
         flush();
         QCOMPARE(m_f->w.Text1->documentText(), u"ab\r\ncd"_s);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+        // The keys go back to the document.
+        QTRY_COMPARE(QApplication::activeWindow(), &m_f->w);
+        QCOMPARE(QApplication::focusWidget(), m_f->w.Text1);
     }
 }
 
