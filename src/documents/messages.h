@@ -54,6 +54,9 @@ inline QString openFailed(const QString &path, const QString &reason)
     return QStringLiteral("ファイル「%1」を開けませんでした。\r\n%2").arg(path, reason);
 }
 
+// The reason a file is not opened: a line longer than the editor can show.
+QString lineTooLong(qsizetype line, qsizetype bytes);
+
 // A save refused because a character cannot be written in the code page.
 QString unsavableCharacter(char32_t ch, qsizetype line);
 

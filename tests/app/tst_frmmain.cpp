@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 #include "support/windows.h"
+#include "documents/linefile.h"
 #include "documents/messages.h"
 #include "documents/settingsfile.h"
 #include "editor/editortext.h"
@@ -33,6 +34,8 @@ private slots:
     void byteCountFollowsTyping();
     void openSaveAndSaveAsStates();
     void openFailuresKeepTheDocument();
+    void lineTooLongIsRefused_data();
+    void lineTooLongIsRefused();
     void unsavableCharacterRefusesTheSave();
     void failedSaveIsReported();
     void unchangedFileSavesByteForByte();
@@ -283,6 +286,62 @@ void tst_frmmain::openFailuresKeepTheDocument()
     QCOMPARE(s.prompter.shown.size(), 1);
     QCOMPARE(s.prompter.shown[0].text, Messages::FileNotFound);
     QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
+}
+
+void tst_frmmain::lineTooLongIsRefused_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("open dialog") << u"dialog"_s;
+    QTest::newRow("recent entry") << u"recent"_s;
+    QTest::newRow("dropped") << u"drop"_s;
+}
+
+void tst_frmmain::lineTooLongIsRefused()
+{
+    // A line Qt would take minutes to lay out is refused before the editor
+    // is touched; one at the limit opens.
+    QFETCH(QString, how);
+    ScriptedServices s;
+    frmMain w(s.services());
+    const qsizetype limit = LineFile::LongestLineBytes;
+    const QString fits = s.path(u"fits.exs"_s);
+    writeBytes(fits, "edit=topic\r\n" + QByteArray(limit, 'a') + "\r\n");
+    const QString tooLong = s.path(u"long.exs"_s);
+    writeBytes(tooLong, "edit=topic\r\ntextin \"" + QByteArray(limit, 'a') + "\"\r\n");
+    auto open = [&](const QString &path) {
+        if (how == u"dialog") {
+            s.fileDialogs.openAnswers.enqueue(path);
+            w.session()->FileOpen();
+        } else if (how == u"recent") {
+            // Opened once while it was short, so that it is the first entry.
+            const QByteArray bytes = readBytes(path);
+            writeBytes(path, "short\r\n");
+            s.fileDialogs.openAnswers.enqueue(path);
+            w.session()->FileOpen();
+            writeBytes(path, bytes);
+            setText(w, u"mine"_s);
+            w.session()->setModified(false);
+            action(w, "mnuFileRecent(1)")->trigger();
+        } else {
+            w.session()->dropFiles({path});
+        }
+    };
+    open(fits);
+    QCOMPARE(w.Text1->document()->blockCount(), 2);
+    QVERIFY(s.prompter.shown.isEmpty());
+    setText(w, u"mine"_s);
+    w.session()->setModified(false);
+    open(tooLong);
+    QCOMPARE(w.Text1->documentText(), u"mine"_s);
+    QCOMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].text,
+             u"ファイル「%1」を開けませんでした。\r\n2 行目が長すぎます（1,048,585 バイト）。"
+             u"1 行が 1,048,576 バイトを超えるファイルは開けません。"_s.arg(tooLong));
+    QCOMPARE(s.prompter.shown[0].title, u"エラー"_s);
+    QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
+    QCOMPARE(panel(w, 2), u"変更なし"_s);
+    if (how == u"dialog")
+        QCOMPARE(w.session()->recentFiles().path(1), fits);
 }
 
 void tst_frmmain::unsavableCharacterRefusesTheSave()
