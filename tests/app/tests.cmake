@@ -11,3 +11,6 @@ add_dependencies(tst_help brvn_help)
 target_compile_definitions(tst_help PRIVATE BRVN_HELP_DIR="${BRVN_HELP_BUILD_DIR}"
                                             BRVN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 brvn_add_test(tst_recovery app/tst_recovery.cpp)
+brvn_add_test(tst_helpexamples app/tst_helpexamples.cpp)
+add_dependencies(tst_helpexamples brvn_help)
+target_compile_definitions(tst_helpexamples PRIVATE BRVN_HELP_DIR="${BRVN_HELP_BUILD_DIR}")
