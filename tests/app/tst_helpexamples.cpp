@@ -78,10 +78,11 @@ QList<Example> statementExamples()
     QList<Example> examples;
     const QRegularExpression element(uR"re(<(pre|code)(\s[^>]*)?>(.*?)</\1>)re"_s,
                                      QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression notAnExample(uR"re(class="(part|commandline)")re"_s);
     for (const Page &page : helpPages()) {
         for (auto it = element.globalMatch(page.html); it.hasNext();) {
             const auto m = it.next();
-            if (m.captured(2).contains(u"class="_s))
+            if (notAnExample.match(m.captured(2)).hasMatch())
                 continue;
             QString text = plainText(m.captured(3));
             // As HTML reads a <pre>: a line break right after the tag is not
