@@ -36,7 +36,8 @@ QString lineTooLong(qsizetype line, qsizetype bytes)
 {
     const QLocale figures(QLocale::Japanese, QLocale::Japan);
     return QStringLiteral("%1 行目が長すぎます（%2 バイト）。1 行が %3 バイトを超えるファイルは開けません。")
-        .arg(QString::number(line), figures.toString(qint64(bytes)), figures.toString(qint64(LineFile::LongestLineBytes)));
+        .arg(QString::number(line), figures.toString(qint64(bytes)),
+             figures.toString(qint64(LineFile::LongestLineBytes)));
 }
 
 QString recoveryQuestion(const QStringList &entries)
