@@ -192,6 +192,7 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
                 *failure = std::move(read);
             return false;
         }
+        QByteArray fileBytes;  // the file as it is, when the editor takes the copy instead
         DocumentFile::tidyAfterKilledSaves(path);
         // A save in place that was cut short: the file may hold neither
         // version, the copy holds the last whole one.
@@ -201,10 +202,18 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
                 && (takeCopy || m_services.prompter->message(Messages::leftoverCopyQuestion(path), Messages::RecoveryTitle,
                                                 Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
                                     == Prompter::Answer::Yes)) {
-                m_identity = FileIdentity::of(path, bytes);
-                bytes = std::move(kept);
+                fileBytes = std::exchange(bytes, std::move(kept));
                 fromCopy = true;
             }
+        }
+        // A line Qt would take minutes to lay out is refused before the
+        // editor is touched.
+        if (const auto line = LineFile::firstLineLongerThan(bytes)) {
+            if (failure) {
+                failure->error = DocumentFile::ReadError::LineTooLong;
+                failure->reason = Messages::lineTooLong(line->line, line->bytes);
+            }
+            return false;
         }
         utf8 = utf8Reading(bytes, *m_services.prompter);
         emit aboutToReplaceText();
@@ -219,8 +228,7 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
         } else if (m_editor->setDocumentBytes(bytes).hasCommand && scanForCommand) {
             m_doc.commandMode = true;
         }
-        if (!fromCopy)
-            m_identity = FileIdentity::of(path, bytes);
+        m_identity = FileIdentity::of(path, fromCopy ? fileBytes : bytes);
         m_declined = {};
     }
     m_doc.filePath = path;
@@ -266,6 +274,11 @@ bool DocumentSession::openDocument(const QString &path, OpenSource source)
             break;
         case DocumentFile::ReadError::NotFound:
             text = Messages::FileNotFound;
+            break;
+        case DocumentFile::ReadError::LineTooLong:
+            // Said whichever way the file came: it is there and readable,
+            // and nothing else would tell why it does not open.
+            text = Messages::openFailed(path, failure.reason);
             break;
         default:
             // A recent entry reports only a missing file and a lack of

@@ -16,6 +16,7 @@
 #include "prefs/frmFontSelect.h"
 #include "statements/statementaids.h"
 #include "statements/statementhost.h"
+#include "widgets/focusafterdialogs.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
@@ -82,6 +83,8 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
         updateByteCount();
     });
     Text1->installEventFilter(this);
+    // After any chain of dialogs the author types into the document again.
+    new FocusAfterDialogs(this, Text1);
     // The Edit menu sets its items from the selection and the clipboard as
     // it opens; the toolbar's edit buttons run whatever they find.
     connect(findChild<QMenu *>(Commands::command(Commands::Id::EditUndo).menu), &QMenu::aboutToShow, this, [this] {

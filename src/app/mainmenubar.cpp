@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcutEvent>
+#include <QStyleOptionMenuItem>
 
 void MainMenuBar::setEntryVisible(QAction *entry, const QString &caption, bool visible)
 {
@@ -82,4 +83,13 @@ bool MainMenuBar::event(QEvent *e)
         }
     }
     return QMenuBar::event(e);
+}
+
+void MainMenuBar::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
+{
+    QMenuBar::initStyleOption(option, action);
+    // The bar has the focus only while it holds the keys (Alt, or Esc out of
+    // an open menu); a title under the mouse alone is not marked.
+    if (hasFocus() && (option->state & QStyle::State_Selected))
+        option->state |= QStyle::State_Sunken;
 }

@@ -26,4 +26,9 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    // After Alt+F and Esc the bar keeps the keyboard with a title active,
+    // but Fusion highlights a title only while its menu is open: nothing
+    // would show why the letters typed next go nowhere. While the bar holds
+    // the keys, its active title is drawn as it is with the menu open.
+    void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
 };

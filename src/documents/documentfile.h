@@ -18,6 +18,7 @@ enum class ReadError {
     NotFound,     // no file at the path
     Unreadable,   // there, but it could not be opened or read
     OutOfMemory,  // too large to hold
+    LineTooLong,  // read, but a line is longer than a document may hold (LineFile::LongestLineBytes)
 };
 
 struct ReadResult {

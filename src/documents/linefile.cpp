@@ -149,6 +149,18 @@ qint64 byteCount(QByteArrayView bytes)
     return size - crs - crlfs + 2 * (crs - (endsWithBreak ? 1 : 0));
 }
 
+std::optional<LongLine> firstLineLongerThan(QByteArrayView bytes, qsizetype limit)
+{
+    qsizetype line = 1;
+    for (qsizetype start = 0; start < bytes.size(); ++line) {
+        const RawLine l = rawLine(bytes, start);
+        if (l.end - start > limit)
+            return LongLine{line, l.end - start};
+        start = l.next;
+    }
+    return std::nullopt;
+}
+
 bool encodeLine(QStringView text, const QByteArray *kept, QByteArray &out, Problem *problem)
 {
     if (kept && Cp932::decode(*kept) == text) {

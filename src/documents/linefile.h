@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The line level of a shortcut file: lines end at CR LF or at a lone CR; a
 // lone LF belongs to its line. Reading joins the lines with CR LF and adds no
@@ -61,6 +62,21 @@ private:
     qsizetype m_start = 0;
     Content m_figures;
 };
+
+// The longest line, in bytes, of a file that is opened as a document. Qt lays
+// a line out whole each time it is shown or changed, in time that grows with
+// its length: a line of a megabyte shows in about a second and takes about as
+// long for each key, one of 20 MB kept the window from showing for minutes.
+constexpr qsizetype LongestLineBytes = qsizetype(1) << 20;
+
+struct LongLine {
+    qsizetype line = 0;   // counted from 1
+    qsizetype bytes = 0;  // its bytes, without the line break
+};
+
+// The first line longer than limit bytes (lines end as parse() ends them),
+// or none when every line fits. Reads no more than it has to.
+std::optional<LongLine> firstLineLongerThan(QByteArrayView bytes, qsizetype limit = LongestLineBytes);
 
 // Why a line cannot be saved.
 struct Problem {

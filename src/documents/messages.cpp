@@ -1,6 +1,9 @@
 #include "messages.h"
 
 #include "documents/commandline.h"
+#include "documents/linefile.h"
+
+#include <QLocale>
 
 namespace Messages {
 
@@ -70,6 +73,14 @@ QString readsBackDifferently(qsizetype line, qsizetype column)
                           "この行にある読み込めなかったバイトや私用領域の文字を削除するか、"
                           "行を元に戻してから保存してください。")
         .arg(QString::number(line), QString::number(column));
+}
+
+QString lineTooLong(qsizetype line, qsizetype bytes)
+{
+    const QLocale figures(QLocale::Japanese, QLocale::Japan);
+    return QStringLiteral("%1 行目が長すぎます（%2 バイト）。1 行が %3 バイトを超えるファイルは開けません。")
+        .arg(QString::number(line), figures.toString(qint64(bytes)),
+             figures.toString(qint64(LineFile::LongestLineBytes)));
 }
 
 QString recoveryQuestion(const QStringList &entries)

@@ -74,6 +74,8 @@ inline const QString Utf8Question =
     QStringLiteral("このファイルはUTF-8で書かれているようです。UTF-8として読み込み、"
                    "保存するときにシフトJIS(CP932)に変換しますか？");
 inline const QString Utf8Title = QStringLiteral("文字コードの確認");
+// The reason a file is not opened: a line longer than the editor can show.
+QString lineTooLong(qsizetype line, qsizetype bytes);
 
 // A save refused because a character cannot be written in the code page.
 QString unsavableCharacter(char32_t ch, qsizetype line);

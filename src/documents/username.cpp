@@ -13,8 +13,9 @@ std::optional<QString> parse(const QByteArray &bytes)
     if (close < 0)
         return std::nullopt;
     const QString text = Cp932::decode(QByteArrayView(bytes).sliced(open + 1, close - open - 1));
-    // Only a strip text names a person; anything else is not ours.
-    if (!text.startsWith(StripPrefix) || text == StripPrefix)
+    // The field is the strip's text whatever it holds; the prefix alone is
+    // what the strip reads while no name is registered.
+    if (text == StripPrefix)
         return std::nullopt;
     return text;
 }

@@ -11,8 +11,8 @@ namespace UserName {
 inline const QString FileName = QStringLiteral("UserName.ini");
 inline const QString StripPrefix = QStringLiteral("登録者名：");
 
-// The strip text of the file's first quoted field; none for a missing,
-// empty or damaged file.
+// The strip text: the file's first quoted field, whatever it holds; none
+// for a file without one and for the prefix alone (no name registered).
 std::optional<QString> parse(const QByteArray &bytes);
 QByteArray serialize(const QString &stripText);
 

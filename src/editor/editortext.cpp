@@ -165,6 +165,7 @@ void EditorText::replaceAll(const std::function<void(QTextCursor &)> &insert,
         QTextCursor cursor(doc);
         cursor.beginEditBlock();
         doc->clear();
+        wrapLines(true);
         // The figures are complete when the edit block ends and the document
         // announces the change.
         m_filling = figures;
@@ -188,6 +189,7 @@ void EditorText::takeFiguresOf(const LineFile::Content &content)
     qsizetype number = 0;
     qsizetype nextKept = 0;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next(), ++number) {
+        unwrapIfTooLong(b);
         const int extra = number < extras.size() ? extras[number] : 0;
         const bool keeps = nextKept < kept.size() && kept[nextKept].line == number;
         if (extra == 0 && !keeps)
@@ -252,8 +254,25 @@ bool EditorText::Snapshot::encode(QByteArray &out, LineFile::Problem *problem) c
     return true;
 }
 
+void EditorText::wrapLines(bool wrap)
+{
+    if ((lineWrapMode() == WidgetWidth) == wrap)
+        return;
+    setLineWrapMode(wrap ? WidgetWidth : NoWrap);
+    setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+// Called as the document announces a change, before Qt lays the changed
+// lines out.
+void EditorText::unwrapIfTooLong(const QTextBlock &block)
+{
+    if (block.length() - 1 > LongestWrappedLine)
+        wrapLines(false);
+}
+
 void EditorText::updateBlock(const QTextBlock &block)
 {
+    unwrapIfTooLong(block);
     const int extra = int(Cp932::extraBytes(block.text()));
     if (extra == 0 && !block.userData())
         return;

@@ -19,6 +19,13 @@ class EditorText : public QPlainTextEdit
 public:
     explicit EditorText(QWidget *parent = nullptr);
 
+    // Lines longer than this are not wrapped: Qt lays a wrapped line out anew
+    // for every change in time that grows much faster than its length (one of
+    // 100,000 characters takes seconds for each key). A document holding such
+    // a line is shown unwrapped, with a horizontal scroll bar, until its
+    // whole text is replaced.
+    static constexpr int LongestWrappedLine = 20000;
+
     // Lines joined by CR LF, read through the blocks (toPlainText() would turn
     // U+2028 into LF).
     QString documentText() const;
@@ -111,6 +118,8 @@ private:
     void keepBytesWithTheirText(int position, int charsAdded);
     void switchInputMethod();
     void putWaitingContent();
+    void wrapLines(bool wrap);
+    void unwrapIfTooLong(const class QTextBlock &block);
 
     bool m_uppercaseInput = false;
     bool m_japaneseInput = false;

@@ -263,6 +263,13 @@ void frmAbout::closeWithOk()
     accept();
 }
 
+void frmAbout::reject()
+{
+    // OK is both the default and the cancel button: Esc closes the box the
+    // same way, and the name shown is kept.
+    closeWithOk();
+}
+
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == picIcon && event->type() == QEvent::MouseButtonDblClick) {

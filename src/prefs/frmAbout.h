@@ -37,6 +37,9 @@ public:
     QPlainTextEdit *Text2 = nullptr;
     QLabel *Label2 = nullptr;
 
+    // Esc and closing the window end the box as OK does.
+    void reject() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -35,6 +35,9 @@ frmDialog::frmDialog(QWidget *owner, EditorText *editor, Prompter *prompter)
     List1 = placed(new QListWidget(Frame2), QStringLiteral("List1"), 150, 240, 2235, 2220,
                    QStringLiteral("ここに拡張ショートカットを実行した時に追加されるリスト内容が表示されます"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Delete, up, down and rename act on the chosen entry; Ctrl+click must
+    // not leave them enabled with nothing shown as chosen.
+    keepOneSelected(List1);
     auto button = [this](const char *caption, const char *name, int top, const char *tip) {
         return placed(new QPushButton(QString::fromUtf8(caption), Frame2), QLatin1String(name), 2520, top, 1200,
                       345, QString::fromUtf8(tip));

@@ -20,3 +20,6 @@ add_test(NAME typing_kills COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/test_typ
 set_tests_properties(typing_kills PROPERTIES TIMEOUT 1500 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 brvn_add_test(tst_fixedwindows app/tst_fixedwindows.cpp)
 brvn_add_test(tst_editortools app/tst_editortools.cpp)
+brvn_add_test(tst_helpexamples app/tst_helpexamples.cpp)
+add_dependencies(tst_helpexamples brvn_help)
+target_compile_definitions(tst_helpexamples PRIVATE BRVN_HELP_DIR="${BRVN_HELP_BUILD_DIR}")

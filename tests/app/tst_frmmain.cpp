@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 #include "support/windows.h"
+#include "documents/linefile.h"
 #include "documents/messages.h"
 #include "documents/settingsfile.h"
 #include "editor/editortext.h"
@@ -33,12 +34,15 @@ private slots:
     void byteCountFollowsTyping();
     void openSaveAndSaveAsStates();
     void openFailuresKeepTheDocument();
+    void lineTooLongIsRefused_data();
+    void lineTooLongIsRefused();
     void unsavableCharacterRefusesTheSave();
     void failedSaveIsReported();
     void unchangedFileSavesByteForByte();
     void shiftEnterBreaksTheLine();
     void commandMode();
     void accessKeyOfHiddenMenuBarItem();
+    void menuBarShowsTheTitleWhileItHoldsTheKeys();
     void saveBeforeDiscard_data();
     void saveBeforeDiscard();
     void failedSaveStopsTheReplacement();
@@ -284,6 +288,62 @@ void tst_frmmain::openFailuresKeepTheDocument()
     QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
 }
 
+void tst_frmmain::lineTooLongIsRefused_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("open dialog") << u"dialog"_s;
+    QTest::newRow("recent entry") << u"recent"_s;
+    QTest::newRow("dropped") << u"drop"_s;
+}
+
+void tst_frmmain::lineTooLongIsRefused()
+{
+    // A line Qt would take minutes to lay out is refused before the editor
+    // is touched; one at the limit opens.
+    QFETCH(QString, how);
+    ScriptedServices s;
+    frmMain w(s.services());
+    const qsizetype limit = LineFile::LongestLineBytes;
+    const QString fits = s.path(u"fits.exs"_s);
+    writeBytes(fits, "edit=topic\r\n" + QByteArray(limit, 'a') + "\r\n");
+    const QString tooLong = s.path(u"long.exs"_s);
+    writeBytes(tooLong, "edit=topic\r\ntextin \"" + QByteArray(limit, 'a') + "\"\r\n");
+    auto open = [&](const QString &path) {
+        if (how == u"dialog") {
+            s.fileDialogs.openAnswers.enqueue(path);
+            w.session()->FileOpen();
+        } else if (how == u"recent") {
+            // Opened once while it was short, so that it is the first entry.
+            const QByteArray bytes = readBytes(path);
+            writeBytes(path, "short\r\n");
+            s.fileDialogs.openAnswers.enqueue(path);
+            w.session()->FileOpen();
+            writeBytes(path, bytes);
+            setText(w, u"mine"_s);
+            w.session()->setModified(false);
+            action(w, "mnuFileRecent(1)")->trigger();
+        } else {
+            w.session()->dropFiles({path});
+        }
+    };
+    open(fits);
+    QCOMPARE(w.Text1->document()->blockCount(), 2);
+    QVERIFY(s.prompter.shown.isEmpty());
+    setText(w, u"mine"_s);
+    w.session()->setModified(false);
+    open(tooLong);
+    QCOMPARE(w.Text1->documentText(), u"mine"_s);
+    QCOMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].text,
+             u"ファイル「%1」を開けませんでした。\r\n2 行目が長すぎます（1,048,585 バイト）。"
+             u"1 行が 1,048,576 バイトを超えるファイルは開けません。"_s.arg(tooLong));
+    QCOMPARE(s.prompter.shown[0].title, u"エラー"_s);
+    QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
+    QCOMPARE(panel(w, 2), u"変更なし"_s);
+    if (how == u"dialog")
+        QCOMPARE(w.session()->recentFiles().path(1), fits);
+}
+
 void tst_frmmain::unsavableCharacterRefusesTheSave()
 {
     ScriptedServices s;
@@ -419,6 +479,55 @@ void tst_frmmain::accessKeyOfHiddenMenuBarItem()
     QTRY_VERIFY(menu(w, "mnuStatement")->isVisible());
     menu(w, "mnuStatement")->close();
     QCOMPARE(fileSelect.size(), 1);
+}
+
+namespace {
+
+// Pixels of the title's place on the menu bar drawn in the highlight colour.
+int highlightedPixels(QMenuBar *bar, QAction *title)
+{
+    const QImage shot = bar->grab().toImage();
+    const QRect place = bar->actionGeometry(title);
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            count += shot.pixel(x, y) == highlight;
+    return count;
+}
+
+}  // namespace
+
+void tst_frmmain::menuBarShowsTheTitleWhileItHoldsTheKeys()
+{
+    ScriptedServices s;
+    frmMain w(s.services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Text1->setFocus();
+    QMenuBar *bar = w.menuBar();
+    QMenu *file = menu(w, "mnuFile");
+    QTest::keyClick(w.Text1, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    QVERIFY(highlightedPixels(bar, file->menuAction()) > 0);
+    // Esc closes the menu; the bar keeps the keys, and shows which title holds them.
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), file->menuAction());
+    const QRect title = bar->actionGeometry(file->menuAction());
+    QVERIFY2(highlightedPixels(bar, file->menuAction()) > title.width() * title.height() / 2,
+             "the title that holds the keys is not highlighted");
+    // The arrow keys move the highlight along the bar.
+    QTest::keyClick(bar, Qt::Key_Right);
+    QAction *edit = menu(w, "mnuEdit")->menuAction();
+    QTRY_COMPARE(bar->activeAction(), edit);
+    QVERIFY(highlightedPixels(bar, edit) > 0);
+    QCOMPARE(highlightedPixels(bar, file->menuAction()), 0);
+    // A second Esc gives the keys back to the editor, and the highlight goes.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Text1);
+    QCOMPARE(highlightedPixels(bar, edit), 0);
 }
 
 void tst_frmmain::saveBeforeDiscard_data()

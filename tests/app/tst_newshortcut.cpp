@@ -164,6 +164,9 @@ void tst_newshortcut::newDocument()
     QCOMPARE(f.w.Text1->documentText(), text);
     QCOMPARE(f.w.session()->commandMode(), commandMode);
     QCOMPARE(action(f.w, "mnuFileSelect")->isVisible(), commandMode);
+    // Whichever way the chain ended, the author types into the document.
+    QTRY_COMPARE(QApplication::activeWindow(), &f.w);
+    QCOMPARE(QApplication::focusWidget(), f.w.Text1);
     if (answer == int(Answer::No)) {
         QCOMPARE(f.w.session()->filePass(), file);
         QCOMPARE(f.w.Panels[1]->text(), u"変更あり"_s);

@@ -41,6 +41,8 @@ private slots:
     void editedLineIsEncodedAfresh();
     void findsCommandLine_data();
     void findsCommandLine();
+    void findsALineTooLongToOpen_data();
+    void findsALineTooLongToOpen();
     void piecesAddUpToTheWhole_data();
     void piecesAddUpToTheWhole();
     void decodesOnASecondThread();
@@ -125,6 +127,37 @@ void tst_linefile::findsCommandLine()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, command);
     QCOMPARE(LineFile::parse(bytes).hasCommand, command);
+}
+
+void tst_linefile::findsALineTooLongToOpen_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");   // 0: every line fits
+    QTest::addColumn<int>("length");
+    const QByteArray four = "abcd";
+    QTest::newRow("empty file") << QByteArray() << 0 << 0;
+    QTest::newRow("lines at the limit") << QByteArray("abc\r\nabc\r\n") << 0 << 0;
+    QTest::newRow("first line over") << QByteArray("abcd\r\nab") << 1 << 4;
+    QTest::newRow("third line, no break after it") << QByteArray("a\r\nb\r\n") + four << 3 << 4;
+    QTest::newRow("a lone CR ends a line") << QByteArray("abc\rabc\r\nabcde") << 3 << 5;
+    // A lone LF stays inside its line, and so does the double-byte code.
+    QTest::newRow("a lone LF belongs to its line") << QByteArray("ab\ncd\r\n") << 1 << 5;
+    QTest::newRow("double-byte characters count their bytes") << QByteArray("\x82\xa0\x82\xa0") << 1 << 4;
+}
+
+void tst_linefile::findsALineTooLongToOpen()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(int, length);
+    const auto found = LineFile::firstLineLongerThan(bytes, 3);
+    QCOMPARE(found.has_value(), line > 0);
+    if (found) {
+        QCOMPARE(found->line, line);
+        QCOMPARE(found->bytes, length);
+    }
+    QVERIFY(!LineFile::firstLineLongerThan(QByteArray(LineFile::LongestLineBytes, 'a')));
+    QCOMPARE(LineFile::firstLineLongerThan("a\r\n" + QByteArray(LineFile::LongestLineBytes + 1, 'a'))->line, 2);
 }
 
 namespace {

@@ -205,6 +205,7 @@ private slots:
     void fileReadBeforeShowWaitsForTheEditorsSize();
     void newContentStartsAtTheTop();
     void largeFileInPiecesReadsAndSavesTheSame();
+    void linesTooLongToWrapAreShownUnwrapped();
 };
 
 void tst_documentroundtrip::enterAtTheStartKeepsTheLineBelow()
@@ -397,6 +398,37 @@ void tst_documentroundtrip::largeFileInPiecesReadsAndSavesTheSame()
         expected += line + "\r\n";
     QVERIFY(out == expected);
     QVERIFY(!editor.document()->isUndoAvailable());
+}
+
+// Qt lays a wrapped line out anew for every key in time that grows much faster
+// than its length; a document holding a very long line is shown unwrapped.
+void tst_documentroundtrip::linesTooLongToWrapAreShownUnwrapped()
+{
+    EditorText editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const int limit = EditorText::LongestWrappedLine;
+    QCOMPARE(editor.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+    editor.setDocumentBytes("edit=topic\r\n" + QByteArray(limit + 1, 'a') + "\r\n");
+    QCOMPARE(editor.lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(editor.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QTRY_VERIFY(editor.horizontalScrollBar()->maximum() > 0);
+
+    // The next document, whose lines all wrap, wraps at the edge again.
+    editor.setDocumentBytes("edit=topic\r\n" + QByteArray(limit, 'a') + "\r\n");
+    QCOMPARE(editor.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(editor.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // A key that makes a line too long.
+    QTextCursor c(editor.document()->findBlockByNumber(1));
+    c.movePosition(QTextCursor::EndOfBlock);
+    editor.setTextCursor(c);
+    QTest::keyClick(&editor, Qt::Key_B);
+    QCOMPARE(editor.document()->findBlockByNumber(1).length() - 1, limit + 1);
+    QCOMPARE(editor.lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(editor.byteCount(), 12 + limit + 1);
 }
 
 QTEST_MAIN(tst_documentroundtrip)

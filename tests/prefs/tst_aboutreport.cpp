@@ -131,7 +131,7 @@ void tst_aboutreport::userName_data()
     QTest::newRow("empty file") << QByteArray() << QString();
     QTest::newRow("no closing quote") << QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x41") << QString();
     QTest::newRow("the prefix alone") << QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\"\r\n") << QString();
-    QTest::newRow("not a strip text") << QByteArray("\"hello\"\r\n") << QString();
+    QTest::newRow("a field without the prefix is the strip's text") << QByteArray("\"hello\"\r\n") << u"hello"_s;
 }
 
 void tst_aboutreport::userName()

@@ -31,6 +31,7 @@ private slots:
     void aboutReports();
     void aboutNameRegistration_data();
     void aboutNameRegistration();
+    void aboutReadsARegisteredName_data();
     void aboutReadsARegisteredName();
     void unreadableVolumeKeepsTheDetails();
     void systemInformationOrder_data();
@@ -196,15 +197,20 @@ void tst_prefswindows::aboutNameRegistration_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("registered");
-    QTest::newRow("a name") << u"山田"_s << true;
-    QTest::newRow("empty answer or cancel") << QString() << false;
-    QTest::newRow("a double quote is refused") << u"a\"b"_s << false;
+    QTest::addColumn<int>("closing");  // a key, or 0 for a click on OK
+    QTest::newRow("a name, OK") << u"山田"_s << true << 0;
+    // OK is the default and the cancel button: Enter and Esc close as it does.
+    QTest::newRow("a name, Enter") << u"山田"_s << true << int(Qt::Key_Return);
+    QTest::newRow("a name, Esc") << u"山田"_s << true << int(Qt::Key_Escape);
+    QTest::newRow("empty answer or cancel") << QString() << false << int(Qt::Key_Escape);
+    QTest::newRow("a double quote is refused") << u"a\"b"_s << false << 0;
 }
 
 void tst_prefswindows::aboutNameRegistration()
 {
     QFETCH(QString, answer);
     QFETCH(bool, registered);
+    QFETCH(int, closing);
     m_f->s.prompter.inputAnswers.enqueue(answer);
     QVERIFY(withAbout([&](frmAbout *d) {
         QTest::mouseDClick(d->picIcon, Qt::LeftButton);
@@ -221,7 +227,11 @@ void tst_prefswindows::aboutNameRegistration()
         }
         if (answer.contains(u'"'))
             QCOMPARE(m_f->s.prompter.shown.size(), 1);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        if (closing)
+            QTest::keyClick(d, Qt::Key(closing));
+        else
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        QVERIFY(!d->isVisible());
     }));
     const QString file = m_f->s.path(u"UserName.ini"_s);
     QCOMPARE(QFile::exists(file), registered);
@@ -229,18 +239,38 @@ void tst_prefswindows::aboutNameRegistration()
         QCOMPARE(readBytes(file), QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x8e\x52\x93\x63\"\r\n"));
 }
 
+void tst_prefswindows::aboutReadsARegisteredName_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("strip");  // empty: no name, the strip hidden
+    QTest::newRow("a strip text") << QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x41\"\r\n")
+                                  << u"登録者名：A"_s;
+    // The first quoted field is the strip's text, whatever it holds.
+    QTest::newRow("a field without the prefix") << QByteArray("\"Taro\",\"x\"\r\n") << u"Taro"_s;
+    QTest::newRow("the prefix alone is no name") << QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\"\r\n")
+                                                 << QString();
+}
+
 void tst_prefswindows::aboutReadsARegisteredName()
 {
-    const QString file = m_f->s.path(u"UserName.ini"_s);
-    writeBytes(file, "\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x41\"\r\n");
-    QVERIFY(withAbout([](frmAbout *d) {
-        QVERIFY(d->nameShown());
-        QCOMPARE(d->Label2->text(), u"登録者名：A"_s);
-        QCOMPARE(d->height(), (4185 + 240) / 15);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, strip);
+    const QString path = m_f->s.path(u"UserName.ini"_s);
+    writeBytes(path, file);
+    m_f->s.prompter.inputAnswers.enqueue(u"山田"_s);
+    QVERIFY(withAbout([&](frmAbout *d) {
+        QCOMPARE(d->nameShown(), !strip.isEmpty());
+        QCOMPARE(d->height(), (strip.isEmpty() ? 4185 : 4185 + 240) / 15);
+        if (!strip.isEmpty())
+            QCOMPARE(d->Label2->text(), strip);
+        // Only while no name is shown does the icon ask for one.
+        QTest::mouseDClick(d->picIcon, Qt::LeftButton);
+        QCOMPARE(m_f->s.prompter.inputsShown.size(), strip.isEmpty() ? 1 : 0);
         QTest::keyClick(d, Qt::Key_Escape);
     }));
-    // Written again at closing, as read.
-    QCOMPARE(readBytes(file), QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x41\"\r\n"));
+    // Written again at closing: as read, or the name registered now.
+    QCOMPARE(readBytes(path), strip.isEmpty() ? QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x8e\x52\x93\x63\"\r\n")
+                                              : file);
 }
 
 void tst_prefswindows::unreadableVolumeKeepsTheDetails()

@@ -56,6 +56,7 @@ private slots:
     void openingState_data();
     void openingState();
     void listOperations();
+    void ctrlClickKeepsTheChoice();
     void renameAndClear();
     void errors();
     void insert_data();
@@ -204,6 +205,33 @@ void tst_frmdialog::listOperations()
     }));
 }
 
+void tst_frmdialog::ctrlClickKeepsTheChoice()
+{
+    // Ctrl+click on the chosen entry would clear the highlight in a list of
+    // single choice, while delete, down and rename went on acting on the
+    // entry that was no longer shown as chosen.
+    QVERIFY(withBuilder([](frmDialog *d) {
+        QTest::mouseClick(d->Option2, Qt::LeftButton);
+        for (const QString &text : {u"東京"_s, u"大阪"_s, u"名古屋"_s})
+            add(d, text);
+        choose(d, 1);
+        QTest::mouseClick(d->List1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          d->List1->visualItemRect(d->List1->item(1)).center());
+        QCOMPARE(d->List1->selectedItems().size(), 1);
+        QCOMPARE(d->List1->row(d->List1->selectedItems().first()), 1);
+        QCOMPARE(buttons(d), u"DUdLN"_s);
+        QTest::mouseClick(d->Command2, Qt::LeftButton);
+        QCOMPARE(entries(d), (QStringList{u"東京"_s, u"名古屋"_s}));
+
+        // Ctrl+click on another entry moves the choice as a click does.
+        choose(d, 0);
+        QTest::mouseClick(d->List1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          d->List1->visualItemRect(d->List1->item(1)).center());
+        QCOMPARE(d->List1->selectedItems(), QList<QListWidgetItem *>{d->List1->item(1)});
+        QCOMPARE(buttons(d), u"DU.LN"_s);
+    }));
+}
+
 void tst_frmdialog::renameAndClear()
 {
     m_f->s.prompter.inputAnswers << QString() << u"横浜"_s;
@@ -320,6 +348,9 @@ void tst_frmdialog::cancelTouchesNothing()
         flush();
         QCOMPARE(m_f->w.Text1->documentText(), u"ab\r\ncd"_s);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+        // The keys go back to the document.
+        QTRY_COMPARE(QApplication::activeWindow(), &m_f->w);
+        QCOMPARE(QApplication::focusWidget(), m_f->w.Text1);
     }
 }
 
