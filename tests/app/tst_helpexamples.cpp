@@ -7,17 +7,21 @@
 #include "app/frmMain.h"
 #include "app/frmNewShortCut.h"
 #include "documents/vocabulary.h"
+#include "editor/problemmarks.h"
 #include "prefs/frmAbout.h"
 #include "prefs/frmFontSelect.h"
 #include "statements/frmDialog.h"
 #include "statements/frmEditInsert.h"
 #include "statements/frmFormat.h"
+#include "statements/frmPreview.h"
 #include "statements/frmIndent.h"
 #include "statements/frmLineinterval.h"
 #include "statements/frmmenubmp.h"
 #include "statements/frmtextin.h"
+#include "statements/statementchecks.h"
 #include "statements/textincompose.h"
 #include "statements/textinformat.h"
+#include "statements/textinrender.h"
 #include "support/windows.h"
 
 #include <QAbstractButton>
@@ -367,6 +371,15 @@ void tst_helpexamples::everyQuotedCaptionIsShown()
     };
     for (const auto &texts : windows)
         shown << texts();
+    // The statement aids: the preview window, what F8 says, the stand-in of
+    // a group's selection, and the checks' messages on a line of each kind.
+    shown << textsOf(frmPreview(&w, w.Text1).window()) << ProblemMarks::NoProblemsText
+          << TextinRender::StandInText;
+    // A message's sentences are quoted one at a time.
+    const QRegularExpression sentence(u"[^。？]+[。？]"_s);
+    for (const LineProblem &p : StatementChecks::check(QStringList{u"textn={\\b a}"_s, u"nowpx"_s}))
+        for (auto it = sentence.globalMatch(p.message); it.hasNext();)
+            shown << it.next().captured(0);
     s.prompter.answers.enqueue(Prompter::Answer::No);
     action(w, "mnuFileNew")->trigger();
     action(w, "mnuStatementComments")->trigger();
