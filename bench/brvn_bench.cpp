@@ -6,6 +6,7 @@
 // EditorText::setDocumentBytes) into an editor shown in a window, types at
 // the end and in the middle, saves, and prints one RESULT line.
 
+#include "paintwatch.h"
 #include "samplefile.h"
 
 #include "documents/documentfile.h"
@@ -68,45 +69,6 @@ qint64 procStatusKb(const char *field)
     }
     return -1;
 }
-
-// Counts paint events on the editor's viewport and ends a wait once one is
-// seen (the wait's loop returns only after that paint has been handled).
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget *viewport) { viewport->installEventFilter(this); }
-
-    int count = 0;
-
-    // Runs the event loop until the viewport has painted once more.
-    bool waitForPaint(int timeoutMs = FirstPaintTimeoutMs)
-    {
-        const int before = count;
-        QCoreApplication::processEvents();
-        if (count > before)
-            return true;
-        QEventLoop loop;
-        m_loop = &loop;
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        m_loop = nullptr;
-        return count > before;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++count;
-            if (m_loop)
-                m_loop->quit();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QEventLoop *m_loop = nullptr;
-};
 
 struct TypingFigures {
     double meanUs = 0;
@@ -288,7 +250,7 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
         put(u"set_ms"_s, msSince(step));
     }
     step.start();
-    const bool painted = watch.waitForPaint();
+    const bool painted = watch.waitForPaint(FirstPaintTimeoutMs);
     put(u"paint_ms"_s, msSince(step));
     put(u"load_ms"_s, msSince(total));
     if (!painted) {
@@ -431,7 +393,7 @@ int runFloorChild(int argc, char **argv, const QString &path)
     put(u"floor_set_ms"_s, msSince(total));
     QElapsedTimer step;
     step.start();
-    if (!watch.waitForPaint()) {
+    if (!watch.waitForPaint(FirstPaintTimeoutMs)) {
         std::fprintf(stderr, "no paint after setPlainText\n");
         return 2;
     }

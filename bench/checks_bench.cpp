@@ -12,6 +12,7 @@
 //   the preview's repaint, with text keys and with Return (which moves every
 //   entry below).
 
+#include "paintwatch.h"
 #include "samplefile.h"
 
 #include "editor/editorlines.h"
@@ -41,42 +42,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
-
-// Runs the event loop until the widget has painted once more.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-    bool waitForPaint(int timeoutMs = 60000)
-    {
-        const int before = count;
-        QCoreApplication::processEvents();
-        if (count > before)
-            return true;
-        QEventLoop loop;
-        m_loop = &loop;
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        m_loop = nullptr;
-        return count > before;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++count;
-            if (m_loop)
-                m_loop->quit();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QEventLoop *m_loop = nullptr;
-};
 
 struct Spread
 {
@@ -165,7 +130,7 @@ Figures measure(int lineCount, int keys)
     ProblemMarks *marks = aids.marks();
     window.show();
     PaintWatch editorPaints(editor->viewport());
-    editorPaints.waitForPaint();
+    editorPaints.waitForPaint(60000);
 
     QElapsedTimer t;
     t.start();
@@ -196,7 +161,7 @@ Figures measure(int lineCount, int keys)
     aids.showPreview();
     frmPreview *preview = aids.preview();
     PaintWatch previewPaints(preview->List1->viewport());
-    previewPaints.waitForPaint();
+    previewPaints.waitForPaint(60000);
     f.previewOpenMs = msSince(t);
     // A long list is laid out in batches after its first paint; until the
     // last batch is painted.

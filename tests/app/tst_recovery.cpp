@@ -53,6 +53,19 @@ QString leaveJournal(ScriptedServices &s, const RecoveryJournal::Entry &e, const
     return path;
 }
 
+// What a save in place leaves when it is killed half-way: the file cut
+// short, its earlier contents in the copy, and beside the copy the name of
+// its file. Gives the copy's path.
+QString leaveCutSave(const QString &path)
+{
+    writeBytes(path, "cut te");
+    const QString copy = DocumentFile::recoveryCopyPath(path);
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    writeBytes(copy, "good\r\n");
+    writeBytes(DocumentFile::copyOwnerPath(path), QFile::encodeName(QFileInfo(path).canonicalFilePath()));
+    return copy;
+}
+
 RecoveryJournal::Entry entryFor(const QString &documentPath, const QByteArray &content)
 {
     RecoveryJournal::Entry e;
@@ -307,12 +320,8 @@ void tst_recovery::cutSaveOffersTheEarlierContents()
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         MainWindowFixture f;
         QVERIFY(f.show());
-        // What a save in place leaves when it is killed half-way.
         const QString path = f.s.path(u"doc.exs"_s);
-        writeBytes(path, "cut te");
-        const QString copy = DocumentFile::recoveryCopyPath(path);
-        QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
-        writeBytes(copy, "good\r\n");
+        const QString copy = leaveCutSave(path);
         f.s.prompter.answers.enqueue(answer);
         QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Dialog));
         QCOMPARE(f.s.prompter.shown.size(), 1);
@@ -403,11 +412,7 @@ void tst_recovery::cutSaveOfferedAtStart()
         MainWindowFixture f;
         QVERIFY(f.show());
         const QString path = f.s.path(u"doc.exs"_s);
-        writeBytes(path, "cut te");
-        const QString copy = DocumentFile::recoveryCopyPath(path);
-        QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
-        writeBytes(copy, "good\r\n");
-        writeBytes(DocumentFile::copyOwnerPath(path), QFile::encodeName(QFileInfo(path).canonicalFilePath()));
+        const QString copy = leaveCutSave(path);
         f.s.prompter.choiceAnswers.enqueue(answer);
         QCOMPARE(f.w.session()->offerRecovery(), answer == 0);
         QCOMPARE(f.s.prompter.shown.size(), 1);
