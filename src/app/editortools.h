@@ -16,7 +16,7 @@ class QMainWindow;
 class QMenu;
 class QWidget;
 
-// What the main window adds to its editor beyond the menus of the Parts:
+// What the main window adds to its editor beyond its own menus:
 // the find bar below it, the line-number margin, going to a line, and the
 // entries below Qt's own in the editor's context menu that run them, with
 // their keys. Its choices are kept in the extra settings file, written as

@@ -376,7 +376,7 @@ void frmtextin::makeRoomForText()
     };
     needs(Frame4, Frame4->width() + widthForEntries(List2) - List2->width());
     needs(List3, widthForEntries(List3));
-    // "右" sits beside "左" in the Part, touching it; with these fonts "左"
+    // "右" is placed beside "左", touching it; with these fonts "左"
     // reaches under "右", which moves right.
     for (auto [frame, left, right, centre] : {std::tuple{Frame9, Option17, Option18, Option19},
                                               std::tuple{Frame10, Option22, Option21, Option20}}) {

@@ -1,5 +1,5 @@
 // Every fixed window asks the window manager for a title bar alone, as a
-// tool window where its Part says so, and comes back with its owner when a
+// tool window where the window is one, and comes back with its owner when a
 // window manager minimises it all the same.
 #include "app/frmFileList.h"
 #include "app/frmFileNew.h"
