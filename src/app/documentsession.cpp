@@ -116,11 +116,11 @@ std::optional<QString> utf8Reading(const QByteArray &bytes, Prompter &prompter)
 {
     if (!Utf8Document::worthOffering(bytes))
         return std::nullopt;
-    // The question is the author's turn: no hourglass over it.
-    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const auto answer = prompter.message(Messages::Utf8Question, Messages::Utf8Title, Prompter::Icon::Question,
-                                         Prompter::Buttons::YesNo);
-    QGuiApplication::restoreOverrideCursor();
+    const auto answer = [&] {
+        const AuthorsTurn question;
+        return prompter.message(Messages::Utf8Question, Messages::Utf8Title, Prompter::Icon::Question,
+                                Prompter::Buttons::YesNo);
+    }();
     if (answer != Prompter::Answer::Yes)
         return std::nullopt;
     return Utf8Document::text(bytes);
@@ -198,10 +198,13 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
         // version, the copy holds the last whole one.
         if (const auto copy = DocumentFile::leftoverCopy(path)) {
             QByteArray kept;
-            if (DocumentFile::readBytes(*copy, kept, &read.error, &read.reason)
-                && (takeCopy || m_services.prompter->message(Messages::leftoverCopyQuestion(path), Messages::RecoveryTitle,
-                                                Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
-                                    == Prompter::Answer::Yes)) {
+            const auto takeIt = [&] {
+                const AuthorsTurn question;
+                return m_services.prompter->message(Messages::leftoverCopyQuestion(path), Messages::RecoveryTitle,
+                                                    Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
+                       == Prompter::Answer::Yes;
+            };
+            if (DocumentFile::readBytes(*copy, kept, &read.error, &read.reason) && (takeCopy || takeIt())) {
                 fileBytes = std::exchange(bytes, std::move(kept));
                 fromCopy = true;
             }

@@ -11,3 +11,14 @@ public:
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
+
+// A question in the middle of a read or write is the author's turn: the
+// ordinary pointer over it, the hourglass back afterwards.
+class AuthorsTurn
+{
+public:
+    AuthorsTurn() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~AuthorsTurn() { QGuiApplication::restoreOverrideCursor(); }
+    AuthorsTurn(const AuthorsTurn &) = delete;
+    AuthorsTurn &operator=(const AuthorsTurn &) = delete;
+};
