@@ -39,6 +39,8 @@ frmFontSelect::frmFontSelect(QWidget *owner, const QFont &editorFont, Prompter *
     List1 = placed(new QListWidget(this), QStringLiteral("List1"), 60, 345, 2310, 1500,
                    QStringLiteral("フォントサイズを選択します（場合によっては変更できないフォントもあります）"));
     List1->addItems(FontChoice::sizes());
+    // The last row in view is never cut in half.
+    DialogParts::showWholeRows(List1);
     Check1 = placed(new QCheckBox(QStringLiteral("太字"), this), QStringLiteral("Check1"), 60, 1875, 705, 240,
                     QStringLiteral("文字を太くします"));
     Check2 = placed(new QCheckBox(QStringLiteral("斜体"), this), QStringLiteral("Check2"), 735, 1875, 705, 240,

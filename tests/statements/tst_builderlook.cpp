@@ -5,6 +5,7 @@
 #include "editor/editortext.h"
 #include "platform/japanese.h"
 #include "platform/services.h"
+#include "prefs/frmFontSelect.h"
 #include "statements/frmDialog.h"
 #include "statements/frmEditInsert.h"
 #include "statements/frmFormat.h"
@@ -179,6 +180,8 @@ QDialog *tst_builderlook::open(const QString &kind, int page)
         m_dialog = std::make_unique<frmDialog>(owner, m_host->editor, m_services.services().prompter);
     } else if (kind == QLatin1String("targets")) {
         m_dialog = std::make_unique<frmEditInsert>(owner, m_services.services().prompter);
+    } else if (kind == QLatin1String("font")) {
+        m_dialog = std::make_unique<frmFontSelect>(owner, m_host->editor->font(), m_services.services().prompter);
     } else {
         m_dialog = std::make_unique<frmmenubmp>(owner);
     }
@@ -227,6 +230,7 @@ void tst_builderlook::listsKeepTheirFontAndShowWholeEntries_data()
     QTest::newRow("textin fonts, page 3") << "textin" << 3 << "List3" << true;
     QTest::newRow("format sizes") << "format" << 1 << "List1" << false;
     QTest::newRow("format fonts") << "format" << 1 << "List2" << true;
+    QTest::newRow("font dialog sizes") << "font" << 1 << "List1" << false;
 }
 
 void tst_builderlook::listsKeepTheirFontAndShowWholeEntries()
