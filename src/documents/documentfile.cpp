@@ -363,8 +363,12 @@ QByteArray copyOwnerFor(const QByteArray &target)
 
 void dropCopy(const QByteArray &target)
 {
-    ::unlink(recoveryCopyFor(target).constData());
-    ::unlink(copyOwnerFor(target).constData());
+    const QByteArray copy = recoveryCopyFor(target), owner = copyOwnerFor(target);
+    ::unlink(copy.constData());
+    ::unlink(owner.constData());
+    // Writes of either that a killed save cut short.
+    removeStaleTemporaries(copy);
+    removeStaleTemporaries(owner);
 }
 
 // For a file whose folder takes no new file, or that has other names (hard
