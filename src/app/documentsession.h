@@ -24,7 +24,7 @@ class QWidget;
 //
 // Unsaved edits are kept in a recovery journal until they are saved or given
 // up, and the file is watched for changes by other programs between a read
-// and the next write. Whatever else must happen around the document's life
+// and the next write (that part of the owner is in documentsafety.cpp). Whatever else must happen around the document's life
 // hooks in through aboutToReplaceText() and saved(), which every
 // replacement and every successful write pass through.
 class DocumentSession : public QObject

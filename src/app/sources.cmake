@@ -7,7 +7,7 @@
 target_sources(brvn_core PRIVATE app/programfolder.h app/programfolder.cpp)
 target_sources(brvn_core PRIVATE app/commandtable.h app/commandtable.cpp)
 target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp
-                       app/documentsession.h app/documentsession.cpp
+                       app/documentsession.h app/documentsession.cpp app/documentsafety.cpp
                        app/documentjournal.h app/documentjournal.cpp)
 target_sources(brvn_ui PRIVATE app/frmSplash.h app/frmSplash.cpp)
 target_sources(brvn_ui PRIVATE app/maintoolbar.h app/maintoolbar.cpp)
