@@ -211,4 +211,18 @@ bool encodeLine(QStringView text, const QByteArray *kept, QByteArray &out, qsize
     return false;
 }
 
+qsizetype longestLine(QStringView text)
+{
+    qsizetype longest = 0;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype lf = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype end = lf < 0 ? text.size() : lf - 1;  // before the CR
+        longest = std::max(longest, end - start);
+        if (lf < 0)
+            return longest;
+        start = lf + 1;
+    }
+}
+
 }  // namespace LineFile

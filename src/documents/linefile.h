@@ -69,6 +69,10 @@ private:
 // long for each key, one of 20 MB kept the window from showing for minutes.
 constexpr qsizetype LongestLineBytes = qsizetype(1) << 20;
 
+// The longest line, in characters, of decoded text whose lines are joined
+// with CR LF (as parse() and LineDecoder give them).
+qsizetype longestLine(QStringView text);
+
 struct LongLine {
     qsizetype line = 0;   // counted from 1
     qsizetype bytes = 0;  // its bytes, without the line break

@@ -85,10 +85,29 @@ EditorText::EditorText(QWidget *parent)
     connect(document(), &QTextDocument::contentsChange, this, &EditorText::onContentsChange);
 }
 
+// A large file going in piece by piece: its bytes, decoded a few pieces
+// ahead on a thread of their own, and what it counts in the status bar.
+struct EditorText::Arrival {
+    explicit Arrival(QByteArray file)
+        : bytes(std::move(file)), byteCount(LineFile::byteCount(bytes)), decoder(bytes, 1 << 20)
+    {
+    }
+    const QByteArray bytes;
+    const qint64 byteCount;
+    BackgroundDecoder decoder;  // last: it reads the bytes above
+};
+
+EditorText::~EditorText()
+{
+    if (m_arrival)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 QString EditorText::documentText() const
 {
     if (m_waiting)
         return LineFile::parse(*m_waiting).text;
+    const_cast<EditorText *>(this)->finishArrival();
     QString text;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
         if (b != document()->begin())
@@ -101,12 +120,14 @@ QString EditorText::documentText() const
 void EditorText::setDocumentText(const QString &text)
 {
     m_waiting.reset();
+    dropArrival();
     replaceAll([&](QTextCursor &c) { c.insertText(text); }, nullptr);
 }
 
 LineFile::Content EditorText::setDocumentBytes(const QByteArray &bytes)
 {
     m_waiting.reset();
+    dropArrival();
     // Pieces of about a megabyte: small next to the file, large next to
     // what one insertion costs.
     BackgroundDecoder decoder(bytes, 1 << 20);
@@ -130,10 +151,14 @@ void EditorText::setDocumentBytesBeforeShow(const QByteArray &bytes)
     m_waiting = bytes;
 }
 
-void EditorText::putWaitingContent()
+void EditorText::putWaitingContent(bool inPieces)
 {
-    const QByteArray bytes = std::move(*m_waiting);
+    QByteArray bytes = std::move(*m_waiting);
     m_waiting.reset();
+    if (inPieces && bytes.size() >= ArrivesInPiecesFrom) {
+        arriveInPieces(std::move(bytes));
+        return;
+    }
     // The text has been the editor's since it was set; putting it into the
     // document is no edit.
     const QSignalBlocker quiet(this);
@@ -144,8 +169,97 @@ void EditorText::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
     m_sized = true;
-    if (m_waiting)
-        putWaitingContent();
+    if (!m_waiting)
+        return;
+    if (m_waiting->size() < ArrivesInPiecesFrom) {
+        putWaitingContent(false);
+        return;
+    }
+    // Once the window is up, so that its first lines can be painted while
+    // the rest goes in.
+    QTimer::singleShot(0, this, [this] {
+        if (m_waiting)
+            putWaitingContent(true);
+    });
+}
+
+// The first piece replaces the text as a load does; each later one goes in
+// at the end after the window has had its turn to paint. Only events that
+// are not the author's are handled meanwhile (painting, timers): keys and
+// clicks wait, in their order, until the whole text is in.
+void EditorText::arriveInPieces(QByteArray bytes)
+{
+    m_arrival = std::make_unique<Arrival>(std::move(bytes));
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    {
+        const QSignalBlocker quiet(this);
+        replaceAll(
+            [this](QTextCursor &c) {
+                if (const std::optional<QString> piece = m_arrival->decoder.take()) {
+                    if (LineFile::longestLine(*piece) > LongestWrappedLine)
+                        wrapLines(false);
+                    c.insertText(*piece);
+                }
+            },
+            nullptr);
+    }
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Something needed the whole text meanwhile and put the rest in, or
+        // another text replaced it.
+        if (!m_arrival)
+            return;
+        if (!arriveOnePiece())
+            break;
+    }
+    completeArrival();
+}
+
+bool EditorText::arriveOnePiece()
+{
+    const std::optional<QString> piece = m_arrival->decoder.take();
+    if (!piece)
+        return false;
+    // Before Qt lays it out: a line too long to wrap is shown unwrapped.
+    if (LineFile::longestLine(*piece) > LongestWrappedLine)
+        wrapLines(false);
+    QTextDocument *doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    {
+        // Putting the file in is no edit of the author's.
+        const QSignalBlocker quiet(this);
+        QTextCursor end(doc);
+        end.movePosition(QTextCursor::End);
+        end.insertText(*piece);
+    }
+    doc->setUndoRedoEnabled(undo);
+    return true;
+}
+
+void EditorText::finishArrival()
+{
+    if (!m_arrival)
+        return;
+    while (arriveOnePiece()) {
+    }
+    completeArrival();
+}
+
+void EditorText::completeArrival()
+{
+    const LineFile::Content figures = m_arrival->decoder.finish();
+    dropArrival();
+    // Each line's byte count and kept bytes, now that every line is in.
+    takeFiguresOf(figures);
+}
+
+void EditorText::dropArrival()
+{
+    if (!m_arrival)
+        return;
+    m_arrival.reset();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void EditorText::replaceAll(const std::function<void(QTextCursor &)> &insert,
@@ -205,6 +319,8 @@ qint64 EditorText::byteCount() const
 {
     if (m_waiting)
         return LineFile::byteCount(*m_waiting);
+    if (m_arrival)
+        return m_arrival->byteCount;
     // Every character counts one unit, a block separator stands for CR LF
     // (two bytes), and the per-line extras add the second byte of each
     // double-byte character.
@@ -223,7 +339,8 @@ EditorText::Snapshot EditorText::snapshot() const
     // lines and their kept bytes live in the document. The text itself is
     // the same, so this changes nothing anyone can see.
     if (m_waiting)
-        const_cast<EditorText *>(this)->putWaitingContent();
+        const_cast<EditorText *>(this)->putWaitingContent(false);
+    const_cast<EditorText *>(this)->finishArrival();
     const QTextDocument *doc = document();
     Snapshot s;
     // The raw text in one piece is much quicker than each block's text: the
@@ -317,6 +434,9 @@ void EditorText::keepBytesWithTheirText(int position, int charsAdded)
 
 void EditorText::onContentsChange(int position, int /*charsRemoved*/, int charsAdded)
 {
+    // A file going in piece by piece: its lines are counted once all are in.
+    if (m_arrival)
+        return;
     // Before the document announces the change to anyone else (the byte
     // count in the status bar reads the total then).
     if (m_filling) {
@@ -365,6 +485,7 @@ void EditorText::mousePressEvent(QMouseEvent *event)
 
 void EditorText::keyPressEvent(QKeyEvent *event)
 {
+    finishArrival();
     switchInputMethod();
     // Shift+Enter would insert a line separator inside the line; a shortcut
     // file knows only real line breaks.

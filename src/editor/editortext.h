@@ -18,6 +18,7 @@ class EditorText : public QPlainTextEdit
     Q_OBJECT
 public:
     explicit EditorText(QWidget *parent = nullptr);
+    ~EditorText() override;
 
     // Lines longer than this are not wrapped: Qt lays a wrapped line out anew
     // for every change in time that grows much faster than its length (one of
@@ -61,6 +62,14 @@ public:
     Snapshot snapshot() const;
     // A file given before the editor was shown that is not in the document yet.
     bool hasWaitingContent() const { return m_waiting.has_value(); }
+    // A large file given before the editor was shown goes in piece by piece
+    // once the editor has its size: its first lines show at once and the
+    // window is painted between the pieces, while the author's keys and
+    // clicks wait until the whole text is in (none is lost). Whatever needs
+    // the whole text (its bytes, a save, a replacement) puts the rest in
+    // first.
+    static constexpr qsizetype ArrivesInPiecesFrom = qsizetype(4) << 20;
+    bool isArriving() const { return m_arrival != nullptr; }
 
     // The two input filters: capitals A to Z are lowered unless uppercase
     // input is allowed, and each key or click switches the input method off
@@ -117,7 +126,12 @@ private:
     void takeFiguresOf(const LineFile::Content &content);
     void keepBytesWithTheirText(int position, int charsAdded);
     void switchInputMethod();
-    void putWaitingContent();
+    void putWaitingContent(bool inPieces);
+    void arriveInPieces(QByteArray bytes);
+    bool arriveOnePiece();
+    void finishArrival();
+    void completeArrival();
+    void dropArrival();
     void wrapLines(bool wrap);
     void unwrapIfTooLong(const class QTextBlock &block);
 
@@ -128,6 +142,8 @@ private:
     std::shared_ptr<struct LineShared> m_shared;
     const LineFile::Content *m_filling = nullptr;  // the read file being put in
     std::optional<QByteArray> m_waiting;            // a read file waiting for the first size
+    struct Arrival;
+    std::unique_ptr<Arrival> m_arrival;             // a large read file going in piece by piece
     bool m_sized = false;
     std::vector<Overpainter> m_overpainters;
 };

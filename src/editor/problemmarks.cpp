@@ -4,6 +4,7 @@
 #include "editor/linechanges.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,11 +16,6 @@
 #include <optional>
 
 const QString ProblemMarks::NoProblemsText = QStringLiteral("問題はありません。");
-
-struct ProblemMarks::Line
-{
-    QList<LineProblem> problems;
-};
 
 namespace {
 
@@ -38,9 +34,23 @@ QColor colourOf(LineProblem::Severity severity)
     return {};
 }
 
-// A wave two pixels high and four long, as spelling marks are drawn.
-void drawWave(QPainter &painter, qreal left, qreal right, qreal y)
+// Lines kept checked at most; beyond it all but what is drawn next is
+// forgotten (a look through a large document keeps nothing).
+constexpr std::size_t KeptLines = 4096;
+// How long F8 looks before it goes on between other events.
+constexpr qint64 LookAtOnceMs = 40;
+constexpr qint64 LookSliceMs = 15;
+
+// A wave two pixels high and four long, as spelling marks are drawn, from
+// `left` but only where it can be seen (a mark under a long unwrapped line
+// may be far wider than the window).
+void drawWave(QPainter &painter, qreal left, qreal right, qreal y, qreal seenLeft, qreal seenRight)
 {
+    if (left < seenLeft)
+        left += std::floor((seenLeft - left) / 4) * 4;
+    right = std::min(right, seenRight + 4);
+    if (left >= right)
+        return;
     QPainterPath path;
     path.moveTo(left, y);
     bool up = true;
@@ -55,24 +65,28 @@ void drawWave(QPainter &painter, qreal left, qreal right, qreal y)
 
 ProblemMarks::ProblemMarks(EditorText *editor, Checker checker, int reach)
     : QObject(editor), m_editor(editor), m_changes(new LineChanges(editor->document(), this)),
-      m_checker(std::move(checker)), m_reach(reach), m_idle(new QTimer(this))
+      m_checker(std::move(checker)), m_reach(reach), m_lookTimer(new QTimer(this))
 {
-    resetLines();
     connect(m_changes, &LineChanges::linesReplaced, this, &ProblemMarks::linesReplaced);
-    m_idle->setInterval(0);
-    connect(m_idle, &QTimer::timeout, this, &ProblemMarks::checkSome);
-    m_idle->start();
+    m_lookTimer->setInterval(0);
+    connect(m_lookTimer, &QTimer::timeout, this, [this] { lookOn(LookSliceMs); });
+    // The author moving on ends a look for the next problem.
+    connect(editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!m_selecting)
+            stopLooking();
+    });
     editor->addOverpainter([this](QPainter &painter, const QList<QTextBlock> &inView) { paint(painter, inView); });
     editor->viewport()->installEventFilter(this);
 }
 
-ProblemMarks::~ProblemMarks() = default;
+ProblemMarks::~ProblemMarks()
+{
+    stopLooking();
+}
 
-void ProblemMarks::resetLines()
+void ProblemMarks::forget()
 {
     m_lines.clear();
-    m_lines.resize(m_editor->document()->blockCount());
-    m_uncheckedFrom = 0;
 }
 
 void ProblemMarks::setShown(bool shown)
@@ -82,28 +96,30 @@ void ProblemMarks::setShown(bool shown)
     m_shown = shown;
     // Nothing is kept while the marks are off: an edit meanwhile would
     // leave it stale.
-    resetLines();
-    if (shown)
-        m_idle->start();
-    else
-        m_idle->stop();
+    stopLooking();
+    forget();
     m_editor->viewport()->update();
 }
 
-const QList<LineProblem> &ProblemMarks::problemsOf(qsizetype line)
+ProblemMarks::Checked &ProblemMarks::checked(qsizetype line)
 {
-    if (!m_shown || line < 0 || line >= qsizetype(m_lines.size()))
-        return NoProblems;
-    std::unique_ptr<Line> &slot = m_lines[line];
-    if (!slot) {
-        // Kept without their messages, which a large document would hold
-        // by the hundred thousand; a message is asked for again when shown.
-        QList<LineProblem> problems = m_checker(line);
-        for (LineProblem &p : problems)
-            p.message.clear();
-        slot = std::make_unique<Line>(Line{std::move(problems)});
-    }
-    return slot->problems;
+    auto it = m_lines.find(line);
+    if (it != m_lines.end())
+        return it->second;
+    if (m_lines.size() >= KeptLines)
+        forget();
+    // Kept without their messages; a message is asked for again when shown.
+    QList<LineProblem> problems = m_checker(line);
+    for (LineProblem &p : problems)
+        p.message.clear();
+    return m_lines.emplace(line, Checked{std::move(problems), {}, -1}).first->second;
+}
+
+QList<LineProblem> ProblemMarks::problemsOf(qsizetype line)
+{
+    if (!m_shown || line < 0 || line >= m_editor->document()->blockCount())
+        return {};
+    return checked(line).problems;
 }
 
 QList<LineProblem> ProblemMarks::withMessages(qsizetype line)
@@ -119,80 +135,103 @@ QList<LineProblem> ProblemMarks::withMessages(qsizetype line)
 QList<LineProblem> ProblemMarks::all()
 {
     QList<LineProblem> problems;
-    for (qsizetype line = 0; line < qsizetype(m_lines.size()); ++line)
-        problems += withMessages(line);
+    if (!m_shown)
+        return problems;
+    const qsizetype count = m_editor->document()->blockCount();
+    for (qsizetype line = 0; line < count; ++line) {
+        for (LineProblem p : m_checker(line)) {
+            p.line = line;
+            problems.append(std::move(p));
+        }
+    }
     return problems;
 }
 
 void ProblemMarks::linesReplaced(qsizetype first, qsizetype oldLast, qsizetype newLast)
 {
-    if (!m_shown)
+    stopLooking();
+    if (!m_shown || m_lines.empty())
         return;
-    const auto begin = m_lines.begin();
-    m_lines.erase(begin + first, begin + oldLast + 1);
-    std::vector<std::unique_ptr<Line>> unchecked(std::size_t(newLast - first + 1));
-    m_lines.insert(m_lines.begin() + first, std::make_move_iterator(unchecked.begin()),
-                   std::make_move_iterator(unchecked.end()));
-    if (qsizetype(m_lines.size()) != m_editor->document()->blockCount()) {
-        resetLines();
-    } else {
-        // The lines around the change are checked again at once, so that a
-        // mark that the change made or mended there shows with it; a change
-        // of many lines (a load, a large paste) is left to drawing and the
-        // idle pass.
-        const qsizetype from = std::max<qsizetype>(first - m_reach, 0);
-        const qsizetype to = std::min<qsizetype>(newLast + m_reach, qsizetype(m_lines.size()) - 1);
-        constexpr qsizetype RecheckAtOnce = 64;
-        for (qsizetype line = from; line <= to; ++line) {
-            std::unique_ptr<Line> &slot = m_lines[line];
-            const bool wasChecked = slot != nullptr;
-            const QList<LineProblem> before = wasChecked ? slot->problems : QList<LineProblem>();
-            slot.reset();
-            if (to - from >= RecheckAtOnce)
-                continue;
-            const QList<LineProblem> &now = problemsOf(line);
-            // The changed lines are drawn again anyway; a neighbour only
-            // when its marks changed.
-            if ((line < first || line > newLast) && wasChecked && now != before)
-                m_editor->viewport()->update(m_editor->lineRect(m_editor->document()->findBlockByNumber(int(line))).toRect());
+    const qsizetype shift = newLast - oldLast;
+    // What the neighbours within reach showed, to redraw those whose marks
+    // the change made or mended.
+    std::map<qsizetype, QList<LineProblem>> neighbours;
+    const qsizetype from = std::max<qsizetype>(first - m_reach, 0);
+    for (auto it = m_lines.lower_bound(from); it != m_lines.end() && it->first <= oldLast + m_reach;) {
+        if (it->first < first)
+            neighbours.emplace(it->first, it->second.problems);
+        else if (it->first > oldLast)
+            neighbours.emplace(it->first + shift, it->second.problems);
+        it = m_lines.erase(it);
+    }
+    if (shift != 0) {
+        // Only the kept lines below move: a few thousand at most.
+        std::map<qsizetype, Checked> below;
+        for (auto it = m_lines.upper_bound(oldLast); it != m_lines.end();) {
+            auto node = m_lines.extract(it++);
+            node.key() += shift;
+            below.insert(std::move(node));
         }
+        m_lines.merge(below);
     }
-    m_uncheckedFrom = std::min(m_uncheckedFrom, std::max<qsizetype>(first - m_reach, 0));
-    m_idle->start();
+    // The lines around a small change are checked again at once, so that a
+    // mark the change made or mended on a neighbour shows with it; a change
+    // of many lines (a load, a large paste) is left to drawing.
+    constexpr qsizetype RecheckAtOnce = 64;
+    const qsizetype to = std::min<qsizetype>(newLast + m_reach, m_editor->document()->blockCount() - 1);
+    if (to - from >= RecheckAtOnce)
+        return;
+    for (const auto &[line, before] : neighbours) {
+        if (line > to || checked(line).problems == before)
+            continue;
+        const QTextBlock block = m_editor->document()->findBlockByNumber(int(line));
+        m_editor->viewport()->update(m_editor->lineRect(block).toAlignedRect());
+    }
+    for (qsizetype line = first; line <= std::min(newLast, to); ++line)
+        checked(line);
 }
 
-void ProblemMarks::checkSome()
+qint64 ProblemMarks::layoutKey() const
 {
-    // A few milliseconds at a time, so that typing never waits for it.
-    QElapsedTimer slice;
-    slice.start();
-    while (m_uncheckedFrom < qsizetype(m_lines.size())) {
-        if (!m_lines[m_uncheckedFrom])
-            problemsOf(m_uncheckedFrom);
-        ++m_uncheckedFrom;
-        if ((m_uncheckedFrom & 63) == 0 && slice.elapsed() >= 4)
-            return;
-    }
-    m_idle->stop();
+    // A line is laid out anew when the width it wraps at or the font changes.
+    const qint64 width = m_editor->lineWrapMode() == QPlainTextEdit::NoWrap ? -1 : m_editor->viewport()->width();
+    return (width << 32) ^ qint64(qHash(m_editor->font().key()));
 }
 
-QList<QRectF> ProblemMarks::markRects(const QTextBlock &block, const LineProblem &problem) const
+const QList<QList<ProblemMarks::Mark>> &ProblemMarks::rectsOf(const QTextBlock &block, Checked &line)
 {
-    QList<QRectF> rects;
+    const qint64 key = layoutKey();
+    if (line.layoutKey != key || line.rects.size() != line.problems.size()) {
+        line.rects.clear();
+        for (const LineProblem &problem : std::as_const(line.problems))
+            line.rects.append(markRects(block, problem));
+        line.layoutKey = key;
+    }
+    return line.rects;
+}
+
+// Where a problem's characters stand in its line's layout, one rectangle
+// for each row of a wrapped line they reach, relative to the line's top left.
+QList<ProblemMarks::Mark> ProblemMarks::markRects(const QTextBlock &block, const LineProblem &problem) const
+{
+    QList<Mark> rects;
     const QTextLayout *layout = block.layout();
-    if (!layout)
+    if (!layout || layout->lineCount() == 0)
         return rects;
-    const QRectF lineBox = m_editor->lineRect(block);
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        const int from = std::max(problem.start, line.textStart());
-        const int to = std::min(problem.end(), line.textStart() + line.textLength());
+    const int firstRow = std::max(layout->lineForTextPosition(problem.start).lineNumber(), 0);
+    for (int i = firstRow; i < layout->lineCount(); ++i) {
+        const QTextLine row = layout->lineAt(i);
+        if (row.textStart() >= problem.end())
+            break;
+        const int from = std::max(problem.start, row.textStart());
+        const int to = std::min(problem.end(), row.textStart() + row.textLength());
         if (from >= to)
             continue;
-        const qreal left = line.cursorToX(from);
-        const qreal right = line.cursorToX(to);
-        rects.append(QRectF(lineBox.left() + std::min(left, right), lineBox.top() + line.y(), std::abs(right - left),
-                            line.height()));
+        const qreal left = row.cursorToX(from);
+        const qreal right = row.cursorToX(to);
+        // The mark goes below the characters, within the row's own height.
+        rects.append(Mark{QRectF(std::min(left, right), row.y(), std::abs(right - left), row.height()),
+                          std::min(row.y() + row.ascent() + 3, row.y() + row.height() - 1)});
     }
     return rects;
 }
@@ -203,22 +242,26 @@ void ProblemMarks::paint(QPainter &painter, const QList<QTextBlock> &inView)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const qreal seenRight = m_editor->viewport()->width();
     for (const QTextBlock &block : inView) {
-        const QTextLayout *layout = block.layout();
-        for (const LineProblem &problem : problemsOf(block.blockNumber())) {
-            for (const QRectF &r : markRects(block, problem)) {
-                // Below the characters, within the line's own height.
-                const qreal baseline = r.top() + (layout ? layout->lineForTextPosition(problem.start).ascent() : 0);
-                const qreal y = std::min(baseline + 3, r.bottom() - 1);
-                QPen pen(colourOf(problem.severity));
-                if (problem.severity == LineProblem::Severity::Note) {
-                    pen.setStyle(Qt::DotLine);
-                    painter.setPen(pen);
-                    painter.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-                } else {
-                    painter.setPen(pen);
-                    drawWave(painter, r.left(), std::max(r.right(), r.left() + 4), y);
-                }
+        Checked &line = checked(block.blockNumber());
+        if (line.problems.isEmpty())
+            continue;
+        const QPointF at = m_editor->lineRect(block).topLeft();
+        const QList<QList<Mark>> &rects = rectsOf(block, line);
+        for (qsizetype i = 0; i < line.problems.size(); ++i) {
+            const LineProblem &problem = line.problems[i];
+            QPen pen(colourOf(problem.severity));
+            if (problem.severity == LineProblem::Severity::Note)
+                pen.setStyle(Qt::DotLine);
+            painter.setPen(pen);
+            for (const Mark &mark : rects[i]) {
+                const QRectF r = mark.row.translated(at);
+                const qreal y = mark.baseline + at.y();
+                if (problem.severity == LineProblem::Severity::Note)
+                    painter.drawLine(QPointF(std::max(r.left(), -4.0), y), QPointF(std::min(r.right(), seenRight + 4), y));
+                else
+                    drawWave(painter, r.left(), std::max(r.right(), r.left() + 4), y, -4, seenRight);
             }
         }
     }
@@ -228,13 +271,32 @@ void ProblemMarks::paint(QPainter &painter, const QList<QTextBlock> &inView)
 QStringList ProblemMarks::messagesAt(const QPoint &point)
 {
     QStringList messages;
+    if (!m_shown)
+        return messages;
     const QTextBlock block = m_editor->cursorForPosition(point).block();
-    for (const LineProblem &problem : withMessages(block.blockNumber()))
-        for (const QRectF &r : markRects(block, problem))
+    Checked &line = checked(block.blockNumber());
+    if (line.problems.isEmpty())
+        return messages;
+    // Only the problems under the pointer are asked for their messages.
+    const QPointF at = m_editor->lineRect(block).topLeft();
+    const QList<QList<Mark>> &rects = rectsOf(block, line);
+    QList<LineProblem> under;
+    for (qsizetype i = 0; i < line.problems.size(); ++i) {
+        for (const Mark &mark : rects[i]) {
             // A little wider than the characters, so that a mark of one
             // narrow character is easy to rest on.
-            if (r.adjusted(-2, 0, 2, 0).contains(point)) {
-                messages << problem.message;
+            if (mark.row.translated(at).adjusted(-2, 0, 2, 0).contains(point)) {
+                under.append(line.problems[i]);
+                break;
+            }
+        }
+    }
+    if (under.isEmpty())
+        return messages;
+    for (const LineProblem &p : withMessages(block.blockNumber()))
+        for (const LineProblem &u : std::as_const(under))
+            if (p.start == u.start && p.length == u.length && p.severity == u.severity) {
+                messages << p.message;
                 break;
             }
     return messages;
@@ -272,49 +334,93 @@ bool ProblemMarks::previous()
 
 bool ProblemMarks::move(bool forward)
 {
+    stopLooking();
     if (!m_shown)
         return false;
     const QTextCursor cursor = m_editor->textCursor();
     const QTextBlock here = m_editor->document()->findBlock(cursor.selectionStart());
-    const int from = cursor.selectionStart() - here.position();
-    const int to = std::min(cursor.selectionEnd() - here.position(), here.length() - 1);
-    const qsizetype count = qsizetype(m_lines.size());
-    const qsizetype start = here.blockNumber();
+    Look look;
+    look.forward = forward;
+    look.start = here.blockNumber();
+    look.from = cursor.selectionStart() - here.position();
+    look.to = std::min(cursor.selectionEnd() - here.position(), here.length() - 1);
+    m_look = look;
+    return lookOn(LookAtOnceMs);
+}
 
-    // Past the caret or the selected problem on its line first; then line
-    // by line round the document and back to the caret's line.
-    const auto after = [&](const LineProblem &p) { return p.start > from || (p.start == from && p.end() > to); };
-    const auto before = [&](const LineProblem &p) { return p.start < from || (p.start == from && p.end() < to); };
-    std::optional<LineProblem> found;
-    for (qsizetype step = 0; step <= count && !found; ++step) {
-        const qsizetype line = ((forward ? start + step : start - step) % count + count) % count;
-        QList<LineProblem> problems = problemsOf(line);
-        if (!forward)
-            std::reverse(problems.begin(), problems.end());
-        for (const LineProblem &p : std::as_const(problems))
-            if (step > 0 || (forward ? after(p) : before(p))) {
-                found = p;
-                found->line = line;
-                break;
-            }
-    }
-    if (!found) {
-        QToolTip::showText(m_editor->viewport()->mapToGlobal(m_editor->cursorRect().bottomLeft()), NoProblemsText,
-                           m_editor->viewport());
+// Looks line by line from the caret round the document and back to the
+// caret's line, for at most about `budgetMs`; past the caret or the
+// selected problem on its own line first.
+bool ProblemMarks::lookOn(qint64 budgetMs)
+{
+    if (!m_look)
         return false;
+    Look &look = *m_look;
+    const qsizetype count = m_editor->document()->blockCount();
+    const auto after = [&](const LineProblem &p) {
+        return p.start > look.from || (p.start == look.from && p.end() > look.to);
+    };
+    const auto before = [&](const LineProblem &p) {
+        return p.start < look.from || (p.start == look.from && p.end() < look.to);
+    };
+    QElapsedTimer slice;
+    slice.start();
+    for (; look.step <= count; ++look.step) {
+        if ((look.step & 31) == 31 && slice.elapsed() >= budgetMs) {
+            if (!m_lookTimer->isActive()) {
+                QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                m_lookTimer->start();
+            }
+            return false;
+        }
+        const qsizetype line = ((look.forward ? look.start + look.step : look.start - look.step) % count + count) % count;
+        // Lines passed are not kept: a look through a large document would
+        // fill the memory with them.
+        const auto kept = m_lines.find(line);
+        QList<LineProblem> problems = kept != m_lines.end() ? kept->second.problems : m_checker(line);
+        if (problems.isEmpty())
+            continue;
+        if (!look.forward)
+            std::reverse(problems.begin(), problems.end());
+        for (LineProblem &p : problems) {
+            if (look.step > 0 || (look.forward ? after(p) : before(p))) {
+                p.line = line;
+                stopLooking();
+                select(p);
+                return true;
+            }
+        }
     }
-    const QTextBlock block = m_editor->document()->findBlockByNumber(int(found->line));
+    stopLooking();
+    QToolTip::showText(m_editor->viewport()->mapToGlobal(m_editor->cursorRect().bottomLeft()), NoProblemsText,
+                       m_editor->viewport());
+    return false;
+}
+
+void ProblemMarks::stopLooking()
+{
+    if (m_lookTimer->isActive()) {
+        m_lookTimer->stop();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    m_look.reset();
+}
+
+void ProblemMarks::select(const LineProblem &found)
+{
+    const QTextBlock block = m_editor->document()->findBlockByNumber(int(found.line));
     QTextCursor select(block);
-    select.setPosition(block.position() + found->start);
-    select.setPosition(block.position() + found->end(), QTextCursor::KeepAnchor);
+    select.setPosition(block.position() + found.start);
+    select.setPosition(block.position() + found.end(), QTextCursor::KeepAnchor);
+    m_selecting = true;
     m_editor->setTextCursor(select);
+    m_selecting = false;
     m_editor->ensureCursorVisible();
     // Every problem of exactly these characters says its piece.
     QStringList messages;
-    for (const LineProblem &p : withMessages(found->line))
-        if (p.start == found->start && p.length == found->length)
+    for (const LineProblem &p : withMessages(found.line))
+        if (p.start == found.start && p.length == found.length)
             messages << p.message;
     QToolTip::showText(m_editor->viewport()->mapToGlobal(m_editor->cursorRect().bottomLeft()),
                        messages.join(QLatin1Char('\n')), m_editor->viewport());
-    return true;
 }

@@ -13,6 +13,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <deque>
+#include <memory>
+
 namespace {
 
 // Paints an entry's rich text at the list's width, its line number in a
@@ -42,27 +45,20 @@ public:
         painter->setPen(QColor(0xe0, 0xe0, 0xe0));
         painter->drawLine(r.bottomLeft(), r.bottomRight());
 
-        QTextDocument document;
-        prepare(document, option.font, index.data().toString(), textWidth());
+        QTextDocument &document = laidOut(option.font, index.data().toString());
         painter->translate(r.left() + NumberWidth, r.top() + Padding);
-        document.drawContents(painter);
+        document.drawContents(painter, QRectF(0, 0, r.width(), r.height()));
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const int width = textWidth();
-        if (width != m_width) {
-            m_heights.clear();
-            m_width = width;
-        }
         const QString html = index.data().toString();
+        checkWidth(width);
         auto it = m_heights.constFind(html);
-        if (it == m_heights.constEnd()) {
-            QTextDocument document;
-            prepare(document, option.font, html, width);
-            it = m_heights.insert(html, int(std::ceil(document.size().height())));
-        }
+        if (it == m_heights.constEnd())
+            it = m_heights.insert(html, int(std::ceil(laidOut(option.font, html).size().height())));
         return {width + NumberWidth, *it + 2 * Padding + 1};
     }
 
@@ -72,16 +68,40 @@ private:
 
     int textWidth() const { return std::max(m_view->viewport()->width() - NumberWidth - 4, 40); }
 
-    static void prepare(QTextDocument &document, const QFont &font, const QString &html, int width)
+    void checkWidth(int width) const
     {
-        document.setDefaultFont(font);
-        document.setDocumentMargin(1);
-        document.setHtml(html);
-        document.setTextWidth(width);
+        if (width == m_width)
+            return;
+        m_heights.clear();
+        m_documents.clear();
+        m_width = width;
     }
+
+    // The entries' texts laid out at the list's width, the last few kept, so
+    // that measuring an entry and painting it, or painting it again, lays
+    // it out once.
+    QTextDocument &laidOut(const QFont &font, const QString &html) const
+    {
+        checkWidth(textWidth());
+        for (const auto &kept : m_documents)
+            if (kept.first == html && kept.second->defaultFont() == font)
+                return *kept.second;
+        auto document = std::make_shared<QTextDocument>();
+        document->setDefaultFont(font);
+        document->setDocumentMargin(1);
+        document->setHtml(html);
+        document->setTextWidth(m_width);
+        if (m_documents.size() >= KeptDocuments)
+            m_documents.pop_front();
+        m_documents.emplace_back(html, document);
+        return *document;
+    }
+
+    static constexpr std::size_t KeptDocuments = 64;
 
     QListView *m_view;
     mutable QHash<QString, int> m_heights;
+    mutable std::deque<std::pair<QString, std::shared_ptr<QTextDocument>>> m_documents;
     mutable int m_width = -1;
 };
 

@@ -4,10 +4,20 @@
 #include "statements/statementchecks.h"
 #include "statements/textinrender.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+qsizetype lengthOf(const QStringList &statements)
+{
+    qsizetype length = 0;
+    for (const QString &s : statements)
+        length += s.size();
+    return length;
+}
 
 QString statementOf(const DocumentLines &lines, qsizetype line)
 {
@@ -60,6 +70,27 @@ QList<TextinPreviewModel::Entry> entriesOf(const DocumentLines &lines, qsizetype
 
 }  // namespace
 
+TextinPreviewModel::TextinPreviewModel(QObject *parent)
+    : QAbstractListModel(parent), m_renderLater(new QTimer(this))
+{
+    m_renderLater->setSingleShot(true);
+    m_renderLater->setInterval(RenderPauseMs);
+    connect(m_renderLater, &QTimer::timeout, this, &TextinPreviewModel::renderStale);
+}
+
+void TextinPreviewModel::renderStale()
+{
+    m_renderLater->stop();
+    for (int row = 0; row < m_entries.size(); ++row) {
+        Entry &entry = m_entries[row];
+        if (!entry.stale)
+            continue;
+        entry.stale = false;
+        entry.html = TextinRender::htmlOfStatement(entry.statements);
+        emit dataChanged(index(row), index(row), {Qt::DisplayRole});
+    }
+}
+
 void TextinPreviewModel::reset(const DocumentLines &lines)
 {
     beginResetModel();
@@ -97,11 +128,18 @@ void TextinPreviewModel::linesReplaced(const DocumentLines &lines, qsizetype fir
         fresh += entriesOf(lines, after, readTo);
     }
 
-    // Entries that read the same keep their rich text.
+    // Entries that read the same keep their rich text; a long one that
+    // changed shows its last look until the typing pauses.
     for (int i = 0; i < fresh.size() && begin + i < end; ++i) {
         const Entry &old = m_entries[begin + i];
-        if (old.statements == fresh[i].statements)
+        if (old.statements == fresh[i].statements) {
             fresh[i].html = old.html;
+            fresh[i].stale = old.stale;
+        } else if (!old.html.isNull() && lengthOf(fresh[i].statements) > LongStatement) {
+            fresh[i].html = old.html;
+            fresh[i].stale = true;
+            m_renderLater->start();
+        }
     }
 
     const int removed = end - begin;

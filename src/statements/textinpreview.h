@@ -10,7 +10,9 @@
 // them: one entry for a single textin line, one for the three lines of a
 // format, indent or line-spacing group. An entry's rich text is made when it
 // is first shown. After an edit only the entries near the changed lines are
-// read again, so typing costs work near the caret, not over the document.
+// read again, so typing costs work near the caret, not over the document; a
+// long statement that changed keeps showing its last look until the typing
+// pauses, and is made anew then.
 class TextinPreviewModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
         qsizetype last = 0;
         QStringList statements;  // each from "textin=" or "seltext" on
         mutable QString html;    // made when first asked for
+        bool stale = false;      // the html is that of an earlier text
 
         bool sameAs(const Entry &other) const
         {
@@ -31,7 +34,12 @@ public:
         }
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit TextinPreviewModel(QObject *parent = nullptr);
+
+    // Statements longer than this (in characters) are made anew only when
+    // the typing pauses for RenderPauseMs.
+    static constexpr qsizetype LongStatement = 2000;
+    static constexpr int RenderPauseMs = 300;
 
     // The entry that begins at a line, read from the line and the two below
     // it; none for a line that is no textin statement.
@@ -55,6 +63,10 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
+    // Makes the stale entries anew now (what the pause would do).
+    void renderStale();
+
 private:
     QList<Entry> m_entries;
+    class QTimer *m_renderLater;
 };

@@ -326,32 +326,33 @@ void findHotspots(Paragraph &paragraph)
 void findButtons(Paragraph &paragraph)
 {
     static const QString opening = QStringLiteral("{Button ");
-    QList<Run> &runs = paragraph.runs;
-    for (qsizetype r = 0; r < runs.size(); ++r) {
-        if (runs[r].format.hidden || runs[r].standIn || runs[r].button)
+    // The runs are copied into a new list as they are split, so that a line
+    // of many buttons costs its length, not its length times its buttons.
+    QList<Run> runs;
+    runs.reserve(paragraph.runs.size());
+    for (Run &run : paragraph.runs) {
+        const qsizetype at = run.format.hidden || run.standIn || run.button
+                                 ? -1
+                                 : run.text.indexOf(opening, 0, Qt::CaseInsensitive);
+        if (at < 0) {
+            runs.append(std::move(run));
             continue;
-        const QString text = runs[r].text;
-        const qsizetype at = text.indexOf(opening, 0, Qt::CaseInsensitive);
-        if (at < 0)
-            continue;
+        }
+        const QString text = run.text;
         const qsizetype labelStart = at + opening.size();
         const qsizetype comma = text.indexOf(QLatin1Char(','), labelStart);
         const qsizetype labelEnd = comma < 0 ? text.size() : comma;
-        Run before = runs[r], label = runs[r], macro = runs[r];
+        Run before = run, label = run, macro = run;
         before.text = text.left(at);
         label.text = text.mid(labelStart, labelEnd - labelStart);
         label.button = true;
         macro.text = text.mid(labelEnd);
         macro.format.hidden = true;
-        QList<Run> pieces;
-        for (const Run &piece : {before, label, macro})
-            if (!piece.text.isEmpty() || piece.button)
-                pieces.append(piece);
-        runs.remove(r);
-        for (qsizetype k = 0; k < pieces.size(); ++k)
-            runs.insert(r + k, pieces[k]);
-        r += pieces.size() - 1;
+        for (Run *piece : {&before, &label, &macro})
+            if (!piece->text.isEmpty() || piece->button)
+                runs.append(std::move(*piece));
     }
+    paragraph.runs = std::move(runs);
 }
 
 Rendering Reader::finish()
