@@ -8,11 +8,15 @@
 #include "editor/editortext.h"
 #include "platform/cp932.h"
 
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <functional>
 
 #include <random>
 
@@ -205,6 +209,8 @@ private slots:
     void fileReadBeforeShowWaitsForTheEditorsSize();
     void newContentStartsAtTheTop();
     void largeFileInPiecesReadsAndSavesTheSame();
+    void largeFileBeforeShowIsPaintedWhileItArrives();
+    void aKeyDuringTheArrivalWaitsForTheWholeText();
     void linesTooLongToWrapAreShownUnwrapped();
 };
 
@@ -398,6 +404,138 @@ void tst_documentroundtrip::largeFileInPiecesReadsAndSavesTheSame()
         expected += line + "\r\n";
     QVERIFY(out == expected);
     QVERIFY(!editor.document()->isUndoAvailable());
+}
+
+namespace {
+
+// A file large enough to go in piece by piece: sample stretches, each with a
+// twin code (kept bytes), a stray byte and a lone LF, and a line too long
+// to wrap far down.
+QByteArray arrivingFile()
+{
+    QByteArray file = "edit=topic\r\n";
+    SampleFile gen(91);
+    bool longLine = false;
+    while (file.size() < EditorText::ArrivesInPiecesFrom + 1024 * 1024) {
+        file += gen.make();
+        file += "\xed\x40\x82\xa0\r\nab\x80\ncd\r\n";
+        if (file.size() > EditorText::ArrivesInPiecesFrom && !std::exchange(longLine, true))
+            file += QByteArray(EditorText::LongestWrappedLine + 10, 'z') + "\r\n";
+    }
+    return file;
+}
+
+// Records, at each paint of an editor's viewport, whether the editor was
+// still taking the file in, how many lines and bytes it held; and runs a
+// piece of work once, soon after the first such paint (the arrival goes on
+// inside the event loop, so only timers and paints see it from outside).
+class ArrivalWatch : public QObject
+{
+public:
+    explicit ArrivalWatch(EditorText *editor, std::function<void()> work = {})
+        : m_editor(editor), m_work(std::move(work))
+    {
+        editor->viewport()->installEventFilter(this);
+    }
+    QList<int> linesWhileArriving;
+    QList<qint64> bytesWhileArriving;
+    bool worked = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !m_editor->isArriving())
+            return false;
+        linesWhileArriving << m_editor->document()->blockCount();
+        bytesWhileArriving << m_editor->byteCount();
+        if (m_work && !m_scheduled) {
+            m_scheduled = true;
+            QTimer::singleShot(0, this, [this] {
+                worked = m_editor->isArriving();
+                m_work();
+            });
+        }
+        return false;
+    }
+
+private:
+    EditorText *m_editor;
+    std::function<void()> m_work;
+    bool m_scheduled = false;
+};
+
+}  // namespace
+
+// What a save writes of it: every line as read, each ended by CR LF (a
+// lone CR is written as CR LF).
+QByteArray savedForm(const QByteArray &file)
+{
+    QByteArray saved;
+    for (const QByteArray &line : rawLines(file))
+        saved += line + "\r\n";
+    return saved;
+}
+
+void tst_documentroundtrip::largeFileBeforeShowIsPaintedWhileItArrives()
+{
+    const QByteArray file = arrivingFile();
+    const QByteArray saved = savedForm(file);
+    const LineFile::Content whole = LineFile::parse(file);
+    QWidget window;
+    auto *editor = new EditorText(&window);
+    int changes = 0;
+    connect(editor, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    ArrivalWatch watch(editor);
+    editor->setDocumentBytesBeforeShow(file);
+    window.resize(400, 300);
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->hasWaitingContent() && !editor->isArriving(), 60000);
+
+    // Painted with its first lines before the rest was in, the byte count
+    // the whole file's all along.
+    QVERIFY(!watch.linesWhileArriving.isEmpty());
+    QVERIFY(watch.linesWhileArriving.first() < whole.lineCount);
+    for (const qint64 bytes : std::as_const(watch.bytesWhileArriving))
+        QCOMPARE(bytes + 2, saved.size());
+    QCOMPARE(editor->document()->blockCount(), whole.lineCount);
+    QCOMPARE(editor->documentText(), whole.text);
+    QCOMPARE(editor->byteCount() + 2, saved.size());
+    QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(changes, 0);
+    QCOMPARE(editor->textCursor().position(), 0);
+    QVERIFY(!editor->document()->isUndoAvailable());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QByteArray out;
+    QVERIFY(editor->encodeDocument(out, nullptr));
+    QVERIFY(out == saved);
+}
+
+void tst_documentroundtrip::aKeyDuringTheArrivalWaitsForTheWholeText()
+{
+    const QByteArray file = arrivingFile();
+    QWidget window;
+    auto *editor = new EditorText(&window);
+    // A key (sent straight to the editor, as a test or the program can)
+    // puts the rest in first, then goes in where the caret is.
+    ArrivalWatch watch(editor, [editor] { QTest::keyClick(editor, 'k'); });
+    editor->setDocumentBytesBeforeShow(file);
+    window.resize(400, 300);
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(watch.worked && !editor->isArriving(), 60000);
+    QByteArray out;
+    QVERIFY(editor->encodeDocument(out, nullptr));
+    QVERIFY(out == "k" + savedForm(file));
+    QVERIFY(editor->document()->isUndoAvailable());
+
+    // A save while it arrives gives the whole file.
+    EditorText other;
+    QByteArray saved;
+    ArrivalWatch saving(&other, [&] { other.encodeDocument(saved, nullptr); });
+    other.setDocumentBytesBeforeShow(file);
+    other.resize(300, 200);
+    other.show();
+    QTRY_VERIFY_WITH_TIMEOUT(saving.worked && !other.isArriving(), 60000);
+    QVERIFY(saved == savedForm(file));
 }
 
 // Qt lays a wrapped line out anew for every key in time that grows much faster

@@ -31,6 +31,7 @@ private slots:
     void entries();
     void anEditReadsAgainWhatItChanged();
     void editsGiveWhatAFreshReadingGives();
+    void aLongStatementIsMadeAnewWhenTheTypingPauses();
 };
 
 void tst_textinpreview::entries_data()
@@ -126,6 +127,36 @@ void tst_textinpreview::editsGiveWhatAFreshReadingGives()
                 return;
         }
     }
+}
+
+void tst_textinpreview::aLongStatementIsMadeAnewWhenTheTypingPauses()
+{
+    const QString body = QString(TextinPreviewModel::LongStatement, QLatin1Char('w'));
+    QStringList lines = {u8("textin={\\b ") + body + u8("}"), u8("textin={short}")};
+    TextinPreviewModel model;
+    model.reset(LineList(lines));
+    const QString first = model.data(model.index(0)).toString();
+    QVERIFY(first.contains(body));
+    model.data(model.index(1));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    // Each key in the long statement: its last look stays until a pause.
+    for (const char *typed : {"a", "ab", "abc"}) {
+        lines[0] = u8("textin={\\b ") + body + QString::fromLatin1(typed) + u8("}");
+        model.linesReplaced(LineList(lines), 0, 0, 0);
+        QCOMPARE(model.data(model.index(0)).toString(), first);
+    }
+    // A short one shows each key at once.
+    lines[1] = u8("textin={shorter}");
+    model.linesReplaced(LineList(lines), 1, 1, 1);
+    QVERIFY(model.data(model.index(1)).toString().contains(u8(">shorter<")));
+
+    changed.clear();
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex().row(), 0);
+    QVERIFY(model.data(model.index(0)).toString().contains(body + u8("abc")));
+    QTest::qWait(2 * TextinPreviewModel::RenderPauseMs);
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_textinpreview)
