@@ -8,11 +8,14 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <limits>
+#include <tuple>
 #include <optional>
 
 const QString ProblemMarks::NoProblemsText = QStringLiteral("問題はありません。");
@@ -40,6 +43,10 @@ constexpr std::size_t KeptLines = 4096;
 // How long F8 looks before it goes on between other events.
 constexpr qint64 LookAtOnceMs = 40;
 constexpr qint64 LookSliceMs = 15;
+
+// A line longer than this, shown unwrapped, is measured only where it is
+// seen: finding a character's place in it takes time in its length.
+constexpr int LongestMeasuredWhole = 2000;
 
 // A wave two pixels high and four long, as spelling marks are drawn, from
 // `left` but only where it can be seen (a mark under a long unwrapped line
@@ -193,47 +200,76 @@ void ProblemMarks::linesReplaced(qsizetype first, qsizetype oldLast, qsizetype n
 
 qint64 ProblemMarks::layoutKey() const
 {
-    // A line is laid out anew when the width it wraps at or the font changes.
-    const qint64 width = m_editor->lineWrapMode() == QPlainTextEdit::NoWrap ? -1 : m_editor->viewport()->width();
-    return (width << 32) ^ qint64(qHash(m_editor->font().key()));
+    // A line is laid out anew when the width it wraps at or the font
+    // changes; an unwrapped line is measured only where it is seen, so its
+    // marks also depend on how far it is scrolled.
+    const bool wraps = m_editor->lineWrapMode() != QPlainTextEdit::NoWrap;
+    const qint64 place = wraps ? m_editor->viewport()->width() : -1 - m_editor->horizontalScrollBar()->value();
+    return (place << 32) ^ qint64(qHash(m_editor->font().key()));
 }
 
-const QList<QList<ProblemMarks::Mark>> &ProblemMarks::rectsOf(const QTextBlock &block, Checked &line)
+const QList<ProblemMarks::Stretch> &ProblemMarks::stretchesOf(const QTextBlock &block, Checked &line)
 {
     const qint64 key = layoutKey();
-    if (line.layoutKey != key || line.rects.size() != line.problems.size()) {
-        line.rects.clear();
-        for (const LineProblem &problem : std::as_const(line.problems))
-            line.rects.append(markRects(block, problem));
-        line.layoutKey = key;
+    if (line.layoutKey == key)
+        return line.stretches;
+    line.layoutKey = key;
+    line.stretches.clear();
+    QList<LineProblem> sorted = line.problems;
+    std::sort(sorted.begin(), sorted.end(), [](const LineProblem &a, const LineProblem &b) {
+        return std::tie(a.severity, a.start) < std::tie(b.severity, b.start);
+    });
+    for (const LineProblem &p : std::as_const(sorted)) {
+        if (!line.stretches.isEmpty() && line.stretches.back().severity == p.severity
+            && p.start <= line.stretches.back().end) {
+            line.stretches.back().end = std::max(line.stretches.back().end, p.end());
+            continue;
+        }
+        line.stretches.append(Stretch{p.start, p.end(), p.severity, {}});
     }
-    return line.rects;
+    // The columns in view: a long unwrapped line is measured only there.
+    int seenFrom = 0, seenTo = std::numeric_limits<int>::max();
+    const QTextLayout *layout = block.layout();
+    if (m_editor->lineWrapMode() == QPlainTextEdit::NoWrap && layout && layout->lineCount() == 1
+        && block.length() > LongestMeasuredWhole) {
+        const QTextLine row = layout->lineAt(0);
+        const qreal left = -m_editor->lineRect(block).left();
+        seenFrom = std::max(row.xToCursor(left - 8) - 1, 0);
+        seenTo = row.xToCursor(left + m_editor->viewport()->width() + 8) + 1;
+    }
+    for (Stretch &stretch : line.stretches)
+        stretch.marks = marksOf(block, stretch.start, stretch.end, seenFrom, seenTo);
+    return line.stretches;
 }
 
-// Where a problem's characters stand in its line's layout, one rectangle
-// for each row of a wrapped line they reach, relative to the line's top left.
-QList<ProblemMarks::Mark> ProblemMarks::markRects(const QTextBlock &block, const LineProblem &problem) const
+// Where characters start..end of a line stand in its layout, one rectangle
+// for each row of a wrapped line they reach, relative to the line's top
+// left; within columns seenFrom..seenTo only.
+QList<ProblemMarks::Mark> ProblemMarks::marksOf(const QTextBlock &block, int start, int end, int seenFrom,
+                                                int seenTo) const
 {
-    QList<Mark> rects;
+    QList<Mark> marks;
+    start = std::max(start, seenFrom);
+    end = std::min(end, seenTo);
     const QTextLayout *layout = block.layout();
-    if (!layout || layout->lineCount() == 0)
-        return rects;
-    const int firstRow = std::max(layout->lineForTextPosition(problem.start).lineNumber(), 0);
+    if (!layout || layout->lineCount() == 0 || start >= end)
+        return marks;
+    const int firstRow = std::max(layout->lineForTextPosition(start).lineNumber(), 0);
     for (int i = firstRow; i < layout->lineCount(); ++i) {
         const QTextLine row = layout->lineAt(i);
-        if (row.textStart() >= problem.end())
+        if (row.textStart() >= end)
             break;
-        const int from = std::max(problem.start, row.textStart());
-        const int to = std::min(problem.end(), row.textStart() + row.textLength());
+        const int from = std::max(start, row.textStart());
+        const int to = std::min(end, row.textStart() + row.textLength());
         if (from >= to)
             continue;
         const qreal left = row.cursorToX(from);
         const qreal right = row.cursorToX(to);
         // The mark goes below the characters, within the row's own height.
-        rects.append(Mark{QRectF(std::min(left, right), row.y(), std::abs(right - left), row.height()),
+        marks.append(Mark{QRectF(std::min(left, right), row.y(), std::abs(right - left), row.height()),
                           std::min(row.y() + row.ascent() + 3, row.y() + row.height() - 1)});
     }
-    return rects;
+    return marks;
 }
 
 void ProblemMarks::paint(QPainter &painter, const QList<QTextBlock> &inView)
@@ -248,17 +284,15 @@ void ProblemMarks::paint(QPainter &painter, const QList<QTextBlock> &inView)
         if (line.problems.isEmpty())
             continue;
         const QPointF at = m_editor->lineRect(block).topLeft();
-        const QList<QList<Mark>> &rects = rectsOf(block, line);
-        for (qsizetype i = 0; i < line.problems.size(); ++i) {
-            const LineProblem &problem = line.problems[i];
-            QPen pen(colourOf(problem.severity));
-            if (problem.severity == LineProblem::Severity::Note)
+        for (const Stretch &stretch : stretchesOf(block, line)) {
+            QPen pen(colourOf(stretch.severity));
+            if (stretch.severity == LineProblem::Severity::Note)
                 pen.setStyle(Qt::DotLine);
             painter.setPen(pen);
-            for (const Mark &mark : rects[i]) {
+            for (const Mark &mark : stretch.marks) {
                 const QRectF r = mark.row.translated(at);
                 const qreal y = mark.baseline + at.y();
-                if (problem.severity == LineProblem::Severity::Note)
+                if (stretch.severity == LineProblem::Severity::Note)
                     painter.drawLine(QPointF(std::max(r.left(), -4.0), y), QPointF(std::min(r.right(), seenRight + 4), y));
                 else
                     drawWave(painter, r.left(), std::max(r.right(), r.left() + 4), y, -4, seenRight);
@@ -273,32 +307,34 @@ QStringList ProblemMarks::messagesAt(const QPoint &point)
     QStringList messages;
     if (!m_shown)
         return messages;
-    const QTextBlock block = m_editor->cursorForPosition(point).block();
+    const QTextCursor cursor = m_editor->cursorForPosition(point);
+    const QTextBlock block = cursor.block();
     Checked &line = checked(block.blockNumber());
     if (line.problems.isEmpty())
         return messages;
-    // Only the problems under the pointer are asked for their messages.
+    // The stretch of marks under the pointer, a little wider than its
+    // characters, so that a mark of one narrow character is easy to rest on.
     const QPointF at = m_editor->lineRect(block).topLeft();
-    const QList<QList<Mark>> &rects = rectsOf(block, line);
-    QList<LineProblem> under;
-    for (qsizetype i = 0; i < line.problems.size(); ++i) {
-        for (const Mark &mark : rects[i]) {
-            // A little wider than the characters, so that a mark of one
-            // narrow character is easy to rest on.
-            if (mark.row.translated(at).adjusted(-2, 0, 2, 0).contains(point)) {
-                under.append(line.problems[i]);
-                break;
-            }
-        }
+    const Stretch *under = nullptr;
+    for (const Stretch &stretch : stretchesOf(block, line)) {
+        for (const Mark &mark : stretch.marks)
+            if (mark.row.translated(at).adjusted(-2, 0, 2, 0).contains(point))
+                under = &stretch;
     }
-    if (under.isEmpty())
+    if (!under)
+        return messages;
+    // Only the problems of that stretch at the pointer's character (or the
+    // one beside it, for the wider rest) are asked for their messages.
+    const int column = cursor.position() - block.position();
+    const auto atPointer = [&](const LineProblem &p) {
+        return p.severity == under->severity && p.start < std::min(column + 1, under->end)
+               && p.end() > std::max(column - 1, under->start);
+    };
+    if (std::none_of(line.problems.cbegin(), line.problems.cend(), atPointer))
         return messages;
     for (const LineProblem &p : withMessages(block.blockNumber()))
-        for (const LineProblem &u : std::as_const(under))
-            if (p.start == u.start && p.length == u.length && p.severity == u.severity) {
-                messages << p.message;
-                break;
-            }
+        if (atPointer(p))
+            messages << p.message;
     return messages;
 }
 

@@ -77,10 +77,18 @@ private:
         QRectF row;      // the characters' part of one row of the line
         qreal baseline;  // where the mark is drawn
     };
+    // Marks of one kind that touch or overlap are drawn as one stretch, so a
+    // line of thousands of marked characters costs one stretch to lay out.
+    struct Stretch
+    {
+        int start = 0, end = 0;
+        LineProblem::Severity severity = LineProblem::Severity::Error;
+        QList<Mark> marks;  // where it is drawn, in the line's layout
+    };
     struct Checked
     {
         QList<LineProblem> problems;
-        QList<QList<Mark>> rects;  // per problem; empty until first drawn
+        QList<Stretch> stretches;  // empty until first drawn
         qint64 layoutKey = -1;
     };
     // Where a look for the next problem stands.
@@ -94,10 +102,10 @@ private:
 
     void linesReplaced(qsizetype first, qsizetype oldLast, qsizetype newLast);
     Checked &checked(qsizetype line);
-    const QList<QList<Mark>> &rectsOf(const QTextBlock &block, Checked &line);
+    const QList<Stretch> &stretchesOf(const QTextBlock &block, Checked &line);
     qint64 layoutKey() const;
     void paint(class QPainter &painter, const QList<QTextBlock> &inView);
-    QList<Mark> markRects(const QTextBlock &block, const LineProblem &problem) const;
+    QList<Mark> marksOf(const QTextBlock &block, int start, int end, int seenFrom, int seenTo) const;
     bool move(bool forward);
     bool lookOn(qint64 budgetMs);
     void stopLooking();

@@ -525,12 +525,53 @@ QString toHtml(const Rendering &rendering)
     return html;
 }
 
+namespace {
+
+// The beginning of a long look, up to about ShownCharacters characters (a
+// paragraph counting as ParagraphWeight), ended by "…": a preview or a tip
+// of tens of thousands of characters would take long to lay out and could
+// not be read anyway.
+Rendering shownPart(Rendering rendering)
+{
+    constexpr qsizetype ParagraphWeight = 40;
+    qsizetype left = ShownCharacters;
+    for (qsizetype p = 0; p < rendering.paragraphs.size(); ++p) {
+        QList<Run> &runs = rendering.paragraphs[p].runs;
+        left -= ParagraphWeight;
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            if (runs[r].format.hidden)
+                continue;
+            // A button's label stands between two spaces.
+            const qsizetype frame = runs[r].button ? 2 : 0;
+            if (runs[r].text.size() + frame < left) {
+                left -= runs[r].text.size() + frame;
+                continue;
+            }
+            runs[r].text.truncate(std::max<qsizetype>(left - frame, 0));
+            runs.resize(runs[r].text.isEmpty() ? r : r + 1);
+            runs.append(Run{});
+            runs.back().text = QChar(0x2026);
+            rendering.paragraphs.resize(p + 1);
+            return rendering;
+        }
+        if (left <= 0 && p + 1 < rendering.paragraphs.size()) {
+            runs.append(Run{});
+            runs.back().text = QChar(0x2026);
+            rendering.paragraphs.resize(p + 1);
+            return rendering;
+        }
+    }
+    return rendering;
+}
+
+}  // namespace
+
 QString htmlOfStatement(const QStringList &lines)
 {
     const qsizetype prefix = Vocabulary::TextinPrefix.size();
     if (lines.size() == 3)
-        return toHtml(readGroup(QStringView(lines[0]).mid(prefix), QStringView(lines[2]).mid(prefix)));
-    return toHtml(read(QStringView(lines.value(0)).mid(prefix)));
+        return toHtml(shownPart(readGroup(QStringView(lines[0]).mid(prefix), QStringView(lines[2]).mid(prefix))));
+    return toHtml(shownPart(read(QStringView(lines.value(0)).mid(prefix))));
 }
 
 }  // namespace TextinRender

@@ -87,7 +87,9 @@ Rendering readGroup(QStringView opening, QStringView closing);
 QString toHtml(const Rendering &rendering);
 
 // The markup of the statements that make up one preview entry or tooltip:
-// a single textin line, or the three lines of a group.
+// a single textin line, or the three lines of a group. A look longer than
+// about ShownCharacters characters shows its beginning, ended by "…".
+constexpr qsizetype ShownCharacters = 3000;
 QString htmlOfStatement(const QStringList &lines);
 
 }  // namespace TextinRender

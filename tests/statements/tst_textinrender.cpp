@@ -96,6 +96,8 @@ private slots:
     void hotspotsAsTheHelpShowsThem();
     void linesAreBorderedCells();
     void unknownMarkupIsNeverShown();
+    void aLongLookShowsItsBeginning_data();
+    void aLongLookShowsItsBeginning();
 };
 
 void tst_textinrender::reads_data()
@@ -240,6 +242,37 @@ void tst_textinrender::unknownMarkupIsNeverShown()
     QTextDocument document;
     document.setHtml(toHtml(read(markup)));
     QCOMPARE(document.toRawText(), u8("ab\u00a0c"));
+}
+
+void tst_textinrender::aLongLookShowsItsBeginning_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<bool>("cut");
+    const auto times = [](const char *unit, int n) { return QString::fromUtf8(unit).repeated(n); };
+    QTest::newRow("short text") << u8("{\\b ") + times("a", 100) + u8("}") << false;
+    QTest::newRow("just under the limit") << u8("{") + times("a", int(TextinRender::ShownCharacters) - 50) + u8("}") << false;
+    QTest::newRow("long text") << u8("{") + times("ab", 20000) + u8("}") << true;
+    QTest::newRow("many styled runs") << u8("{") + times("\\b a\\b0 a", 20000) + u8("}") << true;
+    QTest::newRow("many paragraphs") << u8("{") + times("\\par ", 20000) + u8("x}") << true;
+    QTest::newRow("many buttons") << u8("{") + times("\\b\\{Button a,b\\b0 x", 20000) + u8("}") << true;
+}
+
+void tst_textinrender::aLongLookShowsItsBeginning()
+{
+    QFETCH(QString, markup);
+    QFETCH(bool, cut);
+    const QString html = TextinRender::htmlOfStatement({u8("textin=") + markup});
+    QTextDocument shown;
+    shown.setHtml(html);
+    const QString text = shown.toPlainText();
+    QCOMPARE(text.endsWith(QChar(0x2026)), cut);
+    if (cut) {
+        QVERIFY2(text.size() <= TextinRender::ShownCharacters + 1, qPrintable(QString::number(text.size())));
+        // What it shows is the look's own beginning.
+        QTextDocument full;
+        full.setHtml(TextinRender::toHtml(TextinRender::read(QStringView(markup))));
+        QVERIFY(full.toPlainText().startsWith(text.chopped(1)));
+    }
 }
 
 QTEST_MAIN(tst_textinrender)
