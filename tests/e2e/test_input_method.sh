@@ -121,9 +121,9 @@ key space space
 wait_until 10 candidates_shown || fail "no candidate list"
 shot candidates
 key Escape Escape
-wait_until 10 '! candidates_shown' || fail "the candidate list stayed"
+wait_for '! candidates_shown' 10 || fail "the candidate list stayed"
 key alt+f e
-wait_until 10 '! kill -0 $APP_PID || has_window 保存確認' || true
+wait_for '! kill -0 $APP_PID || has_window 保存確認' 10 || true
 if has_window "保存確認"; then
   key alt+c
   fail "composing alone marked the document modified"
@@ -198,7 +198,12 @@ wait_no_window "'関数"
 saved_as '\x82\xdcxka\r\n\x27\x82\xab\r\n'
 
 key Return alt+s t
-wait_window "textin関数ダイアログボックス" >/dev/null
+builder=$(wait_window "textin関数ダイアログボックス")
+# Its text box, right of the two buttons, by the mouse.
+BX=$(xwininfo -id "$builder" | sed -n 's/.*Absolute upper-left X: *//p')
+BY=$(xwininfo -id "$builder" | sed -n 's/.*Absolute upper-left Y: *//p')
+xdotool mousemove $((BX + 219)) $((BY + 176)) click 1
+sleep 0.3
 im_on
 type_text "ku"
 key Return
