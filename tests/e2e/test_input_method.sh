@@ -37,6 +37,9 @@ cat >"$IM_HOME/config/fcitx5/config" <<'EOF'
 [Hotkey/TriggerKeys]
 0=Control+space
 EOF
+# Anthy keeps what it learns in ~/.anthy of the user's real home, whatever
+# HOME says. The test commits only first candidates, so what it learns never
+# changes the order it finds them in.
 # The forked bus keeps its output open: into a file, or a reader of a pipe
 # (the test runner) would wait for it.
 dbus-daemon --session --fork --address="unix:path=$E2E_WORK/bus" \
@@ -78,6 +81,23 @@ looks_changed() {
   [ "${n%%.*}" -gt 60 ]
 }
 
+# Types through the input method and waits for the composition to show:
+# the input method answers on its own time, a click does not wait for it.
+compose() {
+  import -window "$id" "$E2E_WORK/before.png"
+  type_text "$1"
+  wait_until 10 looks_changed "$E2E_WORK/before.png" || fail "no composition of '$1' at the caret"
+}
+# A menu of the program's is open: a window of its own that the window
+# manager leaves alone.
+menu_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --class brvn 2>/dev/null); do
+    xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+
 MAIN="Brisvane Shortcut Editor"
 DOC="$E2E_WORK/japanese.exs"
 printf 'edit=topic\r\n' >"$DOC"
@@ -97,7 +117,7 @@ start() {
 # while a word is being composed.
 click_edit_menu() {
   xdotool mousemove $((X + 108)) $((Y + 8)) click 1
-  sleep 0.4
+  wait_until 10 menu_shown || fail "the Edit menu did not open"
 }
 # The toolbar's nowpc button: fifteen buttons of 23 pixels and three
 # separators of 5 before it; the toolbar lies under the 17-pixel menu bar.
@@ -113,9 +133,7 @@ im_on
 # Composing at the caret, then the candidate list under the word; Esc twice
 # gives the conversion up. Nothing was committed, so closing asks nothing.
 key ctrl+End
-import -window "$id" "$E2E_WORK/before.png"
-type_text "nihongo"
-wait_until 10 looks_changed "$E2E_WORK/before.png" || fail "no composition at the caret"
+compose "nihongo"
 shot composition
 key space space
 wait_until 10 candidates_shown || fail "no candidate list"
@@ -151,7 +169,7 @@ saved_as 'abc\r\n'
 
 # A statement from the toolbar while か is being composed goes behind it.
 key ctrl+a Delete
-type_text "ka"
+compose "ka"
 click_nowpc
 type_text "ki"
 key Return
@@ -160,7 +178,7 @@ saved_as '\x82\xa9nowpc\x82\xab\r\n'
 # Unchecking the toggle while さ is being composed commits it and closes
 # the input method for the editor: what follows arrives as typed.
 key ctrl+a Delete
-type_text "sa"
+compose "sa"
 click_edit_menu
 key j
 type_text "ta"
