@@ -279,9 +279,11 @@ void tst_editcommands::composingIsNoChange()
     compose(e, QStringLiteral("に"));
     compose(e, QStringLiteral("にほ"));
     QCOMPARE(e->composingText(), QStringLiteral("にほ"));
-    compose(e, QString());
     QCOMPARE(m_w->Panels[1]->text(), unmodified);
     QCOMPARE(m_w->Panels[2]->text(), QStringLiteral("バイト数：2 Byte"));
+    compose(e, QString());
+    QCOMPARE(e->documentText(), QStringLiteral("ab"));
+    QCOMPARE(m_w->Panels[1]->text(), unmodified);
     // Committed, it is an edit like any other.
     compose(e, QStringLiteral("に"));
     commit(e, QStringLiteral("日"));
