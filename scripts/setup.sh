@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xdotool openbox xclip imagemagick x11-utils
+  fcitx5 fcitx5-anthy fcitx5-frontend-qt6 dbus
   desktop-file-utils appstream lintian xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info
   libxml2-utils man-db
   unrtf

@@ -78,7 +78,7 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
         updateByteCount();
     });
     connect(m_session.get(), &DocumentSession::recentChanged, this, &frmMain::showRecentFiles);
-    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+    connect(Text1, &EditorText::documentChanged, this, [this] {
         m_session->textEdited();
         updateByteCount();
     });

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QTextLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -83,6 +85,10 @@ EditorText::EditorText(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(document(), &QTextDocument::contentsChange, this, &EditorText::onContentsChange);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_composingOnly)
+            emit documentChanged();
+    });
 }
 
 // A large file going in piece by piece: its bytes, decoded a few pieces
@@ -463,18 +469,97 @@ QVariant EditorText::inputMethodQuery(Qt::InputMethodQuery query) const
     return QPlainTextEdit::inputMethodQuery(query);
 }
 
+namespace {
+
+// The lower-case filter: capitals A to Z, and only those, become small.
+bool lowerCapitals(QString &text)
+{
+    bool lowered = false;
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            c = QChar(c.unicode() + ('a' - 'A'));
+            lowered = true;
+        }
+    }
+    return lowered;
+}
+
+}  // namespace
+
+void EditorText::setJapaneseInput(bool allowed)
+{
+    m_japaneseInput = allowed;
+    switchInputMethod();
+}
+
+QString EditorText::composingText() const
+{
+    const QTextLayout *layout = textCursor().block().layout();
+    return layout ? layout->preeditAreaText() : QString();
+}
+
+void EditorText::commitComposition()
+{
+    if (composingText().isEmpty())
+        return;
+    // The input method hands over what it holds and starts afresh. Only
+    // when the editor is where its text goes: it commits to the focused
+    // object.
+    QInputMethod *im = QGuiApplication::inputMethod();
+    if (QGuiApplication::focusObject() == this) {
+        im->commit();
+        if (!composingText().isEmpty())
+            im->reset();
+    }
+    // Without an input method that answers (or away from it) the editor
+    // commits the text it shows itself.
+    const QString rest = composingText();
+    if (!rest.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(rest);
+        inputMethodEvent(&commit);
+    }
+}
+
 void EditorText::switchInputMethod()
 {
     const bool on = m_japaneseInput;
-    if (on == m_inputMethodOn && on)
+    if (on == m_inputMethodOn)
         return;
-    const bool changed = on != m_inputMethodOn;
+    // What is being composed stays in the text.
+    if (!on)
+        commitComposition();
     m_inputMethodOn = on;
     setAttribute(Qt::WA_InputMethodEnabled, on);
     if (!on)
         QGuiApplication::inputMethod()->reset();
-    if (changed && hasFocus())
+    // The input method learns at once whether the editor takes it: while
+    // it is off the keys come straight to the editor.
+    if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+void EditorText::inputMethodEvent(QInputMethodEvent *event)
+{
+    QString commit = event->commitString();
+    QString preedit = event->preeditString();
+    // The text being composed only changes what is shown, unless it
+    // replaces a selection as it starts (Qt removes the selection whenever
+    // the composition changes).
+    const bool changesComposition = preedit != composingText();
+    m_composingOnly = commit.isEmpty() && event->replacementLength() == 0
+                      && !(changesComposition && textCursor().hasSelection());
+    // Committed text passes the lower-case filter as typed keys do; the
+    // composition shows what will arrive.
+    if (!m_uppercaseInput && (lowerCapitals(commit) | lowerCapitals(preedit))) {
+        QInputMethodEvent filtered(preedit, event->attributes());
+        filtered.setCommitString(commit, event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&filtered);
+        event->setAccepted(filtered.isAccepted());
+    } else {
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+    m_composingOnly = false;
 }
 
 void EditorText::mousePressEvent(QMouseEvent *event)
@@ -497,14 +582,7 @@ void EditorText::keyPressEvent(QKeyEvent *event)
     }
     if (!m_uppercaseInput) {
         QString text = event->text();
-        bool lowered = false;
-        for (QChar &c : text) {
-            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
-                c = QChar(c.unicode() + ('a' - 'A'));
-                lowered = true;
-            }
-        }
-        if (lowered) {
+        if (lowerCapitals(text)) {
             QKeyEvent filtered(event->type(), event->key(), event->modifiers(), text,
                                event->isAutoRepeat(), event->count());
             QPlainTextEdit::keyPressEvent(&filtered);

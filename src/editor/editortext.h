@@ -72,11 +72,21 @@ public:
     bool isArriving() const { return m_arrival != nullptr; }
 
     // The two input filters: capitals A to Z are lowered unless uppercase
-    // input is allowed, and each key or click switches the input method off
-    // unless Japanese input is allowed.
+    // input is allowed, in typed keys and in what an input method commits
+    // alike, and each key or click switches the input method off unless
+    // Japanese input is allowed. Allowing or forbidding Japanese input takes
+    // effect at once: keys an input method takes never reach the key
+    // handler. Forbidding it commits what is being composed.
     void setUppercaseInput(bool allowed) { m_uppercaseInput = allowed; }
-    void setJapaneseInput(bool allowed) { m_japaneseInput = allowed; }
+    void setJapaneseInput(bool allowed);
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // The text an input method is composing at the caret: shown, but no
+    // part of the document until committed.
+    QString composingText() const;
+    // Puts what is being composed into the text as committed, before
+    // anything else arrives at the caret.
+    void commitComposition();
 
     // The local files a drag carries, in its order; empty when it carries
     // anything else (text, a remote address, a mix), which the editor refuses.
@@ -107,12 +117,17 @@ signals:
     void filesDropped(const QStringList &paths);
     // The standard context menu is about to open: entries may be added.
     void contextMenuOpening(class QMenu *menu);
+    // The text changed: every edit, paste, undo and replacement, but not
+    // the text an input method is composing, which changes nothing until
+    // committed (textChanged() is sent for that too).
+    void documentChanged();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -138,6 +153,7 @@ private:
     bool m_uppercaseInput = false;
     bool m_japaneseInput = false;
     bool m_inputMethodOn = false;
+    bool m_composingOnly = false;  // an input-method event that only composes is being handled
 
     std::shared_ptr<struct LineShared> m_shared;
     const LineFile::Content *m_filling = nullptr;  // the read file being put in

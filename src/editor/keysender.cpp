@@ -1,5 +1,6 @@
 #include "keysender.h"
 
+#include "editortext.h"
 #include "keystrokes.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,10 @@ namespace KeySender {
 
 void type(QWidget *target, const QString &sequence)
 {
+    // A word still being composed in an input method belongs before the
+    // keys, where the author put it.
+    if (auto *editor = qobject_cast<EditorText *>(target))
+        editor->commitComposition();
     using Keystrokes::Stroke;
     for (const Stroke &s : Keystrokes::parse(sequence)) {
         switch (s.kind) {

@@ -10,6 +10,7 @@ class QWidget;
 namespace KeySender {
 
 // Keys still queued for a widget that has been closed or hidden are dropped.
+// What an input method is composing in the editor is committed first.
 void type(QWidget *target, const QString &sequence);
 
 }  // namespace KeySender

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,19 @@ void select(EditorText *e, int start, int end)
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
+// What an input method sends: the text being composed, or a committed text.
+void compose(QWidget *editor, const QString &preedit)
+{
+    QInputMethodEvent e(preedit, {});
+    QCoreApplication::sendEvent(editor, &e);
+}
+void commit(QWidget *editor, const QString &text)
+{
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QCoreApplication::sendEvent(editor, &e);
+}
+
 }  // namespace
 
 class tst_editcommands : public QObject
@@ -43,6 +57,11 @@ private slots:
     void typedSequencesArriveInOrder();
     void keysForAClosedWindowAreDropped();
     void inputMethodSwitch();
+    void composingIsNoChange();
+    void committedTextIsFiltered_data();
+    void committedTextIsFiltered();
+    void compositionCommittedBeforeDelivery_data();
+    void compositionCommittedBeforeDelivery();
     void undoRestoresAfterPrefixedCut();
 
 private:
@@ -219,23 +238,115 @@ void tst_editcommands::keysForAClosedWindowAreDropped()
 
 void tst_editcommands::inputMethodSwitch()
 {
-    auto imEnabled = [this] {
+    EditorText *e = m_w->Text1;
+    auto imEnabled = [e] {
         QInputMethodQueryEvent query(Qt::ImEnabled);
-        QCoreApplication::sendEvent(m_w->Text1, &query);
-        return query.value(Qt::ImEnabled).toBool();
+        QCoreApplication::sendEvent(e, &query);
+        return query.value(Qt::ImEnabled).toBool() && e->testAttribute(Qt::WA_InputMethodEnabled);
     };
     QVERIFY(!imEnabled());
-    // Checking the toggle changes nothing until the next key or click.
-    action(*m_w, "mnuEditJapan")->trigger();
+    QTest::keyClick(e, Qt::Key_Right);
     QVERIFY(!imEnabled());
-    QTest::keyClick(m_w->Text1, Qt::Key_Right);
-    QVERIFY(imEnabled());
-    QVERIFY(m_w->Text1->testAttribute(Qt::WA_InputMethodEnabled));
+    // Checking the toggle opens the editor to the input method at once: the
+    // first key already goes to it.
     action(*m_w, "mnuEditJapan")->trigger();
     QVERIFY(imEnabled());
-    QTest::mouseClick(m_w->Text1->viewport(), Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::mouseClick(e->viewport(), Qt::LeftButton);
+    QVERIFY(imEnabled());
+    // Unchecking closes it at once, and what was being composed is kept.
+    e->setDocumentText(QStringLiteral("a"));
+    e->moveCursor(QTextCursor::End);
+    compose(e, QStringLiteral("さ"));
+    action(*m_w, "mnuEditJapan")->trigger();
     QVERIFY(!imEnabled());
-    QVERIFY(!m_w->Text1->testAttribute(Qt::WA_InputMethodEnabled));
+    QCOMPARE(e->composingText(), QString());
+    QCOMPARE(e->documentText(), QStringLiteral("aさ"));
+    QTest::mouseClick(e->viewport(), Qt::LeftButton);
+    QVERIFY(!imEnabled());
+}
+
+void tst_editcommands::composingIsNoChange()
+{
+    EditorText *e = m_w->Text1;
+    const QString modified = QStringLiteral("変更あり");
+    const QString unmodified = QStringLiteral("変更なし");
+    action(*m_w, "mnuEditJapan")->trigger();
+    e->setDocumentText(QStringLiteral("ab"));
+    m_w->session()->setModified(false);
+    e->moveCursor(QTextCursor::End);
+    // Composed, changed, then given up: the text never changed.
+    compose(e, QStringLiteral("に"));
+    compose(e, QStringLiteral("にほ"));
+    QCOMPARE(e->composingText(), QStringLiteral("にほ"));
+    QCOMPARE(m_w->Panels[1]->text(), unmodified);
+    QCOMPARE(m_w->Panels[2]->text(), QStringLiteral("バイト数：2 Byte"));
+    compose(e, QString());
+    QCOMPARE(e->documentText(), QStringLiteral("ab"));
+    QCOMPARE(m_w->Panels[1]->text(), unmodified);
+    // Committed, it is an edit like any other.
+    compose(e, QStringLiteral("に"));
+    commit(e, QStringLiteral("日"));
+    QCOMPARE(e->documentText(), QStringLiteral("ab日"));
+    QCOMPARE(m_w->Panels[1]->text(), modified);
+    QCOMPARE(m_w->Panels[2]->text(), QStringLiteral("バイト数：4 Byte"));
+    // A composition that starts over a selection removes it: a change.
+    m_w->session()->setModified(false);
+    select(e, 0, 2);
+    compose(e, QStringLiteral("か"));
+    QCOMPARE(e->documentText(), QStringLiteral("日"));
+    QCOMPARE(m_w->Panels[1]->text(), modified);
+}
+
+void tst_editcommands::committedTextIsFiltered_data()
+{
+    QTest::addColumn<bool>("uppercase");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("capitals lowered") << false << "Abc日本XZ" << "abc日本xz";
+    QTest::newRow("full-width letters kept") << false << "ＡＢc" << "ＡＢc";
+    QTest::newRow("uppercase input keeps capitals") << true << "Abc" << "Abc";
+}
+
+void tst_editcommands::committedTextIsFiltered()
+{
+    QFETCH(bool, uppercase);
+    QFETCH(QString, committed);
+    QFETCH(QString, result);
+    EditorText *e = m_w->Text1;
+    action(*m_w, "mnuEditJapan")->trigger();
+    if (uppercase)
+        action(*m_w, "mnuEditBigSize")->trigger();
+    e->setDocumentText(QString());
+    compose(e, committed);
+    QCOMPARE(e->composingText(), result);
+    commit(e, committed);
+    QCOMPARE(e->documentText(), result);
+}
+
+void tst_editcommands::compositionCommittedBeforeDelivery_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("statement word") << "mnuStatementnowpc" << "xかnowpc";
+    QTest::newRow("paste") << "mnuEditPaste" << "xかP";
+}
+
+void tst_editcommands::compositionCommittedBeforeDelivery()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, result);
+    EditorText *e = m_w->Text1;
+    QGuiApplication::clipboard()->setText(QStringLiteral("P"));
+    action(*m_w, "mnuEditJapan")->trigger();
+    e->setDocumentText(QStringLiteral("x"));
+    e->moveCursor(QTextCursor::End);
+    compose(e, QStringLiteral("か"));
+    action(*m_w, command)->trigger();
+    flush();
+    QCOMPARE(e->composingText(), QString());
+    QCOMPARE(e->documentText(), result);
+    QCOMPARE(e->textCursor().position(), result.size());
 }
 
 void tst_editcommands::undoRestoresAfterPrefixedCut()
