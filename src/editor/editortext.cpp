@@ -541,6 +541,7 @@ void EditorText::switchInputMethod()
 
 void EditorText::inputMethodEvent(QInputMethodEvent *event)
 {
+    finishArrival();
     QString commit = event->commitString();
     QString preedit = event->preeditString();
     // The text being composed only changes what is shown, unless it
