@@ -56,7 +56,7 @@ void DocumentJournal::writeLater()
         // (a character outside the code page) is kept as its text.
         if (!document.encode(e.content, nullptr)) {
             e.encoding = RecoveryJournal::Encoding::Utf8;
-            e.content = document.text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")).toUtf8();
+            e.content = document.text().toUtf8();
         }
         QDir().mkpath(QFileInfo(path).absolutePath());
         QString reason;

@@ -1,6 +1,7 @@
 #include "editortext.h"
 
 #include "documents/backgrounddecoder.h"
+#include "editor/linechanges.h"
 #include "platform/cp932.h"
 
 #include <QGuiApplication>
@@ -83,6 +84,8 @@ EditorText::EditorText(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(document(), &QTextDocument::contentsChange, this, &EditorText::onContentsChange);
+    // After the change handling above, which settles the lines' kept bytes.
+    connect(new LineChanges(document(), this), &LineChanges::linesReplaced, this, &EditorText::copyLines);
 }
 
 QString EditorText::documentText() const
@@ -102,6 +105,8 @@ void EditorText::setDocumentText(const QString &text)
 {
     m_waiting.reset();
     replaceAll([&](QTextCursor &c) { c.insertText(text); }, nullptr);
+    // The text as the document split it into lines.
+    m_copy.setText(document()->toRawText());
 }
 
 LineFile::Content EditorText::setDocumentBytes(const QByteArray &bytes)
@@ -118,6 +123,7 @@ LineFile::Content EditorText::setDocumentBytes(const QByteArray &bytes)
             figures = decoder.finish();
         },
         &figures);
+    m_copy.setBytes(bytes, figures.lineCount);
     return figures;
 }
 
@@ -214,44 +220,61 @@ qint64 EditorText::byteCount() const
 
 bool EditorText::encodeDocument(QByteArray &out, LineFile::Problem *problem) const
 {
-    return snapshot().encode(out, problem);
-}
-
-EditorText::Snapshot EditorText::snapshot() const
-{
     // Saving a window never shown: the waiting text goes in first, as the
     // lines and their kept bytes live in the document. The text itself is
     // the same, so this changes nothing anyone can see.
     if (m_waiting)
         const_cast<EditorText *>(this)->putWaitingContent();
-    const QTextDocument *doc = document();
-    Snapshot s;
+    // A save reads the document itself, not the copy the journal takes.
     // The raw text in one piece is much quicker than each block's text: the
-    // blocks are only visited for their kept bytes, which are shared, not copied.
-    s.text = doc->toRawText();
-    s.kept.reserve(doc->blockCount());
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        const auto *lineData = static_cast<const LineData *>(b.userData());
-        s.kept.append(lineData ? lineData->kept : QByteArray());
-    }
-    return s;
-}
-
-bool EditorText::Snapshot::encode(QByteArray &out, LineFile::Problem *problem) const
-{
-    out.reserve(text.size() + 2 * kept.size());
+    // blocks are only visited for their kept bytes.
+    const QTextDocument *doc = document();
+    const QString text = doc->toRawText();
+    out.reserve(out.size() + text.size() + 2 * doc->blockCount());
+    QTextBlock b = doc->begin();
     qsizetype line = 0;
     for (const QStringView lineText : QStringView(text).tokenize(QChar(QChar::ParagraphSeparator))) {
-        const QByteArray &bytes = kept.value(line);
         ++line;
-        if (!LineFile::encodeLine(lineText, bytes.isNull() ? nullptr : &bytes, out, problem)) {
+        if (!LineFile::encodeLine(lineText, keptBytes(b), out, problem)) {
             if (problem)
                 problem->line = line;
             return false;
         }
         out.append("\r\n");
+        b = b.next();
     }
     return true;
+}
+
+EditorText::Snapshot EditorText::snapshot() const
+{
+    if (m_waiting)
+        const_cast<EditorText *>(this)->putWaitingContent();
+    return {m_copy};
+}
+
+void EditorText::copyLines(qsizetype first, qsizetype oldLast, qsizetype newLast)
+{
+    // A whole text put in is taken as it came once it is in.
+    if (m_shared->replacing)
+        return;
+    const auto linesOf = [this](qsizetype from, qsizetype to) {
+        QList<DocumentCopy::Line> lines;
+        lines.reserve(to - from + 1);
+        QTextBlock b = document()->findBlockByNumber(int(from));
+        for (qsizetype n = from; n <= to && b.isValid(); ++n, b = b.next()) {
+            const QByteArray *kept = keptBytes(b);
+            lines.append({b.text(), kept ? *kept : QByteArray()});
+        }
+        return lines;
+    };
+    m_copy.replace(first, oldLast - first + 1, linesOf(first, newLast));
+    // A change that does not add up (never seen): every line copied anew.
+    const qsizetype count = document()->blockCount();
+    if (m_copy.lineCount() != count) {
+        m_copy = DocumentCopy();
+        m_copy.replace(0, 1, linesOf(0, count - 1));
+    }
 }
 
 void EditorText::wrapLines(bool wrap)

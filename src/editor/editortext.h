@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/linefile.h"
+#include "editor/documentcopy.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -50,13 +51,16 @@ public:
     // saved: false, with the reason (when asked for): its line, place and
     // character, or that it would read back as another text.
     bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const;
-    // The lines and their kept bytes, taken quickly on the GUI thread (the
-    // text document lives there) so that the encoding, the slow part, can
-    // run on another thread with encode().
+    // The lines and their kept bytes, taken on the GUI thread (the text
+    // document lives there) in time that does not grow with the document:
+    // the editor keeps a copy that each edit brings up to date for the lines
+    // it changed. The encoding, the slow part, runs on another thread.
     struct Snapshot {
-        QString text;             // the lines, each but the last ended by U+2029
-        QList<QByteArray> kept;   // each line's kept bytes, null where it has none
-        bool encode(QByteArray &out, LineFile::Problem *problem) const;
+        DocumentCopy lines;
+        // The bytes encodeDocument() gives.
+        bool encode(QByteArray &out, LineFile::Problem *problem) const { return lines.encode(out, problem); }
+        // The lines joined with CR LF.
+        QString text() const { return lines.text(); }
     };
     Snapshot snapshot() const;
     // A file given before the editor was shown that is not in the document yet.
@@ -111,6 +115,7 @@ protected:
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
+    void copyLines(qsizetype first, qsizetype oldLast, qsizetype newLast);
     void updateBlock(const class QTextBlock &block);
     void replaceAll(const std::function<void(class QTextCursor &)> &insert,
                     const LineFile::Content *figures);
@@ -130,4 +135,5 @@ private:
     std::optional<QByteArray> m_waiting;            // a read file waiting for the first size
     bool m_sized = false;
     std::vector<Overpainter> m_overpainters;
+    DocumentCopy m_copy;  // what snapshot() gives
 };
