@@ -95,6 +95,13 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
     connect(Toolbar1, &MainToolbar::textinPageChosen, this, &frmMain::openTextinOnPage);
     // Queued: the drop has been answered before questions and the chooser appear.
     connect(Text1, &EditorText::filesDropped, m_session.get(), &DocumentSession::dropFiles, Qt::QueuedConnection);
+    // Queued: a refused paste may be one step of a builder's delivery.
+    connect(
+        Text1, &EditorText::refused, this,
+        [this](const QString &why) {
+            m_services.prompter->message(why, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        },
+        Qt::QueuedConnection);
     connect(Toolbar1, &MainToolbar::pointerMoved, this, [this] {
         const Commands::Situation now{m_session->state(), m_session->recentFiles().count(), m_editMenu};
         Toolbar1->setSaveButtonTip(Commands::states(now).saveButtonTip);

@@ -1,6 +1,7 @@
 #include "editortext.h"
 
 #include "documents/backgrounddecoder.h"
+#include "documents/messages.h"
 #include "editor/linechanges.h"
 #include "platform/cp932.h"
 
@@ -389,6 +390,10 @@ void EditorText::mousePressEvent(QMouseEvent *event)
 void EditorText::keyPressEvent(QKeyEvent *event)
 {
     switchInputMethod();
+    if (refusesKey(event)) {
+        event->accept();
+        return;
+    }
     // Shift+Enter would insert a line separator inside the line; a shortcut
     // file knows only real line breaks.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -496,4 +501,67 @@ void EditorText::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     emit contextMenuOpening(menu);
     menu->popup(event->globalPos());
+}
+
+// ---- the longest line ---------------------------------------------------------
+
+std::optional<LineFile::LongLine> EditorText::longLineAfter(const QTextCursor &selection, QStringView text) const
+{
+    const QTextDocument *doc = document();
+    const int start = selection.selectionStart(), end = selection.selectionEnd();
+    const QTextBlock first = doc->findBlock(start), last = doc->findBlock(end);
+    if (!first.isValid() || !last.isValid())
+        return std::nullopt;
+    const qsizetype head = start - first.position();
+    const qsizetype tail = last.position() + last.length() - 1 - end;
+    // A character takes at most two bytes: nearly every edit is decided here.
+    if (2 * (head + qsizetype(text.size()) + tail) <= LineFile::LongestLineBytes)
+        return std::nullopt;
+    const QString made = first.text().left(head) + text + last.text().right(tail);
+    auto line = LineFile::firstLineLongerThan(QStringView(made));
+    if (line)
+        line->line += first.blockNumber();
+    return line;
+}
+
+bool EditorText::refuseLongLine(const QTextCursor &selection, QStringView text)
+{
+    const auto line = longLineAfter(selection, text);
+    if (line)
+        refuseLongLine(*line);
+    return line.has_value();
+}
+
+void EditorText::refuseLongLine(const LineFile::LongLine &line)
+{
+    emit refused(Messages::lineTooLong(line.line, line.bytes));
+}
+
+void EditorText::insertFromMimeData(const QMimeData *source)
+{
+    // A paste (the author's, or a builder's delivery) that would make a line
+    // longer than a file may hold is refused whole.
+    if (source && source->hasText() && refuseLongLine(textCursor(), source->text()))
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+// A typed character, or a deletion that joins two lines.
+bool EditorText::refusesKey(QKeyEvent *event)
+{
+    QTextCursor c = textCursor();
+    const bool backwards = event->key() == Qt::Key_Backspace || event->matches(QKeySequence::DeleteStartOfWord);
+    const bool forwards = event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord)
+                          || event->matches(QKeySequence::DeleteEndOfLine);
+    if (backwards || forwards) {
+        if (!c.hasSelection() && backwards && c.atBlockStart())
+            c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        else if (!c.hasSelection() && forwards && c.atBlockEnd())
+            c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        return refuseLongLine(c, {});
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || (text.front().isNull() || (text.front().category() == QChar::Other_Control && text != u"\t")))
+        return false;
+    return refuseLongLine(c, text);
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QMimeData;
+
 // The document editor (Text1). Its text is its blocks joined by CR LF; a
 // lone LF read from a file stays inside its line as U+2028. It keeps the
 // byte count in the code page up to date block by block, so a key press
@@ -77,6 +79,14 @@ public:
     // anything else (text, a remote address, a mix), which the editor refuses.
     static QStringList localFiles(const class QMimeData *data);
 
+    // No edit makes a line longer than a file may hold (the limit that
+    // opening a file keeps, LineFile::LongestLineBytes): the line, counted
+    // from 1, that replacing the selection with text would make too long.
+    std::optional<LineFile::LongLine> longLineAfter(const QTextCursor &selection, QStringView text) const;
+    // True, after telling why (refused()), when that edit must not be made.
+    bool refuseLongLine(const QTextCursor &selection, QStringView text);
+    void refuseLongLine(const LineFile::LongLine &line);
+
     // The bytes a line was read with, while its text is still theirs (the
     // save writes those); null otherwise.
     const QByteArray *keptBytes(const QTextBlock &block) const;
@@ -102,6 +112,8 @@ signals:
     void filesDropped(const QStringList &paths);
     // The standard context menu is about to open: entries may be added.
     void contextMenuOpening(class QMenu *menu);
+    // An edit was refused; the message says why.
+    void refused(const QString &message);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -112,10 +124,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void copyLines(qsizetype first, qsizetype oldLast, qsizetype newLast);
+    bool refusesKey(QKeyEvent *event);
     void updateBlock(const class QTextBlock &block);
     void replaceAll(const std::function<void(class QTextCursor &)> &insert,
                     const LineFile::Content *figures);
