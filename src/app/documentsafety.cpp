@@ -24,6 +24,12 @@ bool isRunning(QStringView processKey)
     return process && Processes::isRunning(*process);
 }
 
+// The file name of journalled work; empty for a document never saved.
+QString nameOf(const RecoveryJournal::Entry &entry)
+{
+    return entry.documentPath.isEmpty() ? QString() : QFileInfo(entry.documentPath).fileName();
+}
+
 }  // namespace
 
 // ---- other programs, other copies of this one, and recovery -------------------
@@ -95,8 +101,7 @@ bool DocumentSession::offerRecovery()
         return Messages::unopenableNote(bytes, lineTooLong && !tooLarge);
     };
     for (const RecoveryJournal::Found &f : found) {
-        const QString name = f.entry.documentPath.isEmpty() ? Messages::NewDocumentName
-                                                            : QFileInfo(f.entry.documentPath).fileName();
+        const QString name = f.entry.documentPath.isEmpty() ? Messages::NewDocumentName : nameOf(f.entry);
         entries << name + QStringLiteral("（") + f.entry.lastEdit.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))
                        + QStringLiteral("）") + note(f.contentBytes, f.tooLarge(), f.lineTooLong());
     }
@@ -128,7 +133,7 @@ bool DocumentSession::offerRecovery()
     std::optional<DocumentFile::LeftoverCopy> copy;
     for (const RecoveryJournal::Found &f : found) {
         if (f.tooLarge() || f.lineTooLong()) {
-            if (saveElsewhere(f.journalPath, f.contentStart, f.contentBytes))
+            if (saveElsewhere(f.journalPath, f.contentStart, f.contentBytes, nameOf(f.entry)))
                 QFile::remove(f.journalPath);
         } else if (!journal) {
             journal = f;
@@ -137,7 +142,7 @@ bool DocumentSession::offerRecovery()
     for (const DocumentFile::LeftoverCopy &c : copies) {
         const qint64 size = QFileInfo(c.copy).size();
         if (size > LineFile::LargestFileBytes) {
-            if (saveElsewhere(c.copy, 0, size))
+            if (saveElsewhere(c.copy, 0, size, QFileInfo(c.path).fileName()))
                 DocumentFile::dropLeftoverCopy(c.path);
         } else if (!copy) {
             copy = c;
@@ -148,9 +153,13 @@ bool DocumentSession::offerRecovery()
     return copy && restore(*copy);
 }
 
-bool DocumentSession::saveElsewhere(const QString &source, qint64 offset, qint64 length)
+bool DocumentSession::saveElsewhere(const QString &source, qint64 offset, qint64 length, const QString &name)
 {
-    const auto path = m_services.fileDialogs->saveAs(shortcutDialog(Messages::SaveTitle, true));
+    // The dialog proposes the work's own name, so that the author knows
+    // which of several is being saved.
+    FileDialogRequest request = shortcutDialog(Messages::SaveTitle, true);
+    request.fileName = name;
+    const auto path = m_services.fileDialogs->saveAs(request);
     if (!path)
         return false;
     QString reason;
@@ -173,7 +182,7 @@ bool DocumentSession::restore(const DocumentFile::LeftoverCopy &copy)
     // A copy with a line too long to open is the earlier contents all the
     // same: kept as a file, if the author wants.
     if (failure.error == DocumentFile::ReadError::LineTooLong
-        && saveElsewhere(copy.copy, 0, QFileInfo(copy.copy).size()))
+        && saveElsewhere(copy.copy, 0, QFileInfo(copy.copy).size(), QFileInfo(copy.path).fileName()))
         DocumentFile::dropLeftoverCopy(copy.path);
     return false;
 }
@@ -200,7 +209,7 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
         const QString name = entry.documentPath.isEmpty() ? Messages::NewDocumentName : entry.documentPath;
         m_services.prompter->message(Messages::openFailed(name, Messages::lineTooLong(tooLong->line, tooLong->bytes)),
                                      Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        if (saveElsewhere(found.journalPath, found.contentStart, found.contentBytes))
+        if (saveElsewhere(found.journalPath, found.contentStart, found.contentBytes, nameOf(entry)))
             QFile::remove(found.journalPath);
         return false;
     }

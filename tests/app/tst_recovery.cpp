@@ -495,6 +495,7 @@ void tst_recovery::workNoDocumentHoldsIsSavedAsAFile()
     }
     QCOMPARE(f.s.fileDialogs.saved.size(), 1);
     QCOMPARE(f.s.fileDialogs.saved[0].title, u"Brisvane拡張ショートカットファイルの保存"_s);
+    QCOMPARE(f.s.fileDialogs.saved[0].fileName, u"doc.exs"_s);  // which work is being saved
     // Nothing went into the editor.
     QVERIFY(f.w.session()->filePass().isEmpty());
     QVERIFY(!f.w.session()->isModified());
