@@ -9,7 +9,10 @@
 // parts (encoding; the journal's text and the file written and flushed to
 // disk), a whole write through DocumentJournal as the program runs it, and
 // for comparison encoding straight from the document as a save does: median
-// and slowest, in ms.
+// and slowest, in ms. Also the edit itself (one character typed in the
+// middle, with the editor's per-line work), since the copy the snapshot
+// takes is kept up to date there. Each write's content is checked against
+// the save's bytes.
 #include "app/documentjournal.h"
 #include "documents/documentfile.h"
 #include "documents/recoveryjournal.h"
@@ -81,11 +84,13 @@ int main(int argc, char **argv)
     const QString folder = dir.filePath(QStringLiteral("recovery"));
     QDir().mkpath(folder);
     const QString journalPath = RecoveryJournal::pathFor(folder, QStringLiteral("1-1"));
-    Figures snapshot, encode, write, whole, save;
+    Figures edit, snapshot, encode, write, whole, save;
     qint64 journalBytes = 0;
     for (int i = 0; i < writes; ++i) {
-        typeInTheMiddle(editor, QStringLiteral("x"));
         QElapsedTimer t;
+        t.start();
+        typeInTheMiddle(editor, QStringLiteral("x"));
+        edit.add(t);
         t.start();
         const EditorText::Snapshot taken = editor.snapshot();
         snapshot.add(t);
@@ -122,7 +127,8 @@ int main(int argc, char **argv)
     std::printf("document: %lld MB, %lld lines; journal: %lld bytes; %d writes each\n", megabytes,
                 sample.lines, journalBytes, writes);
     std::printf("                                   median   slowest (ms)\n");
-    std::printf("GUI thread: snapshot            %9.1f %9.1f\n", snapshot.median(), snapshot.slowest());
+    std::printf("GUI thread: one edit            %9.2f %9.2f\n", edit.median(), edit.slowest());
+    std::printf("GUI thread: snapshot            %9.2f %9.2f\n", snapshot.median(), snapshot.slowest());
     std::printf("writer thread: encoding         %9.1f %9.1f\n", encode.median(), encode.slowest());
     std::printf("writer thread: text and file    %9.1f %9.1f\n", write.median(), write.slowest());
     std::printf("whole write, waited for         %9.1f %9.1f\n", whole.median(), whole.slowest());

@@ -54,9 +54,13 @@ void DocumentJournal::writeLater()
     m_writer.start([path = m_path, e = std::move(head), document = m_editor->snapshot()]() mutable {
         // The bytes a save would write; a document that no save could write
         // (a character outside the code page) is kept as its text.
-        if (!document.encode(e.content, nullptr)) {
+        if (document.encode(e.content, nullptr)) {
+            e.longestLine = LineFile::longestLine(e.content);
+        } else {
             e.encoding = RecoveryJournal::Encoding::Utf8;
-            e.content = document.text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")).toUtf8();
+            const QString text = document.text();
+            e.longestLine = LineFile::longestLine(QStringView(text));
+            e.content = text.toUtf8();
         }
         QDir().mkpath(QFileInfo(path).absolutePath());
         QString reason;

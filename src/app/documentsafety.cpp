@@ -24,6 +24,12 @@ bool isRunning(QStringView processKey)
     return process && Processes::isRunning(*process);
 }
 
+// The file name of journalled work; empty for a document never saved.
+QString nameOf(const RecoveryJournal::Entry &entry)
+{
+    return entry.documentPath.isEmpty() ? QString() : QFileInfo(entry.documentPath).fileName();
+}
+
 }  // namespace
 
 // ---- other programs, other copies of this one, and recovery -------------------
@@ -84,17 +90,31 @@ bool DocumentSession::offerRecovery()
     const QList<DocumentFile::LeftoverCopy> copies = DocumentFile::leftoverCopies();
     if (found.isEmpty() && copies.isEmpty())
         return false;
+    // Work no document could hold is judged by its head and its size alone,
+    // named with its size, and saved as a file instead of restored.
     QStringList entries;
+    bool anyUnopenable = false;
+    const auto note = [&](qint64 bytes, bool tooLarge, bool lineTooLong) {
+        if (!tooLarge && !lineTooLong)
+            return QString();
+        anyUnopenable = true;
+        return Messages::unopenableNote(bytes, lineTooLong && !tooLarge);
+    };
     for (const RecoveryJournal::Found &f : found) {
-        const QString name = f.entry.documentPath.isEmpty() ? Messages::NewDocumentName
-                                                            : QFileInfo(f.entry.documentPath).fileName();
+        const QString name = f.entry.documentPath.isEmpty() ? Messages::NewDocumentName : nameOf(f.entry);
         entries << name + QStringLiteral("（") + f.entry.lastEdit.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))
-                       + QStringLiteral("）");
+                       + QStringLiteral("）") + note(f.contentBytes, f.tooLarge(), f.lineTooLong());
     }
-    for (const DocumentFile::LeftoverCopy &c : copies)
-        entries << Messages::leftoverCopyEntry(QFileInfo(c.path).fileName());
+    for (const DocumentFile::LeftoverCopy &c : copies) {
+        const qint64 size = QFileInfo(c.copy).size();
+        entries << Messages::leftoverCopyEntry(QFileInfo(c.path).fileName())
+                       + note(size, size > LineFile::LargestFileBytes, false);
+    }
+    QString question = Messages::recoveryQuestion(entries);
+    if (anyUnopenable)
+        question += QStringLiteral("\r\n\r\n") + Messages::RecoverySaveElsewhere;
     const int answer = m_services.prompter->choose(
-        Messages::recoveryQuestion(entries), Messages::RecoveryTitle, Prompter::Icon::Question,
+        question, Messages::RecoveryTitle, Prompter::Icon::Question,
         {Messages::RecoveryRestore, Messages::RecoveryDiscard, Messages::RecoveryLater}, 0, 2);
     if (answer == 1) {
         for (const RecoveryJournal::Found &f : found)
@@ -108,7 +128,46 @@ bool DocumentSession::offerRecovery()
     // One window holds one document: the newest work is restored, the rest
     // waits for the next start. Unsaved edits come before a copy, which
     // stays with its file and is offered again when the file is opened.
-    return found.isEmpty() ? restore(copies.first()) : restore(found.first().journalPath, found.first().entry);
+    // What no document could hold is saved as a file, each in turn.
+    std::optional<RecoveryJournal::Found> journal;
+    std::optional<DocumentFile::LeftoverCopy> copy;
+    for (const RecoveryJournal::Found &f : found) {
+        if (f.tooLarge() || f.lineTooLong()) {
+            if (saveElsewhere(f.journalPath, f.contentStart, f.contentBytes, nameOf(f.entry)))
+                QFile::remove(f.journalPath);
+        } else if (!journal) {
+            journal = f;
+        }
+    }
+    for (const DocumentFile::LeftoverCopy &c : copies) {
+        const qint64 size = QFileInfo(c.copy).size();
+        if (size > LineFile::LargestFileBytes) {
+            if (saveElsewhere(c.copy, 0, size, QFileInfo(c.path).fileName()))
+                DocumentFile::dropLeftoverCopy(c.path);
+        } else if (!copy) {
+            copy = c;
+        }
+    }
+    if (journal)
+        return restore(*journal);
+    return copy && restore(*copy);
+}
+
+bool DocumentSession::saveElsewhere(const QString &source, qint64 offset, qint64 length, const QString &name)
+{
+    // The dialog proposes the work's own name, so that the author knows
+    // which of several is being saved.
+    FileDialogRequest request = shortcutDialog(Messages::SaveTitle, true);
+    request.fileName = name;
+    const auto path = m_services.fileDialogs->saveAs(request);
+    if (!path)
+        return false;
+    QString reason;
+    if (RecoveryJournal::copyPart(source, offset, length, *path, &reason))
+        return true;
+    m_services.prompter->message(Messages::saveFailed(*path, reason), Messages::ErrorTitle,
+                                 Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    return false;
 }
 
 bool DocumentSession::restore(const DocumentFile::LeftoverCopy &copy)
@@ -120,20 +179,47 @@ bool DocumentSession::restore(const DocumentFile::LeftoverCopy &copy)
         return true;
     m_services.prompter->message(Messages::openFailed(copy.path, failure.reason), Messages::ErrorTitle,
                                  Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    // A copy with a line too long to open is the earlier contents all the
+    // same: kept as a file, if the author wants.
+    if (failure.error == DocumentFile::ReadError::LineTooLong
+        && saveElsewhere(copy.copy, 0, QFileInfo(copy.copy).size(), QFileInfo(copy.path).fileName()))
+        DocumentFile::dropLeftoverCopy(copy.path);
     return false;
 }
 
-bool DocumentSession::restore(const QString &journalPath, const RecoveryJournal::Entry &entry)
+bool DocumentSession::restore(const RecoveryJournal::Found &found)
 {
     if (!askSaveBeforeDiscard())
         return false;
+    const std::optional<RecoveryJournal::Entry> read = RecoveryJournal::read(found.journalPath);
+    if (!read)
+        return false;
+    const RecoveryJournal::Entry &entry = *read;
+    // A journal whose head does not say its longest line (or says it
+    // wrongly) is measured now that it is read, before the editor is touched.
+    std::optional<QString> text;
+    std::optional<LineFile::LongLine> tooLong;
+    if (entry.encoding == RecoveryJournal::Encoding::CodePage) {
+        tooLong = LineFile::firstLineLongerThan(entry.content);
+    } else {
+        text = QString::fromUtf8(entry.content);
+        tooLong = LineFile::firstLineLongerThan(QStringView(*text));
+    }
+    if (tooLong) {
+        const QString name = entry.documentPath.isEmpty() ? Messages::NewDocumentName : entry.documentPath;
+        m_services.prompter->message(Messages::openFailed(name, Messages::lineTooLong(tooLong->line, tooLong->bytes)),
+                                     Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        if (saveElsewhere(found.journalPath, found.contentStart, found.contentBytes, nameOf(entry)))
+            QFile::remove(found.journalPath);
+        return false;
+    }
     emit aboutToReplaceText();
-    if (entry.encoding == RecoveryJournal::Encoding::CodePage && m_startingUp)
+    if (text)
+        m_editor->setDocumentText(*text);
+    else if (m_startingUp)
         m_editor->setDocumentBytesBeforeShow(entry.content);
-    else if (entry.encoding == RecoveryJournal::Encoding::CodePage)
-        m_editor->setDocumentBytes(entry.content);
     else
-        m_editor->setDocumentText(QString::fromUtf8(entry.content));
+        m_editor->setDocumentBytes(entry.content);
     m_doc.filePath = entry.documentPath;
     markOpenFile();
     m_doc.commandMode = entry.commandMode;
@@ -143,7 +229,7 @@ bool DocumentSession::restore(const QString &journalPath, const RecoveryJournal:
     m_identity = {};
     m_declined = {};
     // The journal stays until the document is saved or given up.
-    m_journal->adopt(journalPath);
+    m_journal->adopt(found.journalPath);
     emit stateChanged();
     return true;
 }

@@ -268,6 +268,7 @@ bool DocumentSession::openDocument(const QString &path, OpenSource source)
             text = Messages::FileNotFound;
             break;
         case DocumentFile::ReadError::LineTooLong:
+        case DocumentFile::ReadError::TooLarge:
             // Said whichever way the file came: it is there and readable,
             // and nothing else would tell why it does not open.
             text = Messages::openFailed(path, failure.reason);

@@ -120,8 +120,11 @@ private:
     FileDialogRequest shortcutDialog(const QString &title, bool overwritePrompt) const;
     void setCommandMode(bool on);
     void markUnmodified();
-    bool restore(const QString &journalPath, const RecoveryJournal::Entry &entry);
+    bool restore(const RecoveryJournal::Found &found);
     bool restore(const DocumentFile::LeftoverCopy &copy);
+    // Work no document could hold, length bytes of source from offset,
+    // saved as a file the author chooses (name proposed): true once it is written.
+    bool saveElsewhere(const QString &source, qint64 offset, qint64 length, const QString &name);
     // Before the document's own file is written: false when the author
     // would rather not overwrite another program's changes.
     bool mayOverwrite(const QString &path);

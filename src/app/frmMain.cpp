@@ -95,6 +95,18 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
     connect(Toolbar1, &MainToolbar::textinPageChosen, this, &frmMain::openTextinOnPage);
     // Queued: the drop has been answered before questions and the chooser appear.
     connect(Text1, &EditorText::filesDropped, m_session.get(), &DocumentSession::dropFiles, Qt::QueuedConnection);
+    // Queued: a refused paste may be one step of a builder's delivery. One
+    // box at a time: a key held down on a full line is refused again and
+    // again while the first box is up.
+    connect(
+        Text1, &EditorText::refused, this,
+        [this, showing = std::make_shared<bool>(false)](const QString &why) {
+            if (std::exchange(*showing, true))
+                return;
+            m_services.prompter->message(why, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
+            *showing = false;
+        },
+        Qt::QueuedConnection);
     connect(Toolbar1, &MainToolbar::pointerMoved, this, [this] {
         const Commands::Situation now{m_session->state(), m_session->recentFiles().count(), m_editMenu};
         Toolbar1->setSaveButtonTip(Commands::states(now).saveButtonTip);

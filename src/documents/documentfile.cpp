@@ -1,5 +1,7 @@
 #include "documentfile.h"
 
+#include "documents/messages.h"
+
 #include "platform/systemreason.h"
 #include "platform/utf8.h"
 
@@ -545,6 +547,10 @@ bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString
         return fail(ReadError::Unreadable, SystemReason::text(EISDIR));
     if (!S_ISREG(st.st_mode))
         return fail(ReadError::Unreadable, SystemReason::notRegularFile());
+    // Judged by its size before a byte is read: such a file would fill the
+    // memory, or take longer to open than anyone waits.
+    if (st.st_size > LineFile::LargestFileBytes)
+        return fail(ReadError::TooLarge, Messages::fileTooLarge(st.st_size));
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     int err = 0;
     try {

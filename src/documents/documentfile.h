@@ -19,6 +19,7 @@ enum class ReadError {
     Unreadable,   // there, but it could not be opened or read
     OutOfMemory,  // too large to hold
     LineTooLong,  // read, but a line is longer than a document may hold (LineFile::LongestLineBytes)
+    TooLarge,     // larger than a document may be (LineFile::LargestFileBytes); not read
 };
 
 struct ReadResult {

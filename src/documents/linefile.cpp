@@ -161,6 +161,65 @@ std::optional<LongLine> firstLineLongerThan(QByteArrayView bytes, qsizetype limi
     return std::nullopt;
 }
 
+namespace {
+
+// Runs line(number, bytes) for each line of a text as the editor splits it,
+// until it returns false.
+template<typename Line>
+void forEachTextLine(QStringView text, Line &&line)
+{
+    qsizetype number = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0;; ++i) {
+        const bool atEnd = i == text.size();
+        const char16_t c = atEnd ? 0 : text[i].unicode();
+        if (!atEnd && c != u'\r' && c != u'\n' && c != QChar::ParagraphSeparator)
+            continue;
+        if (!line(number++, Cp932::byteCount(text.sliced(start, i - start))) || atEnd)
+            return;
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<LongLine> firstLineLongerThan(QStringView text, qsizetype limit)
+{
+    std::optional<LongLine> found;
+    // A line of n units takes at most 2n bytes: only longer ones are counted.
+    if (text.size() * 2 <= limit)
+        return found;
+    forEachTextLine(text, [&](qsizetype number, qsizetype bytes) {
+        if (bytes > limit)
+            found = LongLine{number, bytes};
+        return !found;
+    });
+    return found;
+}
+
+qsizetype longestLine(QByteArrayView bytes)
+{
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const RawLine l = rawLine(bytes, start);
+        longest = std::max(longest, l.end - start);
+        start = l.next;
+    }
+    return longest;
+}
+
+qsizetype longestLine(QStringView text)
+{
+    qsizetype longest = 0;
+    forEachTextLine(text, [&](qsizetype, qsizetype bytes) {
+        longest = std::max(longest, bytes);
+        return true;
+    });
+    return longest;
+}
+
 bool encodeLine(QStringView text, const QByteArray *kept, QByteArray &out, Problem *problem)
 {
     if (kept && Cp932::decode(*kept) == text) {
@@ -211,7 +270,7 @@ bool encodeLine(QStringView text, const QByteArray *kept, QByteArray &out, qsize
     return false;
 }
 
-qsizetype longestLine(QStringView text)
+qsizetype longestLineLength(QStringView text)
 {
     qsizetype longest = 0;
     qsizetype start = 0;

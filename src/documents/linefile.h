@@ -71,7 +71,12 @@ constexpr qsizetype LongestLineBytes = qsizetype(1) << 20;
 
 // The longest line, in characters, of decoded text whose lines are joined
 // with CR LF (as parse() and LineDecoder give them).
-qsizetype longestLine(QStringView text);
+qsizetype longestLineLength(QStringView text);
+
+// The largest file that is opened as a document. Qt holds a document in
+// about six times its file's size (50 MB take some 300 MB), and a larger one
+// would take longer to open than anyone waits.
+constexpr qint64 LargestFileBytes = qint64(256) << 20;
 
 struct LongLine {
     qsizetype line = 0;   // counted from 1
@@ -81,6 +86,12 @@ struct LongLine {
 // The first line longer than limit bytes (lines end as parse() ends them),
 // or none when every line fits. Reads no more than it has to.
 std::optional<LongLine> firstLineLongerThan(QByteArrayView bytes, qsizetype limit = LongestLineBytes);
+// The same for a text whose lines end as the editor ends them (CR LF, CR,
+// LF or U+2029; U+2028 stays inside its line), counted in the code page's bytes.
+std::optional<LongLine> firstLineLongerThan(QStringView text, qsizetype limit = LongestLineBytes);
+// The bytes of the longest line (0 for no bytes).
+qsizetype longestLine(QByteArrayView bytes);
+qsizetype longestLine(QStringView text);
 
 // Why a line cannot be saved.
 struct Problem {

@@ -83,6 +83,21 @@ QString lineTooLong(qsizetype line, qsizetype bytes)
              figures.toString(qint64(LineFile::LongestLineBytes)));
 }
 
+QString unopenableNote(qint64 bytes, bool lineTooLong)
+{
+    const QLocale figures(QLocale::Japanese, QLocale::Japan);
+    return (lineTooLong ? QStringLiteral("（%1バイト、長すぎる行があるため開けません）")
+                        : QStringLiteral("（%1バイト、大きすぎるため開けません）"))
+        .arg(figures.toString(bytes));
+}
+
+QString fileTooLarge(qint64 bytes)
+{
+    const QLocale figures(QLocale::Japanese, QLocale::Japan);
+    return QStringLiteral("ファイルが大きすぎます（%1バイト）。%2バイトを超えるファイルは開けません。")
+        .arg(figures.toString(bytes), figures.toString(LineFile::LargestFileBytes));
+}
+
 QString recoveryQuestion(const QStringList &entries)
 {
     return QStringLiteral("前回、保存されずに終了した編集内容があります。復元しますか？\r\n\r\n")

@@ -91,6 +91,14 @@ inline const QString RecoveryRestore = QStringLiteral("復元");
 inline const QString RecoveryDiscard = QStringLiteral("破棄");
 inline const QString RecoveryLater = QStringLiteral("後で");
 inline const QString NewDocumentName = QStringLiteral("新規ドキュメント");
+// Work too large for a document, or holding a line longer than a document
+// may hold: named with its size, and offered to be saved as a file instead.
+QString unopenableNote(qint64 bytes, bool lineTooLong);
+inline const QString RecoverySaveElsewhere =
+    QStringLiteral("開けない内容は、「復元」を選ぶと、ファイルとして別の場所に保存できます。");
+
+// The reason a file is not opened: larger than a document may be.
+QString fileTooLarge(qint64 bytes);
 
 // A save in place cut short left the file's earlier contents in a copy.
 inline QString leftoverCopyQuestion(const QString &path)

@@ -1,10 +1,15 @@
 #include "recoveryjournal.h"
 
 #include "documents/documentfile.h"
+#include "platform/systemreason.h"
 #include "platform/utf8.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace RecoveryJournal {
 
@@ -26,12 +31,23 @@ QByteArray serialize(const Entry &e)
     out += "edited=" + e.lastEdit.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n';
     out += "command=" + QByteArray(e.commandMode ? "1" : "0") + '\n';
     out += "encoding=" + QByteArray(e.encoding == Encoding::Utf8 ? "utf-8" : "cp932") + '\n';
+    if (e.longestLine >= 0)
+        out += "longest=" + QByteArray::number(e.longestLine) + '\n';
     out += "length=" + QByteArray::number(e.content.size()) + "\n\n";
     out += e.content;
     return out;
 }
 
-std::optional<Entry> parse(const QByteArray &bytes)
+namespace {
+
+struct Head {
+    Entry entry;  // without its content
+    qsizetype contentStart = 0;
+    qint64 length = -1;
+};
+
+// The head at the start of bytes; none when it is not one.
+std::optional<Head> parseHead(QByteArrayView bytes)
 {
     if (!bytes.startsWith(Magic))
         return std::nullopt;
@@ -41,7 +57,7 @@ std::optional<Entry> parse(const QByteArray &bytes)
     Entry e;
     qint64 length = -1;
     bool hasPath = false, hasTime = false;
-    const QList<QByteArray> lines = bytes.mid(Magic.size(), headEnd - Magic.size()).split('\n');
+    const QList<QByteArray> lines = bytes.sliced(Magic.size(), headEnd - Magic.size()).toByteArray().split('\n');
     for (const QByteArray &line : lines) {
         const qsizetype eq = line.indexOf('=');
         if (eq < 0)
@@ -64,13 +80,40 @@ std::optional<Entry> parse(const QByteArray &bytes)
             length = value.toLongLong(&ok);
             if (!ok)
                 return std::nullopt;
+        } else if (key == "longest") {
+            bool ok = false;
+            e.longestLine = value.toLongLong(&ok);
+            if (!ok || e.longestLine < 0)
+                return std::nullopt;
         }
     }
-    const qsizetype contentStart = headEnd + 2;
-    if (!hasPath || !hasTime || length < 0 || bytes.size() - contentStart != length)
+    if (!hasPath || !hasTime || length < 0)
         return std::nullopt;
-    e.content = bytes.mid(contentStart);
-    return e;
+    return Head{std::move(e), headEnd + 2, length};
+}
+
+// A head is a few lines and a path: what is read of a journal to judge it.
+constexpr qsizetype MostHeadBytes = 64 * 1024;
+
+}  // namespace
+
+std::optional<Entry> parse(const QByteArray &bytes)
+{
+    auto head = parseHead(bytes);
+    if (!head || bytes.size() - head->contentStart != head->length)
+        return std::nullopt;
+    head->entry.content = bytes.mid(head->contentStart);
+    return std::move(head->entry);
+}
+
+bool Found::tooLarge() const
+{
+    return contentBytes > LineFile::LargestFileBytes;
+}
+
+bool Found::lineTooLong() const
+{
+    return entry.longestLine > LineFile::LongestLineBytes;
 }
 
 QString pathFor(const QString &folder, const QString &processKey)
@@ -87,17 +130,57 @@ QList<Found> orphans(const QString &folder, const std::function<bool(QStringView
         if (running(key))
             continue;
         const QString path = folder + QLatin1Char('/') + name;
-        QByteArray bytes;
-        DocumentFile::ReadError error;
-        QString reason;
-        if (!DocumentFile::readBytes(path, bytes, &error, &reason))
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
             continue;
-        if (auto entry = parse(bytes))
-            found.append({path, std::move(*entry)});
+        const qint64 size = file.size();
+        const auto head = parseHead(file.read(MostHeadBytes));
+        // A journal whose write was cut short is not whole: never offered.
+        if (head && size - head->contentStart == head->length)
+            found.append({path, std::move(head->entry), head->contentStart, head->length});
     }
     std::sort(found.begin(), found.end(),
               [](const Found &a, const Found &b) { return a.entry.lastEdit > b.entry.lastEdit; });
     return found;
+}
+
+std::optional<Entry> read(const QString &journalPath)
+{
+    QByteArray bytes;
+    DocumentFile::ReadError error;
+    QString reason;
+    if (!DocumentFile::readBytes(journalPath, bytes, &error, &reason))
+        return std::nullopt;
+    return parse(bytes);
+}
+
+bool copyPart(const QString &from, qint64 offset, qint64 length, const QString &to, QString *reason)
+{
+    QFile in(from);
+    QSaveFile out(to);
+    const auto fail = [&](const QFileDevice &device) {
+        if (reason)
+            *reason = SystemReason::text(device.error() == QFileDevice::ResourceError ? ENOSPC
+                                         : device.error() == QFileDevice::OpenError   ? EACCES
+                                                                                      : EIO);
+        out.cancelWriting();
+        return false;
+    };
+    if (!in.open(QIODevice::ReadOnly) || !in.seek(offset))
+        return fail(in);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out);
+    QByteArray piece;
+    for (qint64 left = length; left > 0; left -= piece.size()) {
+        piece = in.read(std::min<qint64>(left, 1 << 20));
+        if (piece.isEmpty())
+            return fail(in);
+        if (out.write(piece) != piece.size())
+            return fail(out);
+    }
+    if (!out.commit())
+        return fail(out);
+    return true;
 }
 
 QString defaultFolder()

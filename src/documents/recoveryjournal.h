@@ -24,6 +24,9 @@ struct Entry {
     QDateTime lastEdit;    // UTC
     bool commandMode = false;
     Encoding encoding = Encoding::CodePage;
+    // The bytes of the content's longest line in the code page, so that a
+    // journal no document could hold is known by its head; -1: not said.
+    qint64 longestLine = -1;
     QByteArray content;
     bool operator==(const Entry &) const = default;
 };
@@ -37,11 +40,25 @@ QString pathFor(const QString &folder, const QString &processKey);
 
 struct Found {
     QString journalPath;
-    Entry entry;
+    Entry entry;              // its head: the content is read by read()
+    qint64 contentStart = 0;  // where the content starts in the file
+    qint64 contentBytes = 0;
+    // The content is more than a document may hold: too large a file, or a
+    // line longer than any document holds.
+    bool tooLarge() const;
+    bool lineTooLong() const;
 };
 // The journals in folder whose process no longer runs, newest edit first;
-// unreadable or damaged ones are left alone.
+// unreadable or damaged ones are left alone. Each is judged by its head and
+// its size: none is read whole.
 QList<Found> orphans(const QString &folder, const std::function<bool(QStringView processKey)> &running);
+// A journal whole, content included; none when it is not a whole journal.
+std::optional<Entry> read(const QString &journalPath);
+
+// Copies length bytes of from, starting at offset, into the file to, a
+// piece at a time (a journal may be larger than memory). On failure: false
+// with the reason in Japanese, and to is as it was.
+bool copyPart(const QString &from, qint64 offset, qint64 length, const QString &to, QString *reason);
 
 // The folder in the per-user cache.
 QString defaultFolder();

@@ -1,6 +1,8 @@
 #include "editortext.h"
 
 #include "documents/backgrounddecoder.h"
+#include "documents/messages.h"
+#include "editor/linechanges.h"
 #include "platform/cp932.h"
 
 #include <QGuiApplication>
@@ -89,6 +91,8 @@ EditorText::EditorText(QWidget *parent)
         if (!m_composingOnly)
             emit documentChanged();
     });
+    // After the change handling above, which settles the lines' kept bytes.
+    connect(new LineChanges(document(), this), &LineChanges::linesReplaced, this, &EditorText::copyLines);
 }
 
 // A large file going in piece by piece: its bytes, decoded a few pieces
@@ -128,6 +132,8 @@ void EditorText::setDocumentText(const QString &text)
     m_waiting.reset();
     dropArrival();
     replaceAll([&](QTextCursor &c) { c.insertText(text); }, nullptr);
+    // The text as the document split it into lines.
+    m_copy.setText(document()->toRawText());
 }
 
 LineFile::Content EditorText::setDocumentBytes(const QByteArray &bytes)
@@ -145,6 +151,7 @@ LineFile::Content EditorText::setDocumentBytes(const QByteArray &bytes)
             figures = decoder.finish();
         },
         &figures);
+    m_copy.setBytes(bytes, figures.lineCount);
     return figures;
 }
 
@@ -202,7 +209,7 @@ void EditorText::arriveInPieces(QByteArray bytes)
         replaceAll(
             [this](QTextCursor &c) {
                 if (const std::optional<QString> piece = m_arrival->decoder.take()) {
-                    if (LineFile::longestLine(*piece) > LongestWrappedLine)
+                    if (LineFile::longestLineLength(*piece) > LongestWrappedLine)
                         wrapLines(false);
                     c.insertText(*piece);
                 }
@@ -227,7 +234,7 @@ bool EditorText::arriveOnePiece()
     if (!piece)
         return false;
     // Before Qt lays it out: a line too long to wrap is shown unwrapped.
-    if (LineFile::longestLine(*piece) > LongestWrappedLine)
+    if (LineFile::longestLineLength(*piece) > LongestWrappedLine)
         wrapLines(false);
     QTextDocument *doc = document();
     const bool undo = doc->isUndoRedoEnabled();
@@ -255,9 +262,11 @@ void EditorText::finishArrival()
 void EditorText::completeArrival()
 {
     const LineFile::Content figures = m_arrival->decoder.finish();
+    const QByteArray bytes = m_arrival->bytes;
     dropArrival();
     // Each line's byte count and kept bytes, now that every line is in.
     takeFiguresOf(figures);
+    m_copy.setBytes(bytes, figures.lineCount);
 }
 
 void EditorText::dropArrival()
@@ -336,45 +345,63 @@ qint64 EditorText::byteCount() const
 
 bool EditorText::encodeDocument(QByteArray &out, LineFile::Problem *problem) const
 {
-    return snapshot().encode(out, problem);
-}
-
-EditorText::Snapshot EditorText::snapshot() const
-{
     // Saving a window never shown: the waiting text goes in first, as the
     // lines and their kept bytes live in the document. The text itself is
     // the same, so this changes nothing anyone can see.
     if (m_waiting)
         const_cast<EditorText *>(this)->putWaitingContent(false);
     const_cast<EditorText *>(this)->finishArrival();
-    const QTextDocument *doc = document();
-    Snapshot s;
+    // A save reads the document itself, not the copy the journal takes.
     // The raw text in one piece is much quicker than each block's text: the
-    // blocks are only visited for their kept bytes, which are shared, not copied.
-    s.text = doc->toRawText();
-    s.kept.reserve(doc->blockCount());
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        const auto *lineData = static_cast<const LineData *>(b.userData());
-        s.kept.append(lineData ? lineData->kept : QByteArray());
-    }
-    return s;
-}
-
-bool EditorText::Snapshot::encode(QByteArray &out, LineFile::Problem *problem) const
-{
-    out.reserve(text.size() + 2 * kept.size());
+    // blocks are only visited for their kept bytes.
+    const QTextDocument *doc = document();
+    const QString text = doc->toRawText();
+    out.reserve(out.size() + text.size() + 2 * doc->blockCount());
+    QTextBlock b = doc->begin();
     qsizetype line = 0;
     for (const QStringView lineText : QStringView(text).tokenize(QChar(QChar::ParagraphSeparator))) {
-        const QByteArray &bytes = kept.value(line);
         ++line;
-        if (!LineFile::encodeLine(lineText, bytes.isNull() ? nullptr : &bytes, out, problem)) {
+        if (!LineFile::encodeLine(lineText, keptBytes(b), out, problem)) {
             if (problem)
                 problem->line = line;
             return false;
         }
         out.append("\r\n");
+        b = b.next();
     }
     return true;
+}
+
+EditorText::Snapshot EditorText::snapshot() const
+{
+    if (m_waiting)
+        const_cast<EditorText *>(this)->putWaitingContent(false);
+    const_cast<EditorText *>(this)->finishArrival();
+    return {m_copy};
+}
+
+void EditorText::copyLines(qsizetype first, qsizetype oldLast, qsizetype newLast)
+{
+    // A whole text put in is taken as it came once it is in.
+    if (m_shared->replacing || m_arrival)
+        return;
+    const auto linesOf = [this](qsizetype from, qsizetype to) {
+        QList<DocumentCopy::Line> lines;
+        lines.reserve(to - from + 1);
+        QTextBlock b = document()->findBlockByNumber(int(from));
+        for (qsizetype n = from; n <= to && b.isValid(); ++n, b = b.next()) {
+            const QByteArray *kept = keptBytes(b);
+            lines.append({b.text(), kept ? *kept : QByteArray()});
+        }
+        return lines;
+    };
+    m_copy.replace(first, oldLast - first + 1, linesOf(first, newLast));
+    // A change that does not add up (never seen): every line copied anew.
+    const qsizetype count = document()->blockCount();
+    if (m_copy.lineCount() != count) {
+        m_copy = DocumentCopy();
+        m_copy.replace(0, 1, linesOf(0, count - 1));
+    }
 }
 
 void EditorText::wrapLines(bool wrap)
@@ -573,6 +600,10 @@ void EditorText::keyPressEvent(QKeyEvent *event)
 {
     finishArrival();
     switchInputMethod();
+    if (refusesKey(event)) {
+        event->accept();
+        return;
+    }
     // Shift+Enter would insert a line separator inside the line; a shortcut
     // file knows only real line breaks.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -673,4 +704,68 @@ void EditorText::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     emit contextMenuOpening(menu);
     menu->popup(event->globalPos());
+}
+
+// ---- the longest line ---------------------------------------------------------
+
+std::optional<LineFile::LongLine> EditorText::longLineAfter(const QTextCursor &selection, QStringView text) const
+{
+    const QTextDocument *doc = document();
+    const int start = selection.selectionStart(), end = selection.selectionEnd();
+    const QTextBlock first = doc->findBlock(start), last = doc->findBlock(end);
+    if (!first.isValid() || !last.isValid())
+        return std::nullopt;
+    const qsizetype head = start - first.position();
+    const qsizetype tail = last.position() + last.length() - 1 - end;
+    // A character takes at most two bytes: nearly every edit is decided here.
+    if (2 * (head + qsizetype(text.size()) + tail) <= LineFile::LongestLineBytes)
+        return std::nullopt;
+    const QString made = first.text().left(head) + text + last.text().right(tail);
+    auto line = LineFile::firstLineLongerThan(QStringView(made));
+    if (line)
+        line->line += first.blockNumber();
+    return line;
+}
+
+bool EditorText::refuseLongLine(const QTextCursor &selection, QStringView text)
+{
+    const auto line = longLineAfter(selection, text);
+    if (line)
+        refuseLongLine(*line);
+    return line.has_value();
+}
+
+void EditorText::refuseLongLine(const LineFile::LongLine &line)
+{
+    emit refused(Messages::lineTooLong(line.line, line.bytes));
+}
+
+void EditorText::insertFromMimeData(const QMimeData *source)
+{
+    finishArrival();
+    // A paste (the author's, or a builder's delivery) that would make a line
+    // longer than a file may hold is refused whole.
+    if (source && source->hasText() && refuseLongLine(textCursor(), source->text()))
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+// A typed character, or a deletion that joins two lines.
+bool EditorText::refusesKey(QKeyEvent *event)
+{
+    QTextCursor c = textCursor();
+    const bool backwards = event->key() == Qt::Key_Backspace || event->matches(QKeySequence::DeleteStartOfWord);
+    const bool forwards = event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord)
+                          || event->matches(QKeySequence::DeleteEndOfLine);
+    if (backwards || forwards) {
+        if (!c.hasSelection() && backwards && c.atBlockStart())
+            c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        else if (!c.hasSelection() && forwards && c.atBlockEnd())
+            c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        return refuseLongLine(c, {});
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || (text.front().isNull() || (text.front().category() == QChar::Other_Control && text != u"\t")))
+        return false;
+    return refuseLongLine(c, text);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "documents/linefile.h"
+#include "editor/documentcopy.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QMimeData;
 
 // The document editor (Text1). Its text is its blocks joined by CR LF; a
 // lone LF read from a file stays inside its line as U+2028. It keeps the
@@ -51,13 +54,16 @@ public:
     // saved: false, with the reason (when asked for): its line, place and
     // character, or that it would read back as another text.
     bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const;
-    // The lines and their kept bytes, taken quickly on the GUI thread (the
-    // text document lives there) so that the encoding, the slow part, can
-    // run on another thread with encode().
+    // The lines and their kept bytes, taken on the GUI thread (the text
+    // document lives there) in time that does not grow with the document:
+    // the editor keeps a copy that each edit brings up to date for the lines
+    // it changed. The encoding, the slow part, runs on another thread.
     struct Snapshot {
-        QString text;             // the lines, each but the last ended by U+2029
-        QList<QByteArray> kept;   // each line's kept bytes, null where it has none
-        bool encode(QByteArray &out, LineFile::Problem *problem) const;
+        DocumentCopy lines;
+        // The bytes encodeDocument() gives.
+        bool encode(QByteArray &out, LineFile::Problem *problem) const { return lines.encode(out, problem); }
+        // The lines joined with CR LF.
+        QString text() const { return lines.text(); }
     };
     Snapshot snapshot() const;
     // A file given before the editor was shown that is not in the document yet.
@@ -92,6 +98,14 @@ public:
     // anything else (text, a remote address, a mix), which the editor refuses.
     static QStringList localFiles(const class QMimeData *data);
 
+    // No edit makes a line longer than a file may hold (the limit that
+    // opening a file keeps, LineFile::LongestLineBytes): the line, counted
+    // from 1, that replacing the selection with text would make too long.
+    std::optional<LineFile::LongLine> longLineAfter(const QTextCursor &selection, QStringView text) const;
+    // True, after telling why (refused()), when that edit must not be made.
+    bool refuseLongLine(const QTextCursor &selection, QStringView text);
+    void refuseLongLine(const LineFile::LongLine &line);
+
     // The bytes a line was read with, while its text is still theirs (the
     // save writes those); null otherwise.
     const QByteArray *keptBytes(const QTextBlock &block) const;
@@ -121,6 +135,8 @@ signals:
     // the text an input method is composing, which changes nothing until
     // committed (textChanged() is sent for that too).
     void documentChanged();
+    // An edit was refused; the message says why.
+    void refused(const QString &message);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -132,9 +148,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
+    void copyLines(qsizetype first, qsizetype oldLast, qsizetype newLast);
+    bool refusesKey(QKeyEvent *event);
     void updateBlock(const class QTextBlock &block);
     void replaceAll(const std::function<void(class QTextCursor &)> &insert,
                     const LineFile::Content *figures);
@@ -162,4 +181,5 @@ private:
     std::unique_ptr<Arrival> m_arrival;             // a large read file going in piece by piece
     bool m_sized = false;
     std::vector<Overpainter> m_overpainters;
+    DocumentCopy m_copy;  // what snapshot() gives
 };

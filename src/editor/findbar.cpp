@@ -261,6 +261,8 @@ void FindBar::replaceOne()
 {
     QTextCursor cursor = m_editor->textCursor();
     if (cursor.hasSelection() && pattern().matchesWhole(cursor.selectedText())) {
+        if (m_editor->refuseLongLine(cursor, replaceText->text()))
+            return;
         cursor.insertText(replaceText->text());
         m_editor->setTextCursor(cursor);
     }
@@ -282,6 +284,12 @@ qsizetype FindBar::replaceAll()
     const QList<LineMatch> matches =
         TextSearch::matchesBetween(what, linesOf(doc), positionOf(doc, start), positionOf(doc, end));
     const QString replacement = replaceText->text();
+    // A line the replacements would make longer than a file may hold:
+    // nothing is replaced.
+    if (const auto tooLong = TextSearch::lineTooLongAfterReplacing(matches, linesOf(doc), replacement)) {
+        m_editor->refuseLongLine(*tooLong);
+        return 0;
+    }
     if (!matches.isEmpty()) {
         // Back to front, so each match's place still holds when it is
         // replaced; one edit block, so one undo takes it all back. The lines

@@ -8,6 +8,7 @@ target_sources(brvn_ui PRIVATE editor/documentsave.h editor/documentsave.cpp)
 target_sources(brvn_ui PRIVATE editor/linechanges.h editor/linechanges.cpp
                                editor/problemmarks.h editor/problemmarks.cpp
                                editor/editorlines.h)
+target_sources(brvn_core PRIVATE editor/documentcopy.h editor/documentcopy.cpp)
 target_sources(brvn_core PRIVATE editor/textsearch.h editor/textsearch.cpp
                                  editor/gotoline.h editor/gotoline.cpp
                                  editor/editormenu.h editor/editormenu.cpp)

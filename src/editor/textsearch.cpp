@@ -1,5 +1,7 @@
 #include "textsearch.h"
 
+#include "platform/cp932.h"
+
 #include <algorithm>
 
 namespace TextSearch {
@@ -243,6 +245,39 @@ QList<LineMatch> matchesBetween(const Pattern &pattern, const Lines &lines, Posi
         }
     }
     return all;
+}
+
+}  // namespace TextSearch
+
+namespace TextSearch {
+
+std::optional<LineFile::LongLine> lineTooLongAfterReplacing(const QList<LineMatch> &matches, const Lines &lines,
+                                                            QStringView replacement)
+{
+    for (qsizetype i = 0; i < matches.size();) {
+        const qsizetype line = matches[i].line;
+        qsizetype end = i;
+        qsizetype grown = 0;
+        for (; end < matches.size() && matches[end].line == line; ++end)
+            grown += replacement.size() - matches[end].match.length;
+        const QString text = lines.at(line);
+        // A character takes at most two bytes: most lines are decided here.
+        if (2 * (text.size() + grown) > LineFile::LongestLineBytes) {
+            QString made;
+            qsizetype from = 0;
+            for (qsizetype m = i; m < end; ++m) {
+                made += QStringView(text).sliced(from, matches[m].match.start - from);
+                made += replacement;
+                from = matches[m].match.end();
+            }
+            made += QStringView(text).sliced(from);
+            const qsizetype bytes = Cp932::byteCount(made);
+            if (bytes > LineFile::LongestLineBytes)
+                return LineFile::LongLine{line + 1, bytes};
+        }
+        i = end;
+    }
+    return std::nullopt;
 }
 
 }  // namespace TextSearch

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/linefile.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -96,6 +98,12 @@ std::optional<Found> findPrevious(const Pattern &pattern, const Lines &lines, Po
 // Every match that lies wholly between from and to (to excluded), in order:
 // what "replace all" replaces there.
 QList<LineMatch> matchesBetween(const Pattern &pattern, const Lines &lines, Position from, Position to);
+
+// The first line (counted from 1) that replacing the matches (in order, as
+// matchesBetween() gives them) with replacement would make longer than a
+// file may hold, with its bytes in the code page.
+std::optional<LineFile::LongLine> lineTooLongAfterReplacing(const QList<LineMatch> &matches, const Lines &lines,
+                                                            QStringView replacement);
 
 }  // namespace TextSearch
 

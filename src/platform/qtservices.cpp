@@ -88,6 +88,8 @@ std::optional<QString> runFileDialog(const FileDialogRequest &request, QFileDial
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     if (!request.initialFolder.isEmpty())
         dialog.setDirectory(request.initialFolder);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
     // Wide enough for the Japanese columns in full.
     dialog.resize(760, 460);
     if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {

@@ -33,6 +33,7 @@ struct FileDialogRequest {
     QString filter;        // "description|pattern", as the program states it
     QString initialFolder;
     bool overwritePrompt = false;
+    QString fileName;      // put in the name box; empty: the box starts empty
 };
 
 class FileDialogs

@@ -3,20 +3,25 @@
 #include "documents/linefile.h"
 #include "documents/messages.h"
 #include "documents/settingsfile.h"
+#include "app/editortools.h"
 #include "editor/editortext.h"
+#include "editor/findbar.h"
 #include "platform/cp932.h"
 #include "support/scriptedservices.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QScreen>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +41,8 @@ private slots:
     void openFailuresKeepTheDocument();
     void lineTooLongIsRefused_data();
     void lineTooLongIsRefused();
+    void noEditMakesALineTooLong_data();
+    void noEditMakesALineTooLong();
     void unsavableCharacterRefusesTheSave();
     void failedSaveIsReported();
     void unchangedFileSavesByteForByte();
@@ -342,6 +349,86 @@ void tst_frmmain::lineTooLongIsRefused()
     QCOMPARE(panel(w, 2), u"変更なし"_s);
     if (how == u"dialog")
         QCOMPARE(w.session()->recentFiles().path(1), fits);
+}
+
+void tst_frmmain::noEditMakesALineTooLong_data()
+{
+    // The document, the caret (its first line's end, or the document's
+    // end), what is done, the text it brings, the document afterwards (empty:
+    // unchanged) and the line refused (0: none, the edit is made).
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("caretAtFirstLineEnd");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("refusedLine");
+    QTest::addColumn<qint64>("refusedBytes");
+    const qsizetype limit = LineFile::LongestLineBytes;
+    const QString top = u"edit=topic\r\n"_s;
+    QTest::newRow("paste") << top + QString(limit - 2, u'a') << false << u"paste"_s << u"abc\r\nshort"_s
+                           << QString() << 2 << qint64(limit + 1);
+    QTest::newRow("paste counted in bytes") << top + QString(limit - 1, u'a') << false << u"paste"_s << u"亜"_s
+                                            << QString() << 2 << qint64(limit + 1);
+    QTest::newRow("paste up to the limit") << top + QString(limit - 2, u'a') << false << u"paste"_s
+                                           << u"bc\r\nshort"_s << top + QString(limit - 2, u'a') + u"bc\r\nshort"_s
+                                           << 0 << qint64(0);
+    // A builder's delivery: typed keys, then the paste keystroke.
+    QTest::newRow("delivered with a typed prefix") << top << false << u"textin paste"_s << QString(limit - 6, u'b')
+                                                   << top + u"textin="_s << 2 << qint64(limit + 1);
+    QTest::newRow("replace all") << top + QString(limit - 3, u'a') + u"xx"_s << false << u"replace all"_s
+                                 << u"yy"_s << QString() << 2 << qint64(limit + 1);
+    QTest::newRow("typed key") << QString(limit, u'a') << false << u"type"_s << u"b"_s << QString() << 1
+                               << qint64(limit + 1);
+    QTest::newRow("delete joins two lines") << QString(limit / 2, u'a') + u"\r\n"_s + QString(limit / 2 + 1, u'b')
+                                            << true << u"delete"_s << QString() << QString() << 1
+                                            << qint64(limit + 1);
+}
+
+void tst_frmmain::noEditMakesALineTooLong()
+{
+    // The limit that opening a file keeps, kept by every edit: refused with
+    // the same words, and the document stays as it was.
+    QFETCH(QString, document);
+    QFETCH(bool, caretAtFirstLineEnd);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(int, refusedLine);
+    QFETCH(qint64, refusedBytes);
+    // Shown: the keystrokes that deliver a paste go to a visible editor only.
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    ScriptedServices &s = f.s;
+    frmMain &w = f.w;
+    setText(w, document);
+    QTextCursor caret(w.Text1->document());
+    caret.movePosition(caretAtFirstLineEnd ? QTextCursor::EndOfBlock : QTextCursor::End);
+    w.Text1->setTextCursor(caret);
+    if (how.endsWith(u"paste"_s)) {
+        QApplication::clipboard()->setText(text);
+        action(w, how == u"paste"_s ? u"mnuEditPaste"_s : u"mnuEdittextinPaste"_s)->trigger();
+    } else if (how == u"replace all"_s) {
+        FindBar *bar = w.editorTools()->findBar();
+        bar->openReplace();
+        bar->findText->setText(u"x"_s);
+        bar->replaceText->setText(text);
+        QCOMPARE(bar->replaceAll(), 0);
+    } else if (how == u"type"_s) {
+        QTest::keyClicks(w.Text1, text);
+    } else {
+        QTest::keyClick(w.Text1, Qt::Key_Delete);
+    }
+    QTest::qWait(50);  // the keystrokes and the message are queued
+    QCOMPARE(w.Text1->documentText(), after.isEmpty() ? document : after);
+    if (refusedLine == 0) {
+        QVERIFY(s.prompter.shown.isEmpty());
+        return;
+    }
+    QTRY_COMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].text, Messages::lineTooLong(refusedLine, refusedBytes));
+    QVERIFY(s.prompter.shown[0].text.endsWith(u"1 行が 1,048,576 バイトを超えるファイルは開けません。"_s));
+    QCOMPARE(s.prompter.shown[0].title, u"エラー"_s);
+    QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
 }
 
 void tst_frmmain::unsavableCharacterRefusesTheSave()

@@ -1,6 +1,7 @@
 #include "app/documentsession.h"
 #include "app/frmMain.h"
 #include "documents/documentfile.h"
+#include "documents/linefile.h"
 #include "documents/openlocks.h"
 #include "documents/recoveryjournal.h"
 #include "editor/editortext.h"
@@ -94,6 +95,8 @@ private slots:
     void cutSaveOffersTheEarlierContents();
     void fileOpenInAnotherCopy();
     void cutSaveOfferedAtStart();
+    void workNoDocumentHoldsIsSavedAsAFile_data();
+    void workNoDocumentHoldsIsSavedAsAFile();
 
 private:
     QTemporaryDir m_cache;
@@ -432,6 +435,77 @@ void tst_recovery::cutSaveOfferedAtStart()
         QCOMPARE(readBytes(path), QByteArray("good\r\n"));
         QVERIFY(DocumentFile::leftoverCopies().isEmpty());
     }
+}
+
+void tst_recovery::workNoDocumentHoldsIsSavedAsAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");  // the author chose a file for it
+    QTest::newRow("long line, told by the head") << u"head"_s << true;
+    QTest::newRow("long line found when read") << u"read"_s << true;
+    QTest::newRow("larger than any document, dialog cancelled") << u"huge"_s << false;
+}
+
+void tst_recovery::workNoDocumentHoldsIsSavedAsAFile()
+{
+    // A journal with a line no document may hold, or larger than any file
+    // that opens, is never put into the editor: named with its size, and
+    // offered to be saved as a file.
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    const QString doc = f.s.path(u"doc.exs"_s);
+    const qint64 lineBytes = LineFile::LongestLineBytes + 1;
+    const QByteArray content = "edit=topic\r\n" + QByteArray(lineBytes, 'a') + "\r\n";
+    RecoveryJournal::Entry e = entryFor(doc, content);
+    if (kind == u"head"_s)
+        e.longestLine = lineBytes;
+    QString journal = leaveJournal(f.s, e);
+    const qint64 huge = qint64(1) << 30;
+    if (kind == u"huge"_s) {
+        // A GiB that takes no room on the disk, behind a valid head.
+        QByteArray head = RecoveryJournal::serialize(entryFor(doc, {}));
+        head.replace("length=0", "length=" + QByteArray::number(huge));
+        QFile file(journal);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        QVERIFY(file.resize(head.size() + huge));
+    }
+    const QString target = f.s.path(u"kept.exs"_s);
+    if (saved)
+        f.s.fileDialogs.saveAnswers.enqueue(target);
+    f.s.prompter.choiceAnswers.enqueue(0);  // 復元
+    QVERIFY(!f.w.session()->offerRecovery());
+
+    const QString question = f.s.prompter.shown[0].text;
+    QVERIFY(question.startsWith(u"前回、保存されずに終了した編集内容があります。復元しますか？\r\n\r\n・doc.exs（"_s));
+    if (kind == u"read"_s) {
+        // Known only once it is read: refused with the words opening gives.
+        QVERIFY(!question.contains(u"開けません"_s));
+        QCOMPARE(f.s.prompter.shown.size(), 2);
+        QCOMPARE(f.s.prompter.shown[1].text,
+                 u"ファイル「%1」を開けませんでした。\r\n2 行目が長すぎます（1,048,577 バイト）。"
+                 u"1 行が 1,048,576 バイトを超えるファイルは開けません。"_s.arg(doc));
+    } else {
+        QVERIFY(question.contains(kind == u"huge"_s ? u"）（1,073,741,824バイト、大きすぎるため開けません）\r\n"_s
+                                                    : u"）（1,048,591バイト、長すぎる行があるため開けません）\r\n"_s));
+        QVERIFY(question.endsWith(u"\r\n\r\n開けない内容は、「復元」を選ぶと、ファイルとして別の場所に保存できます。"_s));
+        QCOMPARE(f.s.prompter.shown.size(), 1);
+    }
+    QCOMPARE(f.s.fileDialogs.saved.size(), 1);
+    QCOMPARE(f.s.fileDialogs.saved[0].title, u"Brisvane拡張ショートカットファイルの保存"_s);
+    QCOMPARE(f.s.fileDialogs.saved[0].fileName, u"doc.exs"_s);  // which work is being saved
+    // Nothing went into the editor.
+    QVERIFY(f.w.session()->filePass().isEmpty());
+    QVERIFY(!f.w.session()->isModified());
+    // Saved: the file holds the work and the journal is gone; cancelled:
+    // the journal waits for the next start.
+    QCOMPARE(QFile::exists(journal), !saved);
+    if (saved)
+        QCOMPARE(readBytes(target), content);
+    else
+        QVERIFY(!QFile::exists(target));
 }
 
 QTEST_MAIN(tst_recovery)

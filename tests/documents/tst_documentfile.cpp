@@ -257,6 +257,10 @@ void tst_documentfile::readFailures_data()
     // A pipe that nobody writes to would wait for ever.
     QTest::newRow("a pipe") << "pipe" << int(DocumentFile::ReadError::Unreadable)
                             << QStringLiteral("通常のファイルではありません");
+    // Judged by its size before a byte is read.
+    QTest::newRow("larger than a document may be") << "huge.exs" << int(DocumentFile::ReadError::TooLarge)
+                                                   << QStringLiteral("ファイルが大きすぎます（268,435,457バイト）。"
+                                                                     "268,435,456バイトを超えるファイルは開けません。");
 }
 
 void tst_documentfile::readFailures()
@@ -267,6 +271,9 @@ void tst_documentfile::readFailures()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
+    QFile huge(dir.filePath(QStringLiteral("huge.exs")));  // takes no room on the disk
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(LineFile::LargestFileBytes + 1));
+    huge.close();
     const DocumentFile::ReadResult r = DocumentFile::read(dir.filePath(name));
     QCOMPARE(int(r.error), error);
     QVERIFY2(r.reason.contains(reason), qPrintable(r.reason));

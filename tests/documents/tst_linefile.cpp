@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Writes what the editor would: every line (as read) followed by CR LF.
@@ -158,6 +160,23 @@ void tst_linefile::findsALineTooLongToOpen()
     }
     QVERIFY(!LineFile::firstLineLongerThan(QByteArray(LineFile::LongestLineBytes, 'a')));
     QCOMPARE(LineFile::firstLineLongerThan("a\r\n" + QByteArray(LineFile::LongestLineBytes + 1, 'a'))->line, 2);
+    QCOMPARE(LineFile::longestLine("ab\rabcd\nx\r\n\r\nabc"), 6);  // a lone LF stays in its line
+    QCOMPARE(LineFile::longestLine(QByteArrayView()), 0);
+
+    // A text, as the editor splits it, counted in the code page's bytes:
+    // every line end the editor knows, and a kanji taking two bytes.
+    const qsizetype half = LineFile::LongestLineBytes / 2;
+    for (const QString &end : {u"\r\n"_s, u"\r"_s, u"\n"_s, u"\u2029"_s}) {
+        const QString text = u"a"_s + end + QString(half, u'亜') + end + u"b"_s;
+        QVERIFY(!LineFile::firstLineLongerThan(QStringView(text)));
+        QCOMPARE(LineFile::longestLine(QStringView(text)), 2 * half);
+        const auto found = LineFile::firstLineLongerThan(QStringView(text + u"c"_s + end + QString(half, u'亜') + u"c"_s));
+        QVERIFY(found);
+        QCOMPARE(found->line, 4);
+        QCOMPARE(found->bytes, 2 * half + 1);
+    }
+    // U+2028 (a lone LF read from a file) stays inside its line.
+    QCOMPARE(LineFile::longestLine(QStringView(u"ab\u2028cd"_s)), 5);
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #include "documents/fileidentity.h"
+#include "documents/linefile.h"
 #include "documents/recoveryjournal.h"
 #include "platform/processes.h"
 #include "platform/utf8.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,7 @@ private slots:
     void roundTrips();
     void damagedJournalsAreNotTaken();
     void orphansAreJournalsOfEndedProcesses();
+    void journalsAreJudgedByTheirHeadAndSize();
     void processIdentity();
     void fileIdentity();
 };
@@ -66,6 +69,9 @@ void tst_recoveryjournal::roundTrips_data()
     QTest::newRow("text no save could write") << entry(u"/a.exs"_s, u"✓ ü\r\n"_s.toUtf8(), Encoding::Utf8);
     QTest::newRow("empty document") << entry({}, {});
     QTest::newRow("content that looks like a head") << entry({}, "\n\nlength=3\n\n");
+    Entry withLongest = entry({}, "abc\r\nd\r\n");
+    withLongest.longestLine = 3;
+    QTest::newRow("longest line in the head") << withLongest;
 }
 
 void tst_recoveryjournal::roundTrips()
@@ -102,8 +108,60 @@ void tst_recoveryjournal::orphansAreJournalsOfEndedProcesses()
     QCOMPARE(found.size(), 2);
     // Newest edit first.
     QCOMPARE(found[0].journalPath, RecoveryJournal::pathFor(folder, u"200-1"_s));
-    QCOMPARE(found[0].entry.content, QByteArray("b"));
+    // Judged by the head alone; the content is read when it is restored.
+    QCOMPARE(found[0].contentBytes, 1);
+    QCOMPARE(RecoveryJournal::read(found[0].journalPath)->content, QByteArray("b"));
     QCOMPARE(found[1].entry.documentPath, u"/old.exs"_s);
+}
+
+void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    // Files of a GiB that take no room on the disk: one behind a valid head,
+    // one of nothing but zeros, one whose head promises more than follows.
+    const qint64 huge = qint64(1) << 30;
+    const QByteArray head = "BRVN-RECOVERY 1\npath=%2Fbig.exs\nedited=2026-12-13T07:00:01.250Z\ncommand=0\n"
+                            "encoding=cp932\nlength="
+                            + QByteArray::number(huge) + "\n\n";
+    const auto sparse = [&](const QString &key, const QByteArray &start, qint64 size) {
+        QFile f(RecoveryJournal::pathFor(folder, key));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(start);
+        QVERIFY(f.resize(size));
+    };
+    sparse(u"1-1"_s, head, head.size() + huge);
+    sparse(u"2-1"_s, {}, huge);
+    sparse(u"3-1"_s, head, head.size() + huge - 1);
+    Entry longLine = entry(u"/long.exs"_s, "a\r\n" + QByteArray(LineFile::LongestLineBytes + 1, 'x') + "\r\n");
+    longLine.longestLine = LineFile::LongestLineBytes + 1;
+    write(RecoveryJournal::pathFor(folder, u"4-1"_s), RecoveryJournal::serialize(longLine));
+    write(RecoveryJournal::pathFor(folder, u"5-1"_s), RecoveryJournal::serialize(entry(u"/fits.exs"_s, "a\r\n")));
+
+    QList<RecoveryJournal::Found> found = RecoveryJournal::orphans(folder, [](QStringView) { return false; });
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.journalPath < b.journalPath; });
+    QCOMPARE(found.size(), 3);
+    QCOMPARE(found[0].entry.documentPath, u"/big.exs"_s);
+    QCOMPARE(found[0].contentBytes, huge);
+    QCOMPARE(found[0].contentStart, head.size());
+    QVERIFY(found[0].entry.content.isEmpty());
+    QVERIFY(found[0].tooLarge());
+    QVERIFY(!found[1].tooLarge());
+    QVERIFY(found[1].lineTooLong());
+    QVERIFY(!found[2].tooLarge() && !found[2].lineTooLong());
+
+    // Work saved elsewhere is the content alone, copied piece by piece.
+    const QString saved = dir.filePath(u"saved.exs"_s);
+    QString reason;
+    QVERIFY(RecoveryJournal::copyPart(found[1].journalPath, found[1].contentStart, found[1].contentBytes, saved,
+                                      &reason));
+    QFile back(saved);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), longLine.content);
+    // A copy that cannot be made says why and leaves the target alone.
+    QVERIFY(!RecoveryJournal::copyPart(dir.filePath(u"missing"_s), 0, 10, saved, &reason));
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(QFileInfo(saved).size(), longLine.content.size());
 }
 
 void tst_recoveryjournal::processIdentity()

@@ -197,6 +197,21 @@ QString describe(const QByteArray &file)
     return QString::fromLatin1(file.toHex(' '));
 }
 
+// The copy the recovery journal takes gives what a save gives: the same
+// bytes, or the same refusal, and the same text.
+bool journalCopyIsTheSave(const EditorText &editor)
+{
+    QByteArray saved, copied;
+    LineFile::Problem savedProblem, copiedProblem;
+    const EditorText::Snapshot copy = editor.snapshot();
+    const bool savedOk = editor.encodeDocument(saved, &savedProblem);
+    if (copy.encode(copied, &copiedProblem) != savedOk)
+        return false;
+    if (!savedOk)
+        return copiedProblem.line == savedProblem.line && copiedProblem.index == savedProblem.index;
+    return copied == saved && copy.text() == editor.documentText();
+}
+
 }  // namespace
 
 class tst_documentroundtrip : public QObject
@@ -206,6 +221,7 @@ private slots:
     void enterAtTheStartKeepsTheLineBelow();
     void typingNextToAStrayByteIsRefused();
     void randomFilesSurviveEveryEdit();
+    void journalCopyOfAWholeTextFollowsItsEdits();
     void fileReadBeforeShowWaitsForTheEditorsSize();
     void newContentStartsAtTheTop();
     void largeFileInPiecesReadsAndSavesTheSame();
@@ -279,6 +295,7 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
             const Outcome o = apply(editor, edit, line, typed);
             const QString where = QStringLiteral("seed %1, edit %2 at line %3: %4")
                                       .arg(seed).arg(int(edit)).arg(line).arg(describe(file));
+            QVERIFY2(journalCopyIsTheSave(editor), qPrintable(where));
             QByteArray saved;
             LineFile::Problem problem;
             if (editor.encodeDocument(saved, &problem)) {
@@ -304,6 +321,10 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
                 ++refused;
             }
             editor.document()->undo();
+            QVERIFY2(journalCopyIsTheSave(editor), qPrintable(where + QStringLiteral(" (after undo)")));
+            editor.document()->redo();
+            QVERIFY2(journalCopyIsTheSave(editor), qPrintable(where + QStringLiteral(" (after redo)")));
+            editor.document()->undo();
             QByteArray back;
             QVERIFY2(editor.encodeDocument(back, nullptr), qPrintable(where));
             QVERIFY2(back == unedited, qPrintable(where + QStringLiteral(" (after undo)")));
@@ -312,6 +333,32 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
     }
     qInfo("%d files, %d saves checked, %d refused", files, checked, refused);
     QVERIFY(checked > refused);
+}
+
+void tst_documentroundtrip::journalCopyOfAWholeTextFollowsItsEdits()
+{
+    // A text put in whole (a new document, a file read as UTF-8): its line
+    // ends as the document splits them, a lone LF kept inside its line, and
+    // a character no save could write.
+    EditorText editor;
+    editor.setDocumentText(QStringLiteral("edit=topic\r\nline\u2028with LF\r\n\r\n✓ text"));
+    QVERIFY(journalCopyIsTheSave(editor));
+    QCOMPARE(editor.snapshot().text(), editor.documentText());
+    QTextCursor c(editor.document()->findBlockByNumber(3));
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    c.insertText(QStringLiteral("nowpc\nnowpt"));  // replaces the unsavable line
+    QVERIFY(journalCopyIsTheSave(editor));
+    QByteArray out;
+    QVERIFY(editor.snapshot().encode(out, nullptr));
+    QCOMPARE(out, QByteArray("edit=topic\r\nline\nwith LF\r\n\r\nnowpc\r\nnowpt\r\n"));
+    // Many edits on lines far apart, and a taken copy that stays as it was.
+    const EditorText::Snapshot before = editor.snapshot();
+    for (int i = 0; i < 200; ++i) {
+        QTextCursor at(editor.document()->findBlockByNumber((i * 7) % editor.document()->blockCount()));
+        at.insertText(i % 3 == 0 ? QStringLiteral("a\nb") : QStringLiteral("x"));
+    }
+    QVERIFY(journalCopyIsTheSave(editor));
+    QCOMPARE(before.text(), QStringLiteral("edit=topic\r\nline\u2028with LF\r\n\r\nnowpc\r\nnowpt"));
 }
 
 void tst_documentroundtrip::fileReadBeforeShowWaitsForTheEditorsSize()

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "documents/linefile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// A copy of the document's lines that costs what was edited, not what the
+// document holds: the lines as they were put in (a read file's bytes, or a
+// whole text) are shared and never copied, and each edit replaces only the
+// lines it changed. A copy of the copy is a few pointers, so it can be taken
+// on the GUI thread at any moment and encoded on another thread, while the
+// editor goes on.
+//
+// A line taken from a read file and never edited is written as the bytes it
+// was read with: that is what a save writes for it (its kept bytes, or a
+// text that encodes back to exactly those bytes).
+class DocumentCopy
+{
+public:
+    struct Line {
+        QString text;
+        QByteArray kept;  // null when the line has none
+    };
+
+    // One empty line, as an empty editor holds.
+    DocumentCopy();
+
+    // A read file: its lines end as LineFile ends them; lineCount is the
+    // number LineFile found (0 for an empty file, which is one empty line).
+    void setBytes(const QByteArray &bytes, qsizetype lineCount);
+    // A whole text whose lines are separated by U+2029 (as the text
+    // document's raw text is), without kept bytes.
+    void setText(const QString &rawText);
+    // Lines [first, first + removed) become lines.
+    void replace(qsizetype first, qsizetype removed, QList<Line> lines);
+
+    qsizetype lineCount() const { return m_count; }
+
+    // The bytes a save writes: every line followed by CR LF. False with the
+    // problem (its line counted from 1) when a line cannot be saved.
+    bool encode(QByteArray &out, LineFile::Problem *problem) const;
+    // The lines joined with CR LF.
+    QString text() const;
+
+private:
+    struct Base;
+    struct Piece {
+        // Lines [from, to) of the base when lines is null, else of lines.
+        std::shared_ptr<const QList<Line>> lines;
+        qsizetype from = 0;
+        qsizetype to = 0;
+        qsizetype size() const { return to - from; }
+    };
+    template<typename Visit>
+    bool forEachLine(Visit &&visit) const;
+
+    std::shared_ptr<const Base> m_base;
+    std::vector<Piece> m_pieces;
+    qsizetype m_count = 0;
+};
