@@ -207,7 +207,7 @@ void tst_recovery::discardAndLater()
         frmMain w(s.services(), nullptr, QStringList{file});
         QCOMPARE(w.session()->filePass(), file);
         QVERIFY(!w.session()->isModified());
-        QVERIFY(s.prompter.shown[0].text.contains(u"・新規ドキュメント（"_s));
+        QVERIFY(s.prompter.shown[0].text.contains(u"・新規ショートカット（未保存）（"_s));
     }
     QVERIFY(QFile::exists(journal));
     // 破棄: gone, and not asked again.
