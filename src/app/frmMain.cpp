@@ -215,6 +215,7 @@ void frmMain::run(const Commands::Command &c, bool checked)
         break;
     }
     case Id::HelpWindowDefault: showDefaultPlacement(); break;
+    case Id::Count: break;
     }
 }
 
