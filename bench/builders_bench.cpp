@@ -1,7 +1,7 @@
 // What a builder window leaves behind when it closes. Each window is opened,
 // shown, painted and closed the given number of times after a warm-up, as
 // the author opens it and presses Esc; the growth of the process's resident
-// memory and of the style's pixmap cache is printed per opening. A window
+// memory is printed per opening. A window
 // that keeps nothing grows by a few bytes per opening at most (the
 // allocator's own noise).
 
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QPixmapCache>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -47,17 +46,12 @@ public:
     QString input(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-struct Figures {
-    qint64 residentKb;
-    int pixmapCacheKb;
-};
-
-Figures now()
+qint64 settledResidentKb()
 {
-    // Let deferred deletes and the malloc arena settle between measurements.
+    // Deferred deletes done before measuring.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    return {residentKb(), QPixmapCache::totalUsed()};
+    return residentKb();
 }
 
 void openAndClose(const std::function<std::unique_ptr<QDialog>()> &make, int times)
@@ -109,15 +103,14 @@ int main(int argc, char **argv)
         {"frmDialog", [&] { return std::make_unique<frmDialog>(&owner, editor, &prompter); }},
         {"frmFormat", [&] { return std::make_unique<frmFormat>(&owner, editor); }},
     };
-    std::printf("%-10s %12s %12s %16s %16s\n", "window", "RSS before", "RSS after", "bytes/opening", "pixmap cache");
+    std::printf("%-10s %12s %12s %16s\n", "window", "RSS before", "RSS after", "bytes/opening");
     for (const auto &w : windows) {
         openAndClose(w.make, first);
-        const Figures before = now();
+        const qint64 before = settledResidentKb();
         openAndClose(w.make, measured);
-        const Figures after = now();
-        std::printf("%-10s %9lld KB %9lld KB %16.0f %9d→%d KB\n", w.name, before.residentKb, after.residentKb,
-                    double(after.residentKb - before.residentKb) * 1024.0 / measured, before.pixmapCacheKb,
-                    after.pixmapCacheKb);
+        const qint64 after = settledResidentKb();
+        std::printf("%-10s %9lld KB %9lld KB %16.0f\n", w.name, before, after,
+                    double(after - before) * 1024.0 / measured);
         std::fflush(stdout);
     }
     return 0;
