@@ -67,6 +67,20 @@ Qt::Alignment qtAlignment(const QRadioButton *left, const QRadioButton *right)
     return left->isChecked() ? Qt::AlignLeft : right->isChecked() ? Qt::AlignRight : Qt::AlignHCenter;
 }
 
+// The classic grey of a greyed caption. A desktop theme's own greyed text
+// is about as light as this window's silver ground.
+const QColor GreyedText(0x80, 0x80, 0x80);
+
+// For a control that the page's rules grey: its caption stays readable on
+// the silver ground whatever palette the theme gives its kind of control.
+void keepGreyedCaptionReadable(QWidget *w)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, GreyedText);
+    w->setPalette(p);
+}
+
 int selectedSize(const QListWidget *sizes)
 {
     const QListWidgetItem *item = sizes->currentItem();
@@ -89,10 +103,8 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
     static const bool silverSet = [] {
         QPalette silver = QApplication::palette();
         silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-        // The style's greyed text is about as light as this ground: a
-        // disabled caption would vanish instead of showing greyed.
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            silver.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+            silver.setColor(QPalette::Disabled, role, GreyedText);
         // Whole as it stands, not a set of changes to resolve against
         // another palette: each widget then shares it instead of making a
         // copy of its own (which the cache would take for a new palette).
@@ -255,6 +267,8 @@ void frmtextin::buildPage2()
                       90, 1365, 1215, 225);
     Option8->setChecked(true);
 
+    for (QRadioButton *kind : {Option8, Option9, Option10})
+        keepGreyedCaptionReadable(kind);
     for (QRadioButton *position : {Option3, Option4, Option5, Option6, Option7}) {
         connect(position, &QRadioButton::toggled, this, [this, position](bool on) {
             if (!on)
@@ -325,6 +339,8 @@ void frmtextin::buildPage3()
             setStylesEnabled(false);
     });
     connectPreviewRules(page3Controls());
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame5, Check4, Check5, Check6})
+        keepGreyedCaptionReadable(w);
 }
 
 void frmtextin::buildPage4()

@@ -249,7 +249,8 @@ void tst_builderlook::greyedCaptionsStayReadable()
     for (const char *name : {"Check4", "Check5", "Check6"}) {
         auto *box = b->findChild<QCheckBox *>(QLatin1String(name));
         QVERIFY(!box->isEnabled());
-        const QImage shot = box->grab().toImage();
+        // The window's own picture, as the screen shows it.
+        const QImage shot = b->grab(QRect(box->mapTo(b, QPoint(0, 0)), box->size())).toImage();
         // The caption lies right of the box drawn for the check mark.
         int inked = 0;
         for (int y = 0; y < shot.height(); ++y)
