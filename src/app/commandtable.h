@@ -26,6 +26,7 @@ enum class Id {
     FileSelect,
     SettingFont, SettingSplash,
     HelpHelp, HelpVersion, HelpWindowDefault,
+    Count,  // no command: how many there are; stays last
 };
 
 enum class Kind {

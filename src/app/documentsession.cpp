@@ -105,10 +105,12 @@ std::optional<QString> utf8Reading(const QByteArray &bytes, Prompter &prompter)
 {
     if (!Utf8Document::worthOffering(bytes))
         return std::nullopt;
+    const auto readings = Utf8Document::firstDifference(bytes);
+    const QString text = readings ? Messages::utf8Question(readings->line, readings->asUtf8, readings->asCodePage)
+                                  : Messages::Utf8Question;
     const auto answer = [&] {
         const AuthorsTurn question;
-        return prompter.message(Messages::Utf8Question, Messages::Utf8Title, Prompter::Icon::Question,
-                                Prompter::Buttons::YesNo);
+        return prompter.message(text, Messages::Utf8Title, Prompter::Icon::Question, Prompter::Buttons::YesNo);
     }();
     if (answer != Prompter::Answer::Yes)
         return std::nullopt;

@@ -56,6 +56,7 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
     addToolBar(Qt::TopToolBarArea, Toolbar1);
 
     Text1 = new EditorText(this);
+    Text1->setAccessibleName(QStringLiteral("エディタ"));
     setEditorFont(designFont(11.25));
     Text1->setDocumentText(Vocabulary::StartText);
     m_tools = std::make_unique<EditorTools>(this, Text1, m_services);
@@ -227,6 +228,7 @@ void frmMain::run(const Commands::Command &c, bool checked)
         break;
     }
     case Id::HelpWindowDefault: showDefaultPlacement(); break;
+    case Id::Count: break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -114,7 +115,12 @@ void frmSplash::onLoad()
     repaint();
     QCoreApplication::processEvents();
 
+    // A question asked while the main window loads (recovered work, a
+    // UTF-8 file, a file open elsewhere) is not to be read under the
+    // splash: the splash steps aside while one is up.
+    qApp->installEventFilter(this);
     auto *window = new frmMain(m_services, nullptr, m_commandLine);
+    qApp->removeEventFilter(this);
     if (const auto settings = SettingsStore(m_services.dataDir).readSettings())
         window->applySettings(*settings);
     else
@@ -124,6 +130,20 @@ void frmSplash::onLoad()
     window->show();
     emit mainWindowShown(window);
     close();
+}
+
+bool frmSplash::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QMessageBox *>(watched)
+        && m_showSplash) {
+        if (event->type() == QEvent::Show) {
+            if (m_questionsUp++ == 0)
+                hide();
+        } else if (m_questionsUp > 0 && --m_questionsUp == 0) {
+            show();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmSplash::paintEvent(QPaintEvent *)

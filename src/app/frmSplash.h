@@ -43,6 +43,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onLoad();
@@ -54,6 +55,7 @@ private:
     int m_barWidth = 105;
     int m_ticks = 0;
     bool m_showSplash = true;
+    int m_questionsUp = 0;  // message boxes shown during the loading step
     std::optional<QStringList> m_commandLine;
 
 public:

@@ -52,6 +52,8 @@ MainToolbar::MainToolbar(QWidget *parent)
         b->setIcon(picture(command->picture));
         b->setIconSize(PictureSize);
         b->setToolTip(command->toolTip);
+        // A picture alone: a screen reader says what the tip says.
+        b->setAccessibleName(command->toolTip);
         b->setFocusPolicy(Qt::NoFocus);
         b->setMouseTracking(true);
         b->installEventFilter(this);
@@ -91,8 +93,10 @@ void MainToolbar::setSlotsVisible(const QList<bool> &visible)
 
 void MainToolbar::setSaveButtonTip(const QString &tip)
 {
-    if (QToolButton *save = button(Commands::buttonNumber(Commands::Id::FileSave)))
+    if (QToolButton *save = button(Commands::buttonNumber(Commands::Id::FileSave))) {
         save->setToolTip(tip);
+        save->setAccessibleName(tip);
+    }
 }
 
 void MainToolbar::buttonMenuClick(int entry)

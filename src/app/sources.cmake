@@ -11,7 +11,7 @@ target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp
                        app/documentjournal.h app/documentjournal.cpp)
 target_sources(brvn_ui PRIVATE app/frmSplash.h app/frmSplash.cpp)
 target_sources(brvn_ui PRIVATE app/maintoolbar.h app/maintoolbar.cpp)
-file(GLOB toolbar_pictures RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/icons/*.svg)
+file(GLOB toolbar_pictures CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/icons/*.svg)
 list(TRANSFORM toolbar_pictures PREPEND app/)
 qt_add_resources(brvn_ui brvn_toolbar_pictures PREFIX /icons BASE app/icons FILES ${toolbar_pictures})
 target_sources(brvn_ui PRIVATE app/mainmenubar.h app/mainmenubar.cpp)

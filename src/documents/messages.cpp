@@ -46,7 +46,7 @@ QString listed(const QStringList &entries, int most)
     for (const QString &entry : entries.mid(0, most))
         lines << QStringLiteral("・") + entry;
     if (entries.size() > most)
-        lines << QStringLiteral("ほか %1 件").arg(entries.size() - most);
+        lines << QStringLiteral("ほか%1件").arg(entries.size() - most);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -60,25 +60,24 @@ QString unsavableCharacter(char32_t ch, qsizetype line)
 {
     const QString shown = QString::fromUcs4(&ch, 1);
     const QString code = QStringLiteral("U+%1").arg(uint(ch), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("%1 行目の文字「%2」(%3) はこのファイルの文字コード (Shift_JIS) で"
-                          "保存できないため、保存を中止しました。\r\n"
-                          "この文字を別の文字に置き換えてから保存してください。")
+    return QStringLiteral("%1行目の文字「%2」（%3）はシフトJISで保存できないため、保存を中止しました。\r\n"
+                          "この文字を別の文字に置き換えてから保存して下さい。")
         .arg(QString::number(line), shown, code);
 }
 
 QString readsBackDifferently(qsizetype line, qsizetype column)
 {
-    return QStringLiteral("%1 行目の %2 文字目からの内容は、このファイルの文字コード (Shift_JIS) で"
-                          "保存すると別の文字として読み込まれるため、保存を中止しました。\r\n"
+    return QStringLiteral("%1行目の%2文字目からの内容は、シフトJISで保存すると別の文字として"
+                          "読み込まれるため、保存を中止しました。\r\n"
                           "この行にある読み込めなかったバイトや私用領域の文字を削除するか、"
-                          "行を元に戻してから保存してください。")
+                          "行を元に戻してから保存して下さい。")
         .arg(QString::number(line), QString::number(column));
 }
 
 QString lineTooLong(qsizetype line, qsizetype bytes)
 {
     const QLocale figures(QLocale::Japanese, QLocale::Japan);
-    return QStringLiteral("%1 行目が長すぎます（%2 バイト）。1 行が %3 バイトを超えるファイルは開けません。")
+    return QStringLiteral("%1行目が長すぎます（%2バイト）。1行が%3バイトを超えるファイルは開けません。")
         .arg(QString::number(line), figures.toString(qint64(bytes)),
              figures.toString(qint64(LineFile::LongestLineBytes)));
 }
@@ -96,6 +95,14 @@ QString fileTooLarge(qint64 bytes)
     const QLocale figures(QLocale::Japanese, QLocale::Japan);
     return QStringLiteral("ファイルが大きすぎます（%1バイト）。%2バイトを超えるファイルは開けません。")
         .arg(figures.toString(bytes), figures.toString(LineFile::LargestFileBytes));
+}
+
+QString utf8Question(qsizetype line, const QString &asUtf8, const QString &asCodePage)
+{
+    return Utf8Question
+           + QStringLiteral("\r\n\r\n%1行目の読み方：\r\n・UTF-8として：%2\r\n・シフトJISとして：%3\r\n\r\n"
+                            "（「いいえ」を選ぶと、シフトJISとして読み込みます。）")
+                 .arg(QString::number(line), asUtf8, asCodePage);
 }
 
 QString recoveryQuestion(const QStringList &entries)

@@ -53,7 +53,7 @@ inline constexpr int PathColumns = 80;
 QString shortPath(const QString &path, int maxColumns = PathColumns);
 
 // Entries of a message, one per line behind "・": at most `most` of them,
-// then 「ほか N 件」 for the rest.
+// then 「ほかN件」 for the rest.
 inline constexpr int MostListed = 10;
 QString listed(const QStringList &entries, int most = MostListed);
 
@@ -69,10 +69,12 @@ inline QString openFailed(const QString &path, const QString &reason)
 }
 
 // A file that looks written by another editor, in UTF-8: read it as such,
-// to be saved in the code page?
+// to be saved in the code page? With the first line that the two readings
+// give differently, when there is one.
 inline const QString Utf8Question =
     QStringLiteral("このファイルはUTF-8で書かれているようです。UTF-8として読み込み、"
-                   "保存するときにシフトJIS(CP932)に変換しますか？");
+                   "保存するときにシフトJISに変換しますか？");
+QString utf8Question(qsizetype line, const QString &asUtf8, const QString &asCodePage);
 inline const QString Utf8Title = QStringLiteral("文字コードの確認");
 // The reason a file is not opened: a line longer than the editor can show.
 QString lineTooLong(qsizetype line, qsizetype bytes);
@@ -84,13 +86,14 @@ QString unsavableCharacter(char32_t ch, qsizetype line);
 QString readsBackDifferently(qsizetype line, qsizetype column);
 
 // Work kept in recovery journals, offered at the next start: one line per
-// journal (the file's name or "新規ドキュメント", and when it was last edited).
+// journal (the file's name or the new shortcut's name, and when it was last
+// edited).
 inline const QString RecoveryTitle = QStringLiteral("編集内容の復元");
 QString recoveryQuestion(const QStringList &entries);
 inline const QString RecoveryRestore = QStringLiteral("復元");
 inline const QString RecoveryDiscard = QStringLiteral("破棄");
 inline const QString RecoveryLater = QStringLiteral("後で");
-inline const QString NewDocumentName = QStringLiteral("新規ドキュメント");
+inline const QString NewDocumentName = QStringLiteral("新規ショートカット（未保存）");
 // Work too large for a document, or holding a line longer than a document
 // may hold: named with its size, and offered to be saved as a file instead.
 QString unopenableNote(qint64 bytes, bool lineTooLong);

@@ -87,11 +87,10 @@ std::optional<QString> SettingsStore::readUserName() const
 
 bool SettingsStore::writeUserName(const QString &stripText) const
 {
-    // The file already names this person: it stays as it is, whatever else
-    // it holds or however its bytes were written.
-    if (readUserName() == stripText)
-        return true;
-    // A name that would come back as another name is not written at all.
+    // Written anew at every closing, also when the name was only read: the
+    // file then holds the one quoted line and nothing else. A name that would
+    // come back as another name is not written at all, so a file whose bytes
+    // do not read back as they were shown stays as it is.
     const QByteArray bytes = UserName::serialize(stripText);
     if (UserName::parse(bytes) != stripText) {
         qWarning("UserName.ini was not written: the name would not read back the same");

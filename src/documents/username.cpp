@@ -37,7 +37,7 @@ QString refusal(const QString &name)
             return QStringLiteral("名前に改行や制御文字は使えません。");
     QByteArray bytes;
     if (!Cp932::encodeAppend(name, bytes) || Cp932::decode(bytes) != name)
-        return QStringLiteral("名前にこの文字コード (Shift_JIS) で保存できない文字が含まれています。");
+        return QStringLiteral("名前にシフトJISで保存できない文字が含まれています。");
     return QString();
 }
 

@@ -62,33 +62,33 @@ int positionOf(const QTextDocument *doc, const Position &at)
 FindBar::FindBar(EditorText *editor, QWidget *parent) : QWidget(parent), m_editor(editor)
 {
     setObjectName(QStringLiteral("FindBar"));
-    auto *findLabel = new QLabel(QStringLiteral("検索:"), this);
+    auto *findLabel = new QLabel(QStringLiteral("検索："), this);
     findText = new QLineEdit(this);
     findText->setObjectName(QStringLiteral("findText"));
     findLabel->setBuddy(findText);
     previousButton = new QPushButton(QStringLiteral("前を検索"), this);
     previousButton->setObjectName(QStringLiteral("findPrevious"));
-    previousButton->setToolTip(QStringLiteral("前を検索 (Shift+F3, Shift+Enter)"));
+    previousButton->setToolTip(QStringLiteral("前を検索（Shift+F3、Shift+Enter）"));
     nextButton = new QPushButton(QStringLiteral("次を検索"), this);
     nextButton->setObjectName(QStringLiteral("findNext"));
-    nextButton->setToolTip(QStringLiteral("次を検索 (F3, Enter)"));
+    nextButton->setToolTip(QStringLiteral("次を検索（F3、Enter）"));
     closeButton = new QPushButton(QStringLiteral("×"), this);
     closeButton->setObjectName(QStringLiteral("findClose"));
-    closeButton->setToolTip(QStringLiteral("閉じる (Esc)"));
+    closeButton->setToolTip(QStringLiteral("閉じる（Esc）"));
     closeButton->setFlat(true);
     closeButton->setFixedWidth(closeButton->sizeHint().height());
 
-    auto *replaceLabel = new QLabel(QStringLiteral("置換後:"), this);
+    auto *replaceLabel = new QLabel(QStringLiteral("置換後："), this);
     replaceText = new QLineEdit(this);
     replaceText->setObjectName(QStringLiteral("replaceText"));
     replaceLabel->setBuddy(replaceText);
     replaceButton = new QPushButton(QStringLiteral("置換"), this);
     replaceButton->setObjectName(QStringLiteral("replaceOne"));
-    replaceButton->setToolTip(QStringLiteral("選択中の一致を置換して次を検索 (Enter)"));
+    replaceButton->setToolTip(QStringLiteral("選択中の一致を置換して次を検索（Enter）"));
     replaceAllButton = new QPushButton(QStringLiteral("すべて置換(&A)"), this);
     replaceAllButton->setObjectName(QStringLiteral("replaceAll"));
-    replaceAllButton->setToolTip(QStringLiteral("文書のすべての一致を置換します。"
-                                                "一致より広い範囲を選択しているときはその中だけ"));
+    replaceAllButton->setToolTip(QStringLiteral("すべての一致を置換します。"
+                                                "一致より広い範囲を選択しているときは、その範囲の中だけを置換します"));
 
     matchCase = new QCheckBox(QStringLiteral("大文字と小文字を区別(&C)"), this);
     matchCase->setObjectName(QStringLiteral("matchCase"));
@@ -140,6 +140,16 @@ FindBar::FindBar(EditorText *editor, QWidget *parent) : QWidget(parent), m_edito
     m_countSlice->setSingleShot(true);
     m_countSlice->setInterval(0);
     connect(m_countSlice, &QTimer::timeout, this, &FindBar::countSome);
+    // A selection being dragged changes many times a second: its count
+    // waits until it rests.
+    m_selectionCount = new QTimer(this);
+    m_selectionCount->setSingleShot(true);
+    m_selectionCount->setInterval(RecountDelayMs);
+    connect(m_selectionCount, &QTimer::timeout, this, &FindBar::showCount);
+    connect(m_editor, &QPlainTextEdit::selectionChanged, this, [this] {
+        if (isVisible() && m_documentCount)
+            m_selectionCount->start();
+    });
 
     connect(findText, &QLineEdit::textChanged, this, [this] {
         noteLabel->clear();
@@ -213,6 +223,7 @@ void FindBar::close()
 {
     m_recount->stop();
     m_countSlice->stop();
+    m_selectionCount->stop();
     m_counting.reset();
     hide();
     m_editor->setFocus(Qt::OtherFocusReason);
@@ -275,12 +286,10 @@ qsizetype FindBar::replaceAll()
     if (what.isEmpty())
         return 0;
     QTextDocument *doc = m_editor->document();
-    const QTextCursor selection = m_editor->textCursor();
-    // After "find next" the selection is the current match: replacing all
-    // then means the whole document.
-    const bool inSelection = selection.hasSelection() && !what.matchesWhole(selection.selectedText());
-    const int start = inSelection ? selection.selectionStart() : 0;
-    const int end = inSelection ? selection.selectionEnd() : doc->characterCount() - 1;
+    const auto range = selectedRange(what);
+    const bool inSelection = range.has_value();
+    const int start = inSelection ? range->start : 0;
+    const int end = inSelection ? range->end : doc->characterCount() - 1;
     const QList<LineMatch> matches =
         TextSearch::matchesBetween(what, linesOf(doc), positionOf(doc, start), positionOf(doc, end));
     const QString replacement = replaceText->text();
@@ -319,11 +328,23 @@ qsizetype FindBar::replaceAll()
     return matches.size();
 }
 
+std::optional<FindBar::Range> FindBar::selectedRange(const TextSearch::Pattern &what) const
+{
+    const QTextCursor selection = m_editor->textCursor();
+    // After "find next" the selection is the current match: replacing all
+    // then means the whole document.
+    if (!selection.hasSelection() || what.matchesWhole(selection.selectedText()))
+        return std::nullopt;
+    return Range{selection.selectionStart(), selection.selectionEnd()};
+}
+
 void FindBar::recount()
 {
     m_recount->stop();
     m_countSlice->stop();
+    m_selectionCount->stop();
     m_counting.reset();
+    m_documentCount.reset();
     TextSearch::Pattern what = pattern();
     if (what.isEmpty()) {
         countLabel->clear();
@@ -348,8 +369,28 @@ void FindBar::countSome()
             return;
         }
     }
-    countLabel->setText(TextSearch::countText(c.found));
+    m_documentCount = c.found;
     m_counting.reset();
+    showCount();
+}
+
+// The document's count, and while the replace row is shown with a selection
+// that "replace all" would work in, the matches within it: what replacing
+// all would touch.
+void FindBar::showCount()
+{
+    m_selectionCount->stop();
+    if (!m_documentCount)
+        return;
+    const TextSearch::Pattern what = pattern();
+    std::optional<qsizetype> inSelection;
+    if (const auto range = replaceShown() ? selectedRange(what) : std::nullopt) {
+        const QTextDocument *doc = m_editor->document();
+        inSelection = TextSearch::matchesBetween(what, linesOf(doc), positionOf(doc, range->start),
+                                                 positionOf(doc, range->end))
+                          .size();
+    }
+    countLabel->setText(TextSearch::countText(*m_documentCount, inSelection));
 }
 
 void FindBar::keyPressEvent(QKeyEvent *event)

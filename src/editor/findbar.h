@@ -54,7 +54,7 @@ public:
     QPushButton *replaceButton = nullptr;
     QPushButton *replaceAllButton = nullptr;
     QPushButton *closeButton = nullptr;
-    QLabel *countLabel = nullptr;  // the matches in the document
+    QLabel *countLabel = nullptr;  // the matches in the document (and in the selection)
     QLabel *noteLabel = nullptr;   // what the last step did
 
 protected:
@@ -67,10 +67,20 @@ private:
     void showFound(const std::optional<TextSearch::Found> &found, const QString &wrapNote);
     void recount();
     void countSome();
+    void showCount();
+    // The range "replace all" works in: a selection that is more than the
+    // current match, or none (the whole document).
+    struct Range {
+        int start = 0;
+        int end = 0;
+    };
+    std::optional<Range> selectedRange(const TextSearch::Pattern &what) const;
 
     EditorText *m_editor;
     QTimer *m_recount;
     QTimer *m_countSlice;
+    QTimer *m_selectionCount;
+    std::optional<qsizetype> m_documentCount;  // the last count of the whole document
     struct Counting {
         TextSearch::Pattern pattern;
         TextSearch::Lines lines;

@@ -9,11 +9,11 @@ namespace GoToLine {
 inline const QString Title = QStringLiteral("指定行へ移動");
 inline QString prompt(qsizetype lastLine)
 {
-    return QStringLiteral("行番号 (1 - %1):").arg(lastLine);
+    return QStringLiteral("行番号（1～%1）：").arg(lastLine);
 }
 inline QString refused(qsizetype lastLine)
 {
-    return QStringLiteral("1 から %1 までの行番号を入力してください。").arg(lastLine);
+    return QStringLiteral("1から%1までの行番号を入力して下さい。").arg(lastLine);
 }
 
 // The line typed, counted from 1: decimal digits alone, half-width or

@@ -113,13 +113,18 @@ namespace TextSearch {
 inline const QString WrappedToStart = QStringLiteral("先頭から検索しました");
 inline const QString WrappedToEnd = QStringLiteral("末尾から検索しました");
 inline const QString NotFound = QStringLiteral("見つかりませんでした");
-inline QString countText(qsizetype matches)
+// The matches of the document and, while a selection is the place that
+// "replace all" works in, those within it.
+inline QString countText(qsizetype matches, std::optional<qsizetype> inSelection = std::nullopt)
 {
-    return QStringLiteral("一致：%1 件").arg(matches);
+    QString text = QStringLiteral("一致：%1件").arg(matches);
+    if (inSelection)
+        text += QStringLiteral("（選択範囲：%1件）").arg(*inSelection);
+    return text;
 }
 inline QString replacedText(qsizetype replaced, bool inSelection)
 {
-    return (inSelection ? QStringLiteral("選択範囲で %1 件置換しました") : QStringLiteral("%1 件置換しました"))
+    return (inSelection ? QStringLiteral("選択範囲で%1件置換しました") : QStringLiteral("%1件置換しました"))
         .arg(replaced);
 }
 

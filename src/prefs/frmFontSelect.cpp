@@ -35,6 +35,8 @@ frmFontSelect::frmFontSelect(QWidget *owner, const QFont &editorFont, Prompter *
     Combo1 = placed(new QComboBox(this), QStringLiteral("Combo1"), 60, 45, 2310, 300,
                     QStringLiteral("コンピューターにインストールされているフォントのリストです"));
     Combo1->setEditable(true);
+    // The box typed into inside the list names itself as the list does.
+    Combo1->lineEdit()->setAccessibleName(Combo1->accessibleName());
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     List1 = placed(new QListWidget(this), QStringLiteral("List1"), 60, 345, 2310, 1500,
                    QStringLiteral("フォントサイズを選択します（場合によっては変更できないフォントもあります）"));

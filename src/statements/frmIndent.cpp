@@ -31,6 +31,7 @@ frmIndent::frmIndent(QWidget *owner, EditorText *editor)
                               Textin::ScrollSmallStep, Textin::ScrollLargeStep),
                      QStringLiteral("HScroll1"));
     placeTwips(HScroll1, 90, 90, 3240, 270);
+    HScroll1->setAccessibleName(QStringLiteral("インデント幅"));
 
     Label1 = named(new QLabel(Textin::indentCaption(Textin::IndentDefault), this), QStringLiteral("Label1"),
                    QStringLiteral("どのくらいインデントするかをtwip単位で表わします"));

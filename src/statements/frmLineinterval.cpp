@@ -22,6 +22,7 @@ frmLineinterval::frmLineinterval(QWidget *owner, EditorText *editor)
                               Textin::LineSpacingDefault, Textin::ScrollSmallStep, Textin::ScrollLargeStep),
                      QStringLiteral("HScroll1"));
     placeTwips(HScroll1, 180, 90, 3240, 270);
+    HScroll1->setAccessibleName(QStringLiteral("行間隔"));
 
     Label1 = named(new QLabel(Textin::lineSpacingCaption(Textin::LineSpacingDefault), this),
                    QStringLiteral("Label1"), QStringLiteral("どのくらい行間隔を空けるかの数値を表わしています"));

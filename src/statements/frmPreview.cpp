@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
 #include <QScreen>
@@ -120,6 +121,7 @@ frmPreview::frmPreview(QWidget *owner, EditorText *editor)
 
     List1 = new QListView(this);
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("textin関数のプレビュー"));
     List1->setModel(&m_model);
     List1->setItemDelegate(new EntryDelegate(List1));
     List1->setUniformItemSizes(false);
@@ -138,6 +140,29 @@ frmPreview::frmPreview(QWidget *owner, EditorText *editor)
 
     connect(m_changes, &LineChanges::linesReplaced, this, &frmPreview::linesReplaced);
     connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &frmPreview::followCaret);
+    connect(List1, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { goToRow(index.row()); });
+}
+
+void frmPreview::goToRow(int row)
+{
+    if (row < 0 || row >= m_model.rowCount())
+        return;
+    const int line = m_model.index(row).data(TextinPreviewModel::FirstLineRole).toInt();
+    QTextCursor cursor(m_editor->document()->findBlockByNumber(line));
+    m_editor->setTextCursor(cursor);
+    m_editor->centerCursor();
+    m_editor->window()->activateWindow();
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPreview::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: goToRow(currentRow()); return;
+    case Qt::Key_Escape: close(); return;
+    default: QWidget::keyPressEvent(event);
+    }
 }
 
 void frmPreview::showBeside()

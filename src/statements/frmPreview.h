@@ -30,8 +30,13 @@ public:
 
     QListView *List1 = nullptr;
 
+    // Puts the editor's caret at the start of the row's statement and gives
+    // the editor the keyboard (a click on the row, or Enter).
+    void goToRow(int row);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void followCaret();

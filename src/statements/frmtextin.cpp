@@ -6,6 +6,7 @@
 #include "statements/palettewidgets.h"
 #include "statements/textincompose.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -66,6 +67,20 @@ Qt::Alignment qtAlignment(const QRadioButton *left, const QRadioButton *right)
     return left->isChecked() ? Qt::AlignLeft : right->isChecked() ? Qt::AlignRight : Qt::AlignHCenter;
 }
 
+// The classic grey of a greyed caption. A desktop theme's own greyed text
+// is about as light as this window's silver ground.
+const QColor GreyedText(0x80, 0x80, 0x80);
+
+// For a control that the page's rules grey: its caption stays readable on
+// the silver ground whatever palette the theme gives its kind of control.
+void keepGreyedCaptionReadable(QWidget *w)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, GreyedText);
+    w->setPalette(p);
+}
+
 int selectedSize(const QListWidget *sizes)
 {
     const QListWidgetItem *item = sizes->currentItem();
@@ -81,9 +96,23 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
     setWindowTitle(QStringLiteral("textin関数ダイアログボックス"));
     setModal(true);
     DialogParts::comeBackWhenMinimised(this);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(silver);
+    // The silver ground is this window class's own palette, set once: the
+    // style keeps what it has drawn in a cache keyed by the palette it drew
+    // with, and a palette set on each new window would leave another set of
+    // pictures in that cache at every opening.
+    static const bool silverSet = [] {
+        QPalette silver = QApplication::palette();
+        silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            silver.setColor(QPalette::Disabled, role, GreyedText);
+        // Whole as it stands, not a set of changes to resolve against
+        // another palette: each widget then shares it instead of making a
+        // copy of its own (which the cache would take for a new palette).
+        silver.setResolveMask(0);
+        QApplication::setPalette(silver, "frmtextin");
+        return true;
+    }();
+    Q_UNUSED(silverSet);
     setAutoFillBackground(true);
 
     Label1 = placed(
@@ -238,6 +267,8 @@ void frmtextin::buildPage2()
                       90, 1365, 1215, 225);
     Option8->setChecked(true);
 
+    for (QRadioButton *kind : {Option8, Option9, Option10})
+        keepGreyedCaptionReadable(kind);
     for (QRadioButton *position : {Option3, Option4, Option5, Option6, Option7}) {
         connect(position, &QRadioButton::toggled, this, [this, position](bool on) {
             if (!on)
@@ -308,6 +339,8 @@ void frmtextin::buildPage3()
             setStylesEnabled(false);
     });
     connectPreviewRules(page3Controls());
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame5, Check4, Check5, Check6})
+        keepGreyedCaptionReadable(w);
 }
 
 void frmtextin::buildPage4()
@@ -366,18 +399,20 @@ void frmtextin::makeRoomForText()
         frame->resize(frame->width() + more, frame->height());
     }
 
-    // What each control along the pages' right edge needs, as the width the
-    // page must grow by for it while it keeps its margin to the page's edge.
+    // Only the two font lists need more room than the pages give them, so
+    // that the longest name shows whole; they take it, page 1's list with
+    // the frame around it, and the pages grow by what the wider of them
+    // needs. Every other control keeps its place and width.
     const int pageWidth = pages->width();
-    int grow = 0;
-    auto needs = [&](const QWidget *w, int width) {
-        const int margin = std::max(0, pageWidth - w->x() - w->width());
-        grow = std::max(grow, w->x() + width + margin - pageWidth);
-    };
-    needs(Frame4, Frame4->width() + widthForEntries(List2) - List2->width());
-    needs(List3, widthForEntries(List3));
+    const int frame4Margin = std::max(0, pageWidth - Frame4->geometry().right() - 1);
+    const int list2More = std::max(0, widthForEntries(List2) - List2->width());
+    List2->resize(List2->width() + list2More, List2->height());
+    Frame4->resize(Frame4->width() + list2More, Frame4->height());
+    List3->resize(std::max(List3->width(), widthForEntries(List3)), List3->height());
+    int grow = std::max({0, Frame4->geometry().right() + 1 + frame4Margin - pageWidth,
+                         List3->geometry().right() + 1 - pageWidth});
     // "右" is placed beside "左", touching it; with these fonts "左"
-    // reaches under "右", which moves right.
+    // reaches under "右", which moves right, within its frame where it can.
     for (auto [frame, left, right, centre] : {std::tuple{Frame9, Option17, Option18, Option19},
                                               std::tuple{Frame10, Option22, Option21, Option20}}) {
         for (QRadioButton *option : {left, right, centre})
@@ -385,16 +420,11 @@ void frmtextin::makeRoomForText()
         if (left->geometry().right() + Gap >= right->x())
             right->move(left->geometry().right() + 1 + Gap, right->y());
         const int contents = std::max(right->geometry().right(), centre->geometry().right()) + 1;
-        needs(frame, std::max(frame->width(), contents + FrameMargin));
+        if (contents + FrameMargin > frame->width())
+            frame->resize(contents + FrameMargin, frame->height());
+        grow = std::max(grow, frame->geometry().right() + 1 - pageWidth);
     }
 
-    // They grow alike, none past the edge of what holds it (Frame4 first,
-    // then the list inside it).
-    const int newPageWidth = pageWidth + grow;
-    for (QWidget *w : std::initializer_list<QWidget *>{Frame4, List2, Frame9, List4, List3, Frame10}) {
-        const int right = w->parentWidget() == Frame4 ? Frame4->width() : newPageWidth;
-        w->resize(std::min(w->width() + grow, right - w->x()), w->height());
-    }
     Frame1->setGeometry(Frame1->geometry().adjusted(shift, 0, shift + grow, 0));
     pages->setGeometry(pages->geometry().adjusted(shift, 0, shift + grow, 0));
     m_width = Twips::toPixels(WidthTwips) + shift + grow;

@@ -5,6 +5,15 @@
 
 #include <QMouseEvent>
 
+namespace {
+
+// What a screen reader says for each cell, in place order.
+const char *const ColourNames[Textin::PaletteSize] = {
+    "黒", "青", "水色", "薄い緑", "赤紫", "赤", "黄", "白", "紺", "青緑", "緑", "紫", "茶", "オリーブ", "灰色", "銀色",
+};
+
+}  // namespace
+
 PaletteLabel::PaletteLabel(int index, QWidget *parent) : QLabel(parent), m_index(index)
 {
     setObjectName(QStringLiteral("Label2(%1)").arg(index));
@@ -29,12 +38,15 @@ QList<PaletteLabel *> buildPalette(QWidget *frame, bool plainPage, int arrowTopT
         p.setColor(QPalette::WindowText, Qt::black);
         cell->setPalette(p);
         cell->setAutoFillBackground(true);
+        cell->setAccessibleName(QString::fromUtf8(ColourNames[place - 1]));
         const int width = plainPage && place == 16 ? 225 : 195;
         placeTwips(cell, *Textin::cellLeftTwips(index), 390, width, 195);
         labels << cell;
     }
     auto *arrow = new PaletteLabel(plainPage ? Textin::PlainArrow : Textin::LinkArrow, frame);
     arrow->setText(QStringLiteral("↓"));
+    // Pressed, it leaves the colour out of the statement.
+    arrow->setAccessibleName(QStringLiteral("色を指定しない"));
     // Drawn low in its label, clear of the frame's caption above it.
     arrow->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     arrow->setAutoFillBackground(true);

@@ -51,8 +51,7 @@ QAction *StatementAids::addCommand(const QString &name, const QString &caption, 
     auto *action = new QAction(caption, this);
     action->setObjectName(name);
     action->setShortcut(key);
-    // The caption names the key already.
-    action->setShortcutVisibleInContextMenu(false);
+    action->setShortcutVisibleInContextMenu(true);
     action->setShortcutContext(Qt::WindowShortcut);
     // Keys work in the owner's window whether or not the menu was opened.
     m_owner->addAction(action);

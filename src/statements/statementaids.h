@@ -36,10 +36,12 @@ public:
     // The statement's look, or an empty text for a line of no textin statement.
     QString statementTip(qsizetype line) const;
 
-    static inline const QString NextCaption = QStringLiteral("次の問題へ(F8)");
-    static inline const QString PreviousCaption = QStringLiteral("前の問題へ(Shift+F8)");
-    static inline const QString MarksCaption = QStringLiteral("問題の印を表示");
-    static inline const QString PreviewCaption = QStringLiteral("プレビュー(F5)");
+    // Access keys clear of Qt's own entries above them (やり直す(&R) and the
+    // rest); the keys F8, Shift+F8 and F5 show in the shortcut column.
+    static inline const QString NextCaption = QStringLiteral("次の問題へ(&N)");
+    static inline const QString PreviousCaption = QStringLiteral("前の問題へ(&B)");
+    static inline const QString MarksCaption = QStringLiteral("問題の印を表示(&M)");
+    static inline const QString PreviewCaption = QStringLiteral("プレビュー(&V)");
 
 private:
     QAction *addCommand(const QString &name, const QString &caption, const QKeySequence &key);

@@ -121,6 +121,12 @@ void centreFrameOn(QWidget *dialog, const std::function<QPoint()> &centre, const
 
 }  // namespace
 
+QString nameFromTip(const QString &toolTip)
+{
+    const qsizetype remark = toolTip.indexOf(QStringLiteral("（"));
+    return remark > 0 ? toolTip.left(remark) : toolTip;
+}
+
 void widenToFit(QWidget *w)
 {
     const int needed = w->sizeHint().width();

@@ -2,10 +2,14 @@
 
 #include "widgets/placetwips.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QString>
 #include <array>
 #include <functional>
+#include <type_traits>
 
 class QFrame;
 class QListWidget;
@@ -31,12 +35,20 @@ constexpr Qt::WindowFlags ToolFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::W
 // window that is minimised all the same comes straight back, with its owner.
 void comeBackWhenMinimised(QWidget *window);
 
+// The name a screen reader says for a control without a caption of its
+// own: its tip, up to a remark in brackets.
+QString nameFromTip(const QString &toolTip);
+
 template <class W>
 W *named(W *w, const QString &name, const QString &toolTip = {})
 {
     w->setObjectName(name);
-    if (!toolTip.isEmpty())
+    if (!toolTip.isEmpty()) {
         w->setToolTip(toolTip);
+        if constexpr (!std::is_base_of_v<QAbstractButton, W> && !std::is_base_of_v<QLabel, W>
+                      && !std::is_base_of_v<QGroupBox, W>)
+            w->setAccessibleName(nameFromTip(toolTip));
+    }
     return w;
 }
 

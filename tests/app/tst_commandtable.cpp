@@ -156,7 +156,7 @@ void tst_commandtable::tableHoldsEveryCommandOnce()
     }
     QCOMPARE(names.size(), 62);
     // Every command has its row: the recent entries share one, four times.
-    for (int i = 0; i <= int(Commands::Id::HelpWindowDefault); ++i) {
+    for (int i = 0; i < int(Commands::Id::Count); ++i) {
         const auto id = Commands::Id(i);
         const auto rows = std::count_if(Commands::table().cbegin(), Commands::table().cend(),
                                         [id](const Commands::Command &c) { return c.id == id; });

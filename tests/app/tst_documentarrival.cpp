@@ -564,8 +564,12 @@ void tst_documentarrival::utf8Files()
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTRY_COMPARE(w->session()->filePass(), path);
     QCOMPARE(s.prompter.shown.size(), 1);
-    QCOMPARE(s.prompter.shown[0].text,
-             u"このファイルはUTF-8で書かれているようです。UTF-8として読み込み、保存するときにシフトJIS(CP932)に変換しますか？"_s);
+    // The question shows the first line that the two readings give differently.
+    const QString question = s.prompter.shown[0].text;
+    QVERIFY2(question.startsWith(u"このファイルはUTF-8で書かれているようです。UTF-8として読み込み、"
+                                 "保存するときにシフトJISに変換しますか？\r\n\r\n1行目の読み方：\r\n"
+                                 "・UTF-8として：'作成者：山田\r\n・シフトJISとして：'"_s),
+             qPrintable(question));
     QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Question);
     QCOMPARE(s.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
     QVERIFY(w->session()->saveEnabled());

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -111,7 +112,7 @@ void tst_editortools::findStepsThroughTheMatches()
     QVERIFY(!bar()->replaceShown());
     QVERIFY(bar()->findText->hasFocus());
     QTest::keyClicks(bar()->findText, u"TOPIC"_s);
-    QCOMPARE(bar()->countLabel->text(), u"一致：4 件"_s);
+    QCOMPARE(bar()->countLabel->text(), u"一致：4件"_s);
 
     struct Step {
         Qt::Key key;
@@ -139,7 +140,7 @@ void tst_editortools::findStepsThroughTheMatches()
     bar()->findText->setText(u"absent"_s);
     press(Qt::Key_Return);
     QCOMPARE(bar()->noteLabel->text(), u"見つかりませんでした"_s);
-    QCOMPARE(bar()->countLabel->text(), u"一致：0 件"_s);
+    QCOMPARE(bar()->countLabel->text(), u"一致：0件"_s);
     QCOMPARE(selection(editor()), u"3:0+5"_s);
 
     // F3 finds from the editor as well, with the bar closed.
@@ -179,15 +180,15 @@ void tst_editortools::optionsChangeTheMatches()
     start(u"Topic ＴＯＰＩＣ topic ｔｏｐｉｃ"_s, 0, 0);
     press(Qt::Key_F, Qt::ControlModifier);
     QTest::keyClicks(bar()->findText, u"topic"_s);
-    QCOMPARE(bar()->countLabel->text(), u"一致：2 件"_s);
+    QCOMPARE(bar()->countLabel->text(), u"一致：2件"_s);
     // Each option by its access key (Qt clicks a moment later, as it shows
     // the box pressed).
     press(Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(bar()->matchCase->isChecked());
-    QCOMPARE(bar()->countLabel->text(), u"一致：1 件"_s);
+    QCOMPARE(bar()->countLabel->text(), u"一致：1件"_s);
     press(Qt::Key_W, Qt::AltModifier);
     QTRY_VERIFY(bar()->foldWidth->isChecked());
-    QCOMPARE(bar()->countLabel->text(), u"一致：2 件"_s);
+    QCOMPARE(bar()->countLabel->text(), u"一致：2件"_s);
     // Enter finds from wherever the focus is in the bar.
     QVERIFY(bar()->foldWidth->hasFocus());
     press(Qt::Key_Return);
@@ -195,12 +196,12 @@ void tst_editortools::optionsChangeTheMatches()
     press(Qt::Key_Return);
     QCOMPARE(selection(editor()), u"0:18+5"_s);
     press(Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(bar()->countLabel->text(), u"一致：4 件"_s);
+    QTRY_COMPARE(bar()->countLabel->text(), u"一致：4件"_s);
 
     // The count follows the document while the bar is open.
     editor()->moveCursor(QTextCursor::End);
     editor()->insertPlainText(u" TOPIC"_s);
-    QTRY_COMPARE(bar()->countLabel->text(), u"一致：5 件"_s);
+    QTRY_COMPARE(bar()->countLabel->text(), u"一致：5件"_s);
 }
 
 void tst_editortools::openTakesASelectionWithinOneLine()
@@ -209,7 +210,7 @@ void tst_editortools::openTakesASelectionWithinOneLine()
     press(Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(bar()->findText->text(), u"topic"_s);
     QCOMPARE(bar()->findText->selectedText(), u"topic"_s);
-    QCOMPARE(bar()->countLabel->text(), u"一致：4 件"_s);
+    QCOMPARE(bar()->countLabel->text(), u"一致：4件"_s);
     press(Qt::Key_Escape);
 
     // Across lines: the place to replace in, not a text to find.
@@ -251,8 +252,8 @@ void tst_editortools::replaceOneThenAllWithOneUndo()
     // The selection is the current match: all of the document is replaced.
     press(Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(editor()->documentText(), u"edit=NEW\r\ntextin={NEW one}\r\nnothing\r\nNEW NEW"_s);
-    QCOMPARE(bar()->noteLabel->text(), u"3 件置換しました"_s);
-    QCOMPARE(bar()->countLabel->text(), u"一致：0 件"_s);
+    QCOMPARE(bar()->noteLabel->text(), u"3件置換しました"_s);
+    QCOMPARE(bar()->countLabel->text(), u"一致：0件"_s);
 
     // One undo takes the whole "replace all" back, the next the single one.
     QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
@@ -263,7 +264,7 @@ void tst_editortools::replaceOneThenAllWithOneUndo()
     // Nothing to replace: counted as none, nothing to undo added.
     bar()->findText->setText(u"absent"_s);
     bar()->replaceAllButton->click();
-    QCOMPARE(bar()->noteLabel->text(), u"0 件置換しました"_s);
+    QCOMPARE(bar()->noteLabel->text(), u"0件置換しました"_s);
     QVERIFY(!editor()->document()->isUndoAvailable());
 }
 
@@ -277,13 +278,22 @@ void tst_editortools::replaceAllInTheSelection()
     QCOMPARE(selection(editor()), u"1:0+32"_s);
     press(Qt::Key_R, Qt::ControlModifier);
     QTest::keyClicks(bar()->findText, u"topic"_s);
+    // The count says what replacing all will touch: the selection's share.
+    QCOMPARE(bar()->countLabel->text(), u"一致：4件（選択範囲：2件）"_s);
     bar()->replaceText->setText(u"x"_s);
     press(Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(editor()->documentText(), u"edit=topic\r\ntextin={x one}\r\nnothing\r\nx topic"_s);
-    QCOMPARE(bar()->noteLabel->text(), u"選択範囲で 2 件置換しました"_s);
+    QCOMPARE(bar()->noteLabel->text(), u"選択範囲で2件置換しました"_s);
     // The selection still covers what it covered, grown or shrunk.
     QCOMPARE(selection(editor()), u"1:0+24"_s);
     QCOMPARE(editor()->textCursor().selectedText(), u"textin={x one}\u2029nothing\u2029x"_s);
+    QCOMPARE(bar()->countLabel->text(), u"一致：2件（選択範囲：0件）"_s);
+    // The count follows the selection: a match found is no range to replace in.
+    press(Qt::Key_F3);
+    QCOMPARE(selection(editor()), u"3:2+5"_s);
+    QTRY_COMPARE(bar()->countLabel->text(), u"一致：2件"_s);
+    editor()->selectAll();
+    QTRY_COMPARE(bar()->countLabel->text(), u"一致：2件（選択範囲：2件）"_s);
 }
 
 void tst_editortools::replaceAllKeepsTheBytesOfUntouchedLines()
@@ -324,7 +334,7 @@ void tst_editortools::goToLine()
     bool ran = false;
     Modal::onNext<frmGoToLine>([&](frmGoToLine *box) {
         QCOMPARE(box->windowTitle(), u"指定行へ移動"_s);
-        QCOMPARE(box->Label1->text(), u"行番号 (1 - 4):"_s);
+        QCOMPARE(box->Label1->text(), u"行番号（1～4）："_s);
         QCOMPARE(box->Text1->text(), u"1"_s);
         QCOMPARE(box->Text1->selectedText(), u"1"_s);
         // Refused: a message, and the box stays for a correction.
@@ -336,7 +346,7 @@ void tst_editortools::goToLine()
         }
         QCOMPARE(m_f->s.prompter.shown.size(), 3);
         const auto &shown = m_f->s.prompter.shown.last();
-        QCOMPARE(shown.text, u"1 から 4 までの行番号を入力してください。"_s);
+        QCOMPARE(shown.text, u"1から4までの行番号を入力して下さい。"_s);
         QCOMPARE(shown.title, u"指定行へ移動"_s);
         QCOMPARE(shown.icon, Prompter::Icon::Exclamation);
         QTest::keyClicks(box->Text1, u"3"_s);
@@ -447,6 +457,7 @@ void tst_editortools::contextMenuEntriesBelowTheEditorsOwn()
 {
     start(Document, 0, 0);
     QStringList seen;
+    QList<QChar> accessKeys;
     bool shown = false;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
@@ -464,6 +475,14 @@ void tst_editortools::contextMenuEntriesBelowTheEditorsOwn()
         QVERIFY(!entries.first()->isSeparator());
         for (qsizetype i = at; i < at + 4; ++i)
             seen << entries[i]->text() + u'|' + entries[i]->shortcut().toString(QKeySequence::PortableText);
+        for (const QAction *a : entries) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QString text = QString(a->text()).replace(u"&&"_s, QString());
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < text.size())
+                accessKeys << text.at(amp + 1).toUpper();
+        }
         // Chosen there, the margin comes on.
         menu->close();
         entries[at + 3]->trigger();
@@ -472,8 +491,12 @@ void tst_editortools::contextMenuEntriesBelowTheEditorsOwn()
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor()->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(editor()->viewport(), &event);
     QTRY_VERIFY(shown);
-    QCOMPARE(seen, (QStringList{u"検索(&F)|Ctrl+F"_s, u"置換(&R)|Ctrl+R"_s, u"指定行へ移動(&G)|Ctrl+G"_s,
-                                u"行番号を表示|"_s}));
+    QCOMPARE(seen, (QStringList{u"検索(&F)|Ctrl+F"_s, u"置換(&E)|Ctrl+R"_s, u"指定行へ移動(&G)|Ctrl+G"_s,
+                                u"行番号を表示(&L)|"_s}));
+    // No two entries of the whole menu, Qt's own and the statement aids'
+    // included, share an access key: a shared one reaches neither.
+    QVERIFY(accessKeys.size() >= 9);
+    QCOMPARE(QSet<QChar>(accessKeys.begin(), accessKeys.end()).size(), accessKeys.size());
     QTRY_VERIFY(m_f->w.editorTools()->lineNumbers()->isVisible());
     // The main window's own menus are as they were: none of these is there.
     for (QMenu *m : m_f->w.menuBar()->findChildren<QMenu *>())

@@ -1,20 +1,9 @@
 // Every fixed window asks the window manager for a title bar alone, as a
 // tool window where the window is one, and comes back with its owner when a
 // window manager minimises it all the same.
-#include "app/frmFileList.h"
-#include "app/frmFileNew.h"
-#include "app/frmNewShortCut.h"
-#include "prefs/frmAbout.h"
-#include "prefs/frmFontSelect.h"
-#include "statements/frmDialog.h"
-#include "statements/frmEditInsert.h"
-#include "statements/frmFormat.h"
-#include "statements/frmIndent.h"
-#include "statements/frmLineinterval.h"
-#include "statements/frmmenubmp.h"
-#include "statements/frmtextin.h"
 #include "support/windows.h"
 
+#include <QDialog>
 #include <QTest>
 
 #include <memory>
@@ -48,32 +37,7 @@ void tst_fixedwindows::cleanup()
 
 std::unique_ptr<QDialog> tst_fixedwindows::make(const QString &name)
 {
-    QWidget *owner = &m_host->window;
-    EditorText *editor = m_host->editor;
-    const Services services = m_services.services();
-    if (name == u"frmFileList")
-        return std::make_unique<frmFileList>(owner, QStringList{QStringLiteral("/x/a.exs")});
-    if (name == u"frmFileNew")
-        return std::make_unique<frmFileNew>(owner);
-    if (name == u"frmNewShortCut")
-        return std::make_unique<frmNewShortCut>(owner);
-    if (name == u"frmmenubmp")
-        return std::make_unique<frmmenubmp>(owner);
-    if (name == u"frmEditInsert")
-        return std::make_unique<frmEditInsert>(owner, services.prompter);
-    if (name == u"frmDialog")
-        return std::make_unique<frmDialog>(owner, editor, services.prompter);
-    if (name == u"frmtextin")
-        return std::make_unique<frmtextin>(owner, editor);
-    if (name == u"frmFormat")
-        return std::make_unique<frmFormat>(owner, editor);
-    if (name == u"frmIndent")
-        return std::make_unique<frmIndent>(owner, editor);
-    if (name == u"frmLineinterval")
-        return std::make_unique<frmLineinterval>(owner, editor);
-    if (name == u"frmFontSelect")
-        return std::make_unique<frmFontSelect>(owner, editor->font(), services.prompter);
-    return std::make_unique<frmAbout>(owner, services);
+    return makeFixedWindow(name, &m_host->window, m_host->editor, m_services.services());
 }
 
 void tst_fixedwindows::titleBarAlone_data()

@@ -342,8 +342,8 @@ void tst_frmmain::lineTooLongIsRefused()
     QCOMPARE(w.Text1->documentText(), u"mine"_s);
     QCOMPARE(s.prompter.shown.size(), 1);
     QCOMPARE(s.prompter.shown[0].text,
-             u"ファイル「%1」を開けませんでした。\r\n2 行目が長すぎます（1,048,585 バイト）。"
-             u"1 行が 1,048,576 バイトを超えるファイルは開けません。"_s.arg(tooLong));
+             u"ファイル「%1」を開けませんでした。\r\n2行目が長すぎます（1,048,585バイト）。"
+             u"1行が1,048,576バイトを超えるファイルは開けません。"_s.arg(tooLong));
     QCOMPARE(s.prompter.shown[0].title, u"エラー"_s);
     QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
     QCOMPARE(panel(w, 2), u"変更なし"_s);
@@ -426,7 +426,7 @@ void tst_frmmain::noEditMakesALineTooLong()
     }
     QTRY_COMPARE(s.prompter.shown.size(), 1);
     QCOMPARE(s.prompter.shown[0].text, Messages::lineTooLong(refusedLine, refusedBytes));
-    QVERIFY(s.prompter.shown[0].text.endsWith(u"1 行が 1,048,576 バイトを超えるファイルは開けません。"_s));
+    QVERIFY(s.prompter.shown[0].text.endsWith(u"1行が1,048,576バイトを超えるファイルは開けません。"_s));
     QCOMPARE(s.prompter.shown[0].title, u"エラー"_s);
     QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
 }
@@ -443,7 +443,7 @@ void tst_frmmain::unsavableCharacterRefusesTheSave()
     QCOMPARE(s.prompter.shown.size(), 1);
     QCOMPARE(s.prompter.shown[0].title, QStringLiteral("エラー"));
     QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
-    QVERIFY(s.prompter.shown[0].text.contains(QStringLiteral("2 行目")));
+    QVERIFY(s.prompter.shown[0].text.contains(QStringLiteral("2行目")));
     QVERIFY(s.prompter.shown[0].text.contains(QStringLiteral("\u00a5")));
     QCOMPARE(panel(w, 3), QStringLiteral("バイト数：14 Byte"));
 }

@@ -3,10 +3,15 @@
 #include "app/frmSplash.h"
 #include "documents/settingsfile.h"
 #include "editor/editortext.h"
+#include "platform/qtservices.h"
+#include "support/modal.h"
 #include "support/scriptedservices.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +29,7 @@ private slots:
     void hiddenStartAppliesSavedSettings();
     void maximisedStartKeepsRestorePlacement();
     void placementOffEveryScreenIsCentred();
+    void splashStepsAsideWhileAQuestionIsUp();
 
 private:
     // Starts the splash and waits for the main window it shows.
@@ -147,6 +153,37 @@ void tst_frmsplash::placementOffEveryScreenIsCentred()
     const QRect screen = w->screen()->geometry();
     QVERIFY(screen.contains(w->geometry().topLeft()));
     QCOMPARE(w->geometry().x(), (screen.width() - 9495 / 15) / 2);
+}
+
+void tst_frmsplash::splashStepsAsideWhileAQuestionIsUp()
+{
+    // A real message box: the question asked for a UTF-8 file named on the
+    // command line, while the main window loads.
+    ScriptedServices s;
+    QtPrompter prompter;
+    Services services = s.services();
+    services.prompter = &prompter;
+    const QString path = s.path(u"utf8.exs"_s);
+    writeBytes(path, u"edit=topic\ntextin={\\ql 日本語}\n"_s.toUtf8());
+    auto *splash = new frmSplash(services);
+    splash->setCommandLine({path});
+    QPointer<frmSplash> alive(splash);
+    std::unique_ptr<frmMain> window;
+    QObject::connect(splash, &frmSplash::mainWindowShown, splash, [&](frmMain *w) { window.reset(w); });
+    bool splashUnderTheQuestion = true;
+    bool ran = false;
+    Modal::onNext<QMessageBox>(
+        [&](QMessageBox *box) {
+            splashUnderTheQuestion = alive && alive->isVisible();
+            box->button(QMessageBox::Yes)->click();
+        },
+        &ran);
+    splash->start();
+    QVERIFY(splash->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window != nullptr, 10000);
+    QVERIFY(ran);
+    QVERIFY(!splashUnderTheQuestion);
+    QCOMPARE(window->Text1->documentText(), u"edit=topic\r\ntextin={\\ql 日本語}"_s);
 }
 
 QTEST_MAIN(tst_frmsplash)

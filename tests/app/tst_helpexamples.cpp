@@ -2,11 +2,14 @@
 // example is one the builders write, and every caption it quotes is one the
 // program shows.
 #include "app/commandtable.h"
+#include "app/editortools.h"
 #include "app/frmFileList.h"
 #include "app/frmFileNew.h"
 #include "app/frmMain.h"
 #include "app/frmNewShortCut.h"
+#include "documents/messages.h"
 #include "documents/vocabulary.h"
+#include "editor/findbar.h"
 #include "editor/problemmarks.h"
 #include "prefs/frmAbout.h"
 #include "prefs/frmFontSelect.h"
@@ -375,6 +378,11 @@ void tst_helpexamples::everyQuotedCaptionIsShown()
     // a group's selection, and the checks' messages on a line of each kind.
     shown << textsOf(frmPreview(&w, w.Text1).window()) << ProblemMarks::NoProblemsText
           << TextinRender::StandInText;
+    // The find bar with its replace row and a count in a selection; the
+    // question that offers unsaved work back, with its buttons.
+    w.editorTools()->findBar()->openReplace();
+    shown << textsOf(w.editorTools()->findBar()) << TextSearch::countText(200, 20) << Messages::NewDocumentName
+          << Messages::RecoveryRestore << Messages::RecoveryDiscard << Messages::RecoveryLater;
     // A message's sentences are quoted one at a time.
     const QRegularExpression sentence(u"[^。？]+[。？]"_s);
     for (const LineProblem &p : StatementChecks::check(QStringList{u"textn={\\b a}"_s, u"nowpx"_s}))

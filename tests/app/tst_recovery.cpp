@@ -210,7 +210,7 @@ void tst_recovery::discardAndLater()
         frmMain w(s.services(), nullptr, QStringList{file});
         QCOMPARE(w.session()->filePass(), file);
         QVERIFY(!w.session()->isModified());
-        QVERIFY(s.prompter.shown[0].text.contains(u"・新規ドキュメント（"_s));
+        QVERIFY(s.prompter.shown[0].text.contains(u"・新規ショートカット（未保存）（"_s));
     }
     QVERIFY(QFile::exists(journal));
     // 破棄: gone, and not asked again.
@@ -485,8 +485,8 @@ void tst_recovery::workNoDocumentHoldsIsSavedAsAFile()
         QVERIFY(!question.contains(u"開けません"_s));
         QCOMPARE(f.s.prompter.shown.size(), 2);
         QCOMPARE(f.s.prompter.shown[1].text,
-                 u"ファイル「%1」を開けませんでした。\r\n2 行目が長すぎます（1,048,577 バイト）。"
-                 u"1 行が 1,048,576 バイトを超えるファイルは開けません。"_s.arg(doc));
+                 u"ファイル「%1」を開けませんでした。\r\n2行目が長すぎます（1,048,577バイト）。"
+                 u"1行が1,048,576バイトを超えるファイルは開けません。"_s.arg(doc));
     } else {
         QVERIFY(question.contains(kind == u"huge"_s ? u"）（1,073,741,824バイト、大きすぎるため開けません）\r\n"_s
                                                     : u"）（1,048,591バイト、長すぎる行があるため開けません）\r\n"_s));

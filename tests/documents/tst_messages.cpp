@@ -66,9 +66,9 @@ void tst_messages::lists_data()
     QTest::newRow("ten: all of them")
         << 10 << u"・f1\r\n・f2\r\n・f3\r\n・f4\r\n・f5\r\n・f6\r\n・f7\r\n・f8\r\n・f9\r\n・f10"_s;
     QTest::newRow("eleven: ten and one more")
-        << 11 << u"・f1\r\n・f2\r\n・f3\r\n・f4\r\n・f5\r\n・f6\r\n・f7\r\n・f8\r\n・f9\r\n・f10\r\nほか 1 件"_s;
+        << 11 << u"・f1\r\n・f2\r\n・f3\r\n・f4\r\n・f5\r\n・f6\r\n・f7\r\n・f8\r\n・f9\r\n・f10\r\nほか1件"_s;
     QTest::newRow("a thousand")
-        << 1000 << u"・f1\r\n・f2\r\n・f3\r\n・f4\r\n・f5\r\n・f6\r\n・f7\r\n・f8\r\n・f9\r\n・f10\r\nほか 990 件"_s;
+        << 1000 << u"・f1\r\n・f2\r\n・f3\r\n・f4\r\n・f5\r\n・f6\r\n・f7\r\n・f8\r\n・f9\r\n・f10\r\nほか990件"_s;
 }
 
 void tst_messages::lists()

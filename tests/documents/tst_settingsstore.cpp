@@ -35,8 +35,9 @@ void tst_settingsstore::userNameWrittenBack_data()
     const QByteArray stray = "\"\x93o\x98^\x8e\xd2\x96\xbc\x81\x46\x81\xee\xec\"\r\n";
     const QString shown = *UserName::parse(stray);
     QTest::newRow("stray byte: file kept") << stray << shown << stray;
-    const QByteArray extra = "\"\x93o\x98^\x8e\xd2\x96\xbc\x81\x46\x8eR\x93\x63\",\"extra\"\r\n";
-    QTest::newRow("same name, more fields: kept") << extra << u"登録者名：山田"_s << extra;
+    // The name only read is written anew: the one quoted line, nothing else.
+    const QByteArray extra = "\"\x93o\x98^\x8e\xd2\x96\xbc\x81\x46\x8eR\x93\x63\",\"extra\"\r\nsecond line\r\n";
+    QTest::newRow("same name, more fields and lines: one line") << extra << u"登録者名：山田"_s << yamada;
     QTest::newRow("another name replaces") << extra << u"登録者名：鈴木"_s
                                            << QByteArray("\"\x93o\x98^\x8e\xd2\x96\xbc\x81\x46\x97\xe9\x96\xd8\"\r\n");
 }

@@ -219,6 +219,13 @@ expect_text() {
   key End
 }
 
+# Waits until a file holds the printf-escaped bytes (a save is written a
+# moment after its key), then compares them, showing both when they differ.
+bytes_are() { [ -f "$1" ] && cmp -s "$1" <(printf "$2"); }
+wait_bytes() {
+  wait_until "${3:-10}" bytes_are "$1" "$2" || assert_bytes "$1" "$2"
+}
+
 e2e_pass() {
   echo "PASS [$E2E_NAME]"
 }

@@ -40,16 +40,17 @@ wait_until 10 has_window "プレビュー" || fail "no preview window"
 shot preview
 # The keys still reach the editor: the save writes the typed ID.
 key ctrl+s
-sleep 1
-[ "$(sed -n 5p "$doc")" = "$(printf 'textin={\x5culdb\x5ccf4\x5cfs22\x5cql \x8f\xda\x8d\xd7}{\x5cv* !JumpID(idh_detail)}\r')" ] \
-  || fail "line 5 as saved: $(sed -n 5p "$doc" | od -c | head -3)"
+line5_saved() {
+  [ "$(sed -n 5p "$doc")" = "$(printf 'textin={\x5culdb\x5ccf4\x5cfs22\x5cql \x8f\xda\x8d\xd7}{\x5cv* !JumpID(idh_detail)}\r')" ]
+}
+wait_until 10 line5_saved || fail "line 5 as saved: $(sed -n 5p "$doc" | od -c | head -3)"
 cmp -s <(sed 5d "$doc") <(sed 5d "$(dirname "$0")/../fixtures/problems.exs") || fail "other lines changed by the save"
 
-# The check item of the context menu, reached with the keys from below.
+# The check item of the context menu, by its access key.
 xdotool mousemove --window "$id" 300 400 click 3
 sleep 0.8
 shot context-menu
-key Up Up Return
+key m
 wait_until 5 grep -q "ProblemMarks=#FALSE#" "$APP_DIR/BRVNExtra.ini" || fail "marks' choice not written"
 shot marks-off
 

@@ -39,8 +39,7 @@ wait_no_window "$QUESTION"
 wait_window "$MAIN" >/dev/null
 expect_text $'\'作成者：山田\ntextin={\\b 操作の手順}'
 key ctrl+s
-sleep 0.5
-assert_bytes "$U" "'\x8d\xec\x90\xac\x8e\xd2\x81\x46\x8e\x52\x93\x63\r\ntextin={\\\\b \x91\x80\x8d\xec\x82\xcc\x8e\xe8\x8f\x87}\r\n"
+wait_bytes "$U" "'\x8d\xec\x90\xac\x8e\xd2\x81\x46\x8e\x52\x93\x63\r\ntextin={\\\\b \x91\x80\x8d\xec\x82\xcc\x8e\xe8\x8f\x87}\r\n"
 
 # F1: the help centred on the main window (client on client: both carry
 # the same frame), Esc closes it.
@@ -71,8 +70,7 @@ expect_text "edit=topic"
 key Return
 type_text "nowpc"
 key ctrl+s
-sleep 0.5
-assert_bytes "$odd" 'edit=topic\r\nnowpc\r\n'
+wait_bytes "$odd" 'edit=topic\r\nnowpc\r\n'
 key alt+f e
 wait_exit
 

@@ -76,8 +76,7 @@ sleep 0.3
 key o
 sleep 0.5
 key ctrl+s
-wait_until 10 cmp -s "$DOC" <(printf 'edit=topic\r\nedit=title\r\nedit=topic\r\nadd=Osaka\r\nadd=Tokyo\r\ndialog=combbox\r\ndata\r\n\r\n') \
-  || { od -c "$DOC" | head >&2; fail "targets not saved as expected"; }
+wait_bytes "$DOC" 'edit=topic\r\nedit=title\r\nedit=topic\r\nadd=Osaka\r\nadd=Tokyo\r\ndialog=combbox\r\ndata\r\n\r\n'
 
 key alt+f e
 wait_exit

@@ -20,8 +20,7 @@ shot find-bar
 key Escape
 type_text "Word"
 key ctrl+s
-sleep 0.5
-assert_bytes "$DOC" "edit=topic\r\n'\x83g\x83s\x83b\x83N word\r\nTOPIC end\r\n"
+wait_bytes "$DOC" "edit=topic\r\n'\x83g\x83s\x83b\x83N word\r\nTOPIC end\r\n"
 
 # Replace all, whatever the case: two matches left.
 key ctrl+r
@@ -30,18 +29,16 @@ key alt+a
 sleep 0.5
 shot replace-row
 key ctrl+s
-sleep 0.5
-assert_bytes "$DOC" "edit=X\r\n'\x83g\x83s\x83b\x83N word\r\nX end\r\n"
+wait_bytes "$DOC" "edit=X\r\n'\x83g\x83s\x83b\x83N word\r\nX end\r\n"
 # One undo takes the replacing back.
 key Escape ctrl+z ctrl+s
-sleep 0.5
-assert_bytes "$DOC" "edit=topic\r\n'\x83g\x83s\x83b\x83N word\r\nTOPIC end\r\n"
+wait_bytes "$DOC" "edit=topic\r\n'\x83g\x83s\x83b\x83N word\r\nTOPIC end\r\n"
 
-# The margin from the context menu: the last of the find entries, five up
-# from the menu's end (the statement aids' four entries follow it).
+# The margin from the context menu, by its access key.
 xdotool mousemove --window "$id" 200 150 click 3
 sleep 0.5
-key Up Up Up Up Up Return
+shot context-menu
+key l
 sleep 0.3
 key alt+f e
 wait_exit

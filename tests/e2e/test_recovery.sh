@@ -33,7 +33,7 @@ wait_no_window "$RECOVERY"
 wait_window "$MAIN" >/dev/null
 lacks_window "$WIZARD" || fail "the wizard came after a restore"
 key ctrl+s
-wait_until 10 cmp -s "$doc" <(printf 'xnowpc\r\n\xed\x40\r\n') || assert_bytes "$doc" 'xnowpc\r\n\xed\x40\r\n'
+wait_bytes "$doc" 'xnowpc\r\n\xed\x40\r\n'
 wait_until 10 bash -c "! compgen -G '$journals/*.journal'" || fail "a journal is left after the save"
 
 # SIGTERM: no question, settings written, the edit kept for the next start.

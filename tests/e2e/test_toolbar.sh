@@ -53,7 +53,7 @@ type_text "nowpt"
 hover_button3
 shot tooltip-with-file
 xdotool click 1
-wait_until 10 cmp -s "$DOC" <(printf 'edit=topic\r\nnowpc\r\nnowpt\r\n') || fail "button 3 did not save"
+wait_bytes "$DOC" 'edit=topic\r\nnowpc\r\nnowpt\r\n'
 lacks_window "$SAVE_AS" || fail "a dialog opened for a document with a file"
 
 key alt+f e

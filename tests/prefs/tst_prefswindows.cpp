@@ -243,18 +243,23 @@ void tst_prefswindows::aboutReadsARegisteredName_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("strip");  // empty: no name, the strip hidden
-    QTest::newRow("a strip text") << QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x41\"\r\n")
-                                  << u"登録者名：A"_s;
-    // The first quoted field is the strip's text, whatever it holds.
-    QTest::newRow("a field without the prefix") << QByteArray("\"Taro\",\"x\"\r\n") << u"Taro"_s;
+    QTest::addColumn<QByteArray>("written");  // the file after OK
+    const QByteArray a("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x41\"\r\n");
+    QTest::newRow("a strip text") << a << u"登録者名：A"_s << a;
+    // The first quoted field is the strip's text, whatever it holds; OK
+    // writes it anew as the file's one line.
+    QTest::newRow("a field without the prefix")
+        << QByteArray("\"Taro\",\"x\"\r\nsecond line\r\n") << u"Taro"_s << QByteArray("\"Taro\"\r\n");
     QTest::newRow("the prefix alone is no name") << QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\"\r\n")
-                                                 << QString();
+                                                 << QString()
+                                                 << QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x8e\x52\x93\x63\"\r\n");
 }
 
 void tst_prefswindows::aboutReadsARegisteredName()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, strip);
+    QFETCH(QByteArray, written);
     const QString path = m_f->s.path(u"UserName.ini"_s);
     writeBytes(path, file);
     m_f->s.prompter.inputAnswers.enqueue(u"山田"_s);
@@ -268,9 +273,8 @@ void tst_prefswindows::aboutReadsARegisteredName()
         QCOMPARE(m_f->s.prompter.inputsShown.size(), strip.isEmpty() ? 1 : 0);
         QTest::keyClick(d, Qt::Key_Escape);
     }));
-    // Written again at closing: as read, or the name registered now.
-    QCOMPARE(readBytes(path), strip.isEmpty() ? QByteArray("\"\x93\x6f\x98\x5e\x8e\xd2\x96\xbc\x81\x46\x8e\x52\x93\x63\"\r\n")
-                                              : file);
+    // Written again at closing: the name read, or the name registered now.
+    QCOMPARE(readBytes(path), written);
 }
 
 void tst_prefswindows::unreadableVolumeKeepsTheDetails()

@@ -139,6 +139,9 @@ private slots:
     void listsKeepTheirFontAndShowWholeEntries();
     void captionsWholeAndApart_data();
     void captionsWholeAndApart();
+    void textinGrowsOnlyForTheFontLists();
+    void greyedCaptionsStayReadable();
+    void textinOpeningsShareOnePalette();
 
 private:
     // The window, shown beside its owner.
@@ -216,6 +219,62 @@ void tst_builderlook::previewShowsTheColourOnWhite()
     QCOMPARE(QColor(shot.pixel(shot.width() - 4, shot.height() - 4)), White);
     QVERIFY(seen.contains(Red.rgb() & 0xFFFFFF));
     QVERIFY(!seen.contains(LightGreen.rgb() & 0xFFFFFF));
+}
+
+void tst_builderlook::textinGrowsOnlyForTheFontLists()
+{
+    QDialog *d = open(QStringLiteral("textin"), 3);
+    // The font lists take the room their names need; the size lists keep
+    // the widths of the design, and the window grows by no more than the
+    // wider font list needs.
+    QCOMPARE(d->findChild<QWidget *>(QStringLiteral("List1"))->width(), 930 / 15);
+    QCOMPARE(d->findChild<QWidget *>(QStringLiteral("List4"))->width(), 1110 / 15);
+    auto *fonts = d->findChild<QListWidget *>(QStringLiteral("List3"));
+    const int pageRight = d->findChild<QWidget *>(QStringLiteral("pages"))->geometry().right() + 1;
+    const int listRight = fonts->mapTo(d, QPoint(fonts->width(), 0)).x();
+    QVERIFY2(pageRight - listRight <= 4,
+             qPrintable(QStringLiteral("the page reaches %1 px past the font list").arg(pageRight - listRight)));
+    // Page 3's font list, under the size list and beside the style boxes,
+    // decides: 400 px, the page options' captions and its names' room.
+    QVERIFY2(d->width() <= 470, qPrintable(QString::number(d->width())));
+}
+
+void tst_builderlook::greyedCaptionsStayReadable()
+{
+    // The button form greys the three style boxes: their captions show in
+    // grey on the silver ground, not in a grey as light as the ground.
+    auto *b = qobject_cast<frmtextin *>(open(QStringLiteral("textin"), 3));
+    b->findChild<QRadioButton *>(QStringLiteral("Option16"))->click();
+    const QColor ground = b->palette().color(QPalette::Window);
+    for (const char *name : {"Check4", "Check5", "Check6"}) {
+        auto *box = b->findChild<QCheckBox *>(QLatin1String(name));
+        QVERIFY(!box->isEnabled());
+        // The window's own picture, as the screen shows it.
+        const QImage shot = b->grab(QRect(box->mapTo(b, QPoint(0, 0)), box->size())).toImage();
+        // The caption lies right of the box drawn for the check mark.
+        int inked = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = shot.width() / 2; x < shot.width(); ++x)
+                inked += QColor(shot.pixel(x, y)).lightness() < ground.lightness() - 40;
+        QVERIFY2(inked >= 10, name);
+    }
+}
+
+void tst_builderlook::textinOpeningsShareOnePalette()
+{
+    // The style caches what it draws under the palette's key: openings that
+    // each brought a palette of their own would each leave their pictures
+    // behind. Two openings, one after the other, draw with the same key.
+    auto keyOfAnOpening = [this] {
+        auto *b = qobject_cast<frmtextin *>(open(QStringLiteral("textin")));
+        b->grab();
+        const auto drawnWith = std::make_pair(b->Command1->palette().cacheKey(), b->palette().color(QPalette::Window));
+        m_dialog.reset();
+        return drawnWith;
+    };
+    const auto first = keyOfAnOpening();
+    QCOMPARE(first.second, QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(keyOfAnOpening().first, first.first);
 }
 
 void tst_builderlook::listsKeepTheirFontAndShowWholeEntries_data()

@@ -71,6 +71,7 @@ private slots:
     void restingOnAStatementShowsItsLook();
     void contextMenuEntriesAndTheRememberedChoice();
     void previewFollowsTheCaretAndTheTyping();
+    void previewRowTakesTheCaretThereEscapeCloses();
 };
 
 void tst_statementaids::marksAppearAndVanishAsALineIsTypedAndFixed()
@@ -162,11 +163,16 @@ void tst_statementaids::contextMenuEntriesAndTheRememberedChoice()
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
     QStringList captions;
-    for (const QAction *a : menu->actions())
+    for (const QAction *a : menu->actions()) {
         captions << a->text();
+        if (!a->shortcut().isEmpty())
+            captions.last() += u'|' + a->shortcut().toString(QKeySequence::PortableText);
+        // Each key, when given, shows in the menu.
+        QVERIFY(a->shortcut().isEmpty() || a->isShortcutVisibleInContextMenu());
+    }
     QCOMPARE(captions.mid(captions.size() - 6),
-             (QStringList{QString(), u8("次の問題へ(F8)"), u8("前の問題へ(Shift+F8)"), u8("問題の印を表示"), QString(),
-                          u8("プレビュー(F5)")}));
+             (QStringList{QString(), u8("次の問題へ(&N)|F8"), u8("前の問題へ(&B)|Shift+F8"), u8("問題の印を表示(&M)"),
+                          QString(), u8("プレビュー(&V)|F5")}));
     // The editor's own entries come first.
     QVERIFY(captions.size() > 6);
     QAction *marksShown = menu->actions()[captions.size() - 3];
@@ -229,6 +235,42 @@ void tst_statementaids::previewFollowsTheCaretAndTheTyping()
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(preview->currentRow(), 3);
     QVERIFY(model->data(model->index(3)).toString().contains(u8(">new<")));
+}
+
+void tst_statementaids::previewRowTakesTheCaretThereEscapeCloses()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    EditorText *editor = f.w.editor();
+    f.setTextAndSelect(u8("edit=topic\r\ntextin={a}\r\nnowpc\r\ntextin={\\i \r\nseltext\r\ntextin=}\r\ntextin={c}"),
+                       0, 0);
+    QTest::keyClick(editor, Qt::Key_F5);
+    frmPreview *preview = f.w.statementAids()->preview();
+    QVERIFY(preview);
+    QTRY_VERIFY(preview->isVisible());
+    QListView *list = preview->List1;
+    // A click on the third entry (the last statement, line 7): the caret
+    // goes to its start and the editor has the keyboard.
+    const QRect third = list->visualRect(preview->model()->index(2));
+    QVERIFY(third.isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(editor->textCursor().blockNumber(), 6);
+    QCOMPARE(editor->textCursor().positionInBlock(), 0);
+    QCOMPARE(preview->currentRow(), 2);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+
+    // Enter in the window goes to the highlighted entry: the group's first line.
+    QTextCursor c(editor->document()->findBlockByNumber(4));
+    c.movePosition(QTextCursor::EndOfBlock);
+    editor->setTextCursor(c);
+    QCOMPARE(preview->currentRow(), 1);
+    preview->activateWindow();
+    QTest::keyClick(preview, Qt::Key_Return);
+    QCOMPARE(editor->textCursor().blockNumber(), 3);
+    QCOMPARE(editor->textCursor().positionInBlock(), 0);
+
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QVERIFY(!preview->isVisible());
 }
 
 QTEST_MAIN(tst_statementaids)

@@ -1,5 +1,18 @@
 #include "windows.h"
 
+#include "app/frmFileList.h"
+#include "app/frmFileNew.h"
+#include "app/frmNewShortCut.h"
+#include "prefs/frmAbout.h"
+#include "prefs/frmFontSelect.h"
+#include "statements/frmDialog.h"
+#include "statements/frmEditInsert.h"
+#include "statements/frmFormat.h"
+#include "statements/frmIndent.h"
+#include "statements/frmLineinterval.h"
+#include "statements/frmmenubmp.h"
+#include "statements/frmtextin.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QTest>
@@ -19,6 +32,37 @@ void select(EditorText *editor, const QString &text, int from, int to)
 }
 
 }  // namespace
+
+std::unique_ptr<QDialog> makeFixedWindow(const QString &name, QWidget *owner, EditorText *editor,
+                                         const Services &services)
+{
+    if (name == u"frmFileList")
+        return std::make_unique<frmFileList>(owner, QStringList{QStringLiteral("/x/a.exs")});
+    if (name == u"frmFileNew")
+        return std::make_unique<frmFileNew>(owner);
+    if (name == u"frmNewShortCut")
+        return std::make_unique<frmNewShortCut>(owner);
+    if (name == u"frmmenubmp")
+        return std::make_unique<frmmenubmp>(owner);
+    if (name == u"frmEditInsert")
+        return std::make_unique<frmEditInsert>(owner, services.prompter);
+    if (name == u"frmDialog")
+        return std::make_unique<frmDialog>(owner, editor, services.prompter);
+    if (name == u"frmtextin")
+        return std::make_unique<frmtextin>(owner, editor);
+    if (name == u"frmFormat")
+        return std::make_unique<frmFormat>(owner, editor);
+    if (name == u"frmIndent")
+        return std::make_unique<frmIndent>(owner, editor);
+    if (name == u"frmLineinterval")
+        return std::make_unique<frmLineinterval>(owner, editor);
+    if (name == u"frmFontSelect")
+        return std::make_unique<frmFontSelect>(owner, editor->font(), services.prompter);
+    if (name == u"frmAbout")
+        return std::make_unique<frmAbout>(owner, services);
+    qWarning("no fixed window %s", qPrintable(name));
+    return nullptr;
+}
 
 QAction *action(const QWidget &window, const QString &name)
 {

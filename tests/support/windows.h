@@ -7,7 +7,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
+class QDialog;
 class QMenu;
 
 // A menu entry of a window, and a menu, found by their objectName.
@@ -25,6 +28,13 @@ struct MainWindowFixture {
     // selection when they are equal); the editor keeps the focus.
     void setTextAndSelect(const QString &text, int from, int to);
 };
+
+// One of the program's fixed windows by its objectName (frmFileList,
+// frmFileNew, frmNewShortCut, frmmenubmp, frmEditInsert, frmDialog,
+// frmtextin, frmFormat, frmIndent, frmLineinterval, frmFontSelect,
+// frmAbout), created as the program creates it, not shown.
+std::unique_ptr<QDialog> makeFixedWindow(const QString &name, QWidget *owner, EditorText *editor,
+                                         const Services &services);
 
 // A small shown window holding an editor, the owner and target of a dialog
 // that needs no main window.
