@@ -203,6 +203,60 @@ private:
     QList<LineProblem> m_problems;
 };
 
+// Places of one kind of problem in a line: each found where it starts, how
+// many characters it covers and how many problems it stands for.
+struct Span
+{
+    int start = 0;
+    int length = 1;
+    int count = 1;
+
+    int end() const { return start + length; }
+};
+
+// A line may hold thousands of problems of one kind (a line of braces, of
+// bytes that were not text): the marks stay few and their cost stays that of
+// the line. Spans that touch are one run; the first runs are marked one by
+// one, and the rest as one span from the first of them to the end of the
+// last, with their number in its message.
+constexpr int RunsMarkedApart = 3;
+
+class Runs
+{
+public:
+    // Spans are added in the order of their columns.
+    void add(int start, int length = 1)
+    {
+        if (!m_runs.isEmpty() && m_runs.last().end() == start && m_runs.size() <= RunsMarkedApart) {
+            m_runs.last().length += length;
+            ++m_runs.last().count;
+            return;
+        }
+        if (m_runs.size() <= RunsMarkedApart) {
+            m_runs.append({start, length, 1});
+            return;
+        }
+        // The span of the rest.
+        Span &rest = m_runs.last();
+        rest.length = start + length - rest.start;
+        ++rest.count;
+    }
+    bool isEmpty() const { return m_runs.isEmpty(); }
+    const QList<Span> &spans() const { return m_runs; }
+
+    // One problem per run; its message from the number of problems it holds.
+    // offset: the column where the spans' places are counted from.
+    template<typename Message>
+    void report(Report &report, Severity severity, int offset, Message message) const
+    {
+        for (const Span &s : m_runs)
+            report.add(severity, offset + s.start, s.length, message(s.count));
+    }
+
+private:
+    QList<Span> m_runs;
+};
+
 // ---- the file's bytes -------------------------------------------------------------
 
 bool isKeptByte(QChar c)
@@ -210,22 +264,30 @@ bool isKeptByte(QChar c)
     return c.unicode() >= Cp932::EscapeBase + 0x80 && c.unicode() <= Cp932::EscapeBase + 0xFF;
 }
 
+QString byteText(QChar c)
+{
+    return QStringLiteral("%1").arg(c.unicode() - Cp932::EscapeBase, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 void checkBytes(const DocumentLines &lines, qsizetype line, const QString &text, Report &report)
 {
-    for (int i = 0; i < text.size();) {
-        if (!isKeptByte(text[i])) {
-            ++i;
-            continue;
-        }
-        const int start = i;
+    // Bytes named in a message, at most.
+    constexpr int BytesNamed = 8;
+    Runs kept;
+    for (int i = 0; i < text.size(); ++i)
+        if (isKeptByte(text[i]))
+            kept.add(i);
+    for (const Span &run : kept.spans()) {
         QStringList bytes;
-        while (i < text.size() && isKeptByte(text[i])) {
-            bytes << QStringLiteral("%1").arg(text[i].unicode() - Cp932::EscapeBase, 2, 16, QLatin1Char('0')).toUpper();
-            ++i;
-        }
-        report.add(Severity::Note, start, i - start,
+        for (int i = run.start; i < run.end() && bytes.size() < BytesNamed; ++i)
+            if (isKeptByte(text[i]))
+                bytes << byteText(text[i]);
+        QString named = bytes.join(QLatin1Char(' '));
+        if (run.count > bytes.size())
+            named += QStringLiteral(" …（%1バイト）").arg(run.count);
+        report.add(Severity::Note, run.start, run.length,
                    QStringLiteral("バイト %1 は Shift_JIS の文字として読めません。読み込んだとおりに保存されます。")
-                       .arg(bytes.join(QLatin1Char(' '))));
+                       .arg(named));
     }
 
     // The save's own rule, kept bytes included, so that what is marked here
@@ -261,7 +323,7 @@ bool isAsciiLetter(QChar c)
 struct Braces
 {
     QList<int> open;       // this line's "{" that nothing closes, outermost first
-    QList<int> stray;      // "}" that close nothing
+    Runs stray;            // "}" that close nothing
     int closedCarried = 0;  // carried braces that this line closed
     int trailingBackslash = -1;
 };
@@ -294,7 +356,7 @@ Braces scanBraces(QStringView markup, int carried)
             else if (b.closedCarried < carried)
                 ++b.closedCarried;
             else
-                b.stray.append(int(i));
+                b.stray.add(int(i));
         }
         ++i;
     }
@@ -341,10 +403,11 @@ void checkTextin(const Neighbourhood &n, Report &report)
         report.add(Severity::Error, base + braces.trailingBackslash, 1,
                    QStringLiteral("行が「\\」で終わっています。制御語を最後まで書くか、"
                                   "文字の「\\」なら「\\\\」と書いて下さい。"));
-    for (int at : braces.stray)
-        report.add(Severity::Error, base + at, 1,
-                   QStringLiteral("この「}」に対応する「{」がありません。"
-                                  "文字の「}」なら「\\}」と書いて下さい。"));
+    braces.stray.report(report, Severity::Error, base, [](int count) -> QString {
+        return (count == 1 ? QStringLiteral("この「}」に対応する「{」がありません。")
+                           : QStringLiteral("この範囲に、対応する「{」がない「}」が%1個あります。").arg(count))
+               + QStringLiteral("文字の「}」なら「\\}」と書いて下さい。");
+    });
 
     const ParagraphGroup paragraph = paragraphGroupOf(markup);
     if (paragraph != ParagraphGroup::None && !(n.is(1, Vocabulary::Seltext) && n.is(2, ParagraphEnd))) {
@@ -364,16 +427,23 @@ void checkTextin(const Neighbourhood &n, Report &report)
                        .arg(FormatClosing));
         unclosed.clear();
     }
-    for (int at : unclosed)
-        report.add(Severity::Error, base + at, 1,
-                   QStringLiteral("この「{」が閉じられていません。対応する「}」を書くか、"
-                                  "文字の「{」なら「\\{」と書いて下さい。"));
+    // One mark from the outermost brace left open to the end of the line,
+    // where its "}" is missing.
+    if (!unclosed.isEmpty())
+        report.add(Severity::Error, base + unclosed.first(), int(markup.size()) - unclosed.first(),
+                   (unclosed.size() == 1 ? QStringLiteral("この「{」が閉じられていません。")
+                                         : QStringLiteral("この行の「{」が%1個閉じられていません。").arg(unclosed.size()))
+                       + QStringLiteral("対応する「}」を書くか、文字の「{」なら「\\{」と書いて下さい。"));
 
     for (const QString &placeholder : {Textin::ContextIdPlaceholder, Textin::HelpContextIdPlaceholder}) {
-        for (qsizetype at = markup.indexOf(placeholder); at >= 0; at = markup.indexOf(placeholder, at + 1))
-            report.add(Severity::Warning, base + int(at), int(placeholder.size()),
-                       QStringLiteral("リンク先のコンテキストＩＤがまだ入力されていません。"
-                                      "この文字列をコンテキストＩＤに置き換えて下さい。"));
+        Runs found;
+        for (qsizetype at = markup.indexOf(placeholder); at >= 0; at = markup.indexOf(placeholder, at + placeholder.size()))
+            found.add(base + int(at), int(placeholder.size()));
+        found.report(report, Severity::Warning, 0, [](int count) -> QString {
+            return count == 1 ? QStringLiteral("リンク先のコンテキストＩＤがまだ入力されていません。"
+                                               "この文字列をコンテキストＩＤに置き換えて下さい。")
+                              : QStringLiteral("この範囲に、コンテキストＩＤに置き換えていない文字列が%1個あります。").arg(count);
+        });
     }
 }
 

@@ -118,6 +118,8 @@ class tst_statementchecks : public QObject
 private slots:
     void rules_data();
     void rules();
+    void manyProblemsOfOneKindAreFewMarks_data();
+    void manyProblemsOfOneKindAreFewMarks();
     void builderStatementsHaveNoProblem();
     void unreplacedPlaceholdersAreTheOnlyProblemOfLinks();
     void nearestForms_data();
@@ -135,13 +137,13 @@ void tst_statementchecks::rules_data()
 
     // Braces of a textin line.
     QTest::newRow("brace left open") << QStringList{u8(R"(textin={\b 見出し)")} << 0
-                                     << L{{7, 1, E, u8("「{」が閉じられていません")}};
+                                     << L{{7, 7, E, u8("「{」が閉じられていません")}};
     QTest::newRow("near miss: escaped brace") << QStringList{u8(R"(textin=\{\b 見出し)")} << 0 << L{};
     QTest::newRow("closing brace without opening") << QStringList{u8(R"(textin=a})")} << 0
                                                    << L{{8, 1, E, u8("対応する「{」がありません")}};
     QTest::newRow("near miss: escaped closing brace") << QStringList{u8(R"(textin=a\})")} << 0 << L{};
     QTest::newRow("an escaped backslash does not escape the brace") << QStringList{u8(R"(textin=\\{a)")} << 0
-                                                                    << L{{9, 1, E}};
+                                                                    << L{{9, 2, E}};
     QTest::newRow("closing before opening") << QStringList{u8(R"(textin=}{)")} << 0 << L{{7, 1, E}, {8, 1, E}};
     QTest::newRow("line ends inside a control word") << QStringList{u8(R"(textin={\b a}\)")} << 0
                                                      << L{{13, 1, E, u8("「\\」で終わっています")}};
@@ -162,9 +164,9 @@ void tst_statementchecks::rules_data()
     QTest::newRow("closing line without its group") << QStringList{u8("nowpc"), u8("seltext"), u8("textin=}")} << 2
                                                     << L{{7, 1, E}};
     QTest::newRow("group closed by a paragraph end leaves its brace open")
-        << QStringList{format[0], format[1], u8(R"(textin=\par\pard)")} << 0 << L{{7, 1, E}};
+        << QStringList{format[0], format[1], u8(R"(textin=\par\pard)")} << 0 << L{{7, 9, E}};
     QTest::newRow("a group's opening with a brace of its own text left open")
-        << QStringList{u8(R"(textin={\b {x )"), format[1], format[2]} << 0 << L{{7, 1, E}};
+        << QStringList{u8(R"(textin={\b {x )"), format[1], format[2]} << 0 << L{{7, 7, E}};
     const QStringList indent = {u8(R"(textin=\li200 )"), u8("seltext"), u8(R"(textin=\par\pard)")};
     QTest::newRow("near miss: indent group") << indent << 0 << L{};
     QTest::newRow("indent group without its paragraph end")
@@ -276,6 +278,49 @@ void tst_statementchecks::rules()
         QVERIFY2(p.message.contains(e.says), qPrintable(p.message));
         QVERIFY(p.message.endsWith(u8("。")) || p.message.endsWith(u8("？")));
     }
+}
+
+void tst_statementchecks::manyProblemsOfOneKindAreFewMarks_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<int>("lastStart");  // the last mark: where it starts and ends
+    QTest::addColumn<int>("lastEnd");
+    QTest::addColumn<QString>("lastSays");
+
+    const QString kept(QChar(Cp932::EscapeBase + 0x80));
+    const auto repeated = [](const QString &unit, int times) {
+        QString s;
+        for (int i = 0; i < times; ++i)
+            s += unit;
+        return s;
+    };
+    QTest::newRow("a line of open braces") << u8("textin=") + QString(5000, u'{') << 1 << 7 << 5007 << u8("5000個");
+    QTest::newRow("a line of closing braces") << u8("textin=") + QString(5000, u'}') << 1 << 7 << 5007 << u8("5000個");
+    // "}a" 5000 times: three runs marked apart, the rest as one.
+    QTest::newRow("closing braces apart") << u8("textin=") + repeated(u8("}a"), 5000) << 4 << 13 << 10006
+                                          << u8("4997個");
+    QTest::newRow("open braces apart: one mark to the line's end") << u8("textin=") + repeated(u8("{a"), 5000) << 1 << 7
+                                                                    << 10007 << u8("5000個");
+    QTest::newRow("bytes kept as read") << u8("'") + QString(5000, kept[0]) << 1 << 1 << 5001 << u8("5000バイト");
+    QTest::newRow("bytes apart") << u8("'") + repeated(kept + u8("a"), 5000) << 4 << 7 << 10000 << u8("4997バイト");
+    QTest::newRow("placeholders") << u8("textin=") + repeated(u8("{\\v ") + ContextIdPlaceholder + u8("}"), 500) << 4
+                                  << 7 + 3 * 24 + 4 << 7 + 500 * 24 - 1 << u8("497個");
+}
+
+void tst_statementchecks::manyProblemsOfOneKindAreFewMarks()
+{
+    QFETCH(QString, line);
+    QFETCH(int, marks);
+    QFETCH(int, lastStart);
+    QFETCH(int, lastEnd);
+    QFETCH(QString, lastSays);
+
+    const QList<LineProblem> problems = StatementChecks::checkLine(LineList({line}), 0);
+    QVERIFY2(problems.size() == marks, qPrintable(describe(problems).left(2000)));
+    QCOMPARE(problems.last().start, lastStart);
+    QCOMPARE(problems.last().end(), lastEnd);
+    QVERIFY2(problems.last().message.contains(lastSays), qPrintable(problems.last().message));
 }
 
 void tst_statementchecks::builderStatementsHaveNoProblem()
