@@ -180,7 +180,7 @@ void tst_statementaids::contextMenuEntriesAndTheRememberedChoice()
     QVERIFY(!action(f.w, u8("nextProblem"))->isEnabled());
     QFile extra(f.s.folder.filePath(ExtraSettingsFile::FileName));
     QVERIFY(extra.open(QIODevice::ReadOnly));
-    QCOMPARE(extra.readAll(), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\n"));
+    QCOMPARE(extra.readAll(), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\n"));
     QVERIFY(!QFile::exists(f.s.folder.filePath(u8("BRVN.ini"))));
 
     // The next window starts with the marks off.
