@@ -12,7 +12,7 @@ packages=(
   xvfb xdotool openbox xclip imagemagick x11-utils
   desktop-file-utils appstream lintian xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info
   libxml2-utils man-db
-  unrtf
+  unrtf libkf5syntaxhighlighting-tools
 )
 
 missing=()
