@@ -37,15 +37,15 @@ key Escape ctrl+z ctrl+s
 sleep 0.5
 assert_bytes "$DOC" "edit=topic\r\n'\x83g\x83s\x83b\x83N word\r\nTOPIC end\r\n"
 
-# The margin from the context menu: the last of the find entries, five up
-# from the menu's end (the statement aids' four entries follow it).
+# The margin from the context menu: six up from the menu's end (the colours'
+# switch and the statement aids' four entries follow it).
 xdotool mousemove --window "$id" 200 150 click 3
 sleep 0.5
-key Up Up Up Up Up Return
+key Up Up Up Up Up Up Return
 sleep 0.3
 key alt+f e
 wait_exit
-assert_bytes "$APP_DIR/BRVNExtra.ini" "LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\n"
+assert_bytes "$APP_DIR/BRVNExtra.ini" "LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n"
 launch_with "$DOC"
 wait_window "$MAIN" >/dev/null
 shot line-numbers
