@@ -1,5 +1,6 @@
 #include "statementcolours.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -111,17 +112,20 @@ void StatementColours::colourVisibleLines()
     // Begins at the line above, which may be drawn in part.
     if (block.previous().isValid())
         block = block.previous();
+    // Down the lines by their heights: asking the editor where each line is
+    // would walk from the top of the view for every one.
+    qreal y = m_editor->cursorRect(QTextCursor(block)).top();
+    const QAbstractTextDocumentLayout *layout = m_editor->document()->documentLayout();
     m_colouring = true;
     // Colours are no change of the text: nobody watching the document (the
     // modified indicator, the byte count, the checks) hears of them.
     const QSignalBlocker quiet(m_editor->document());
-    for (; block.isValid(); block = block.next()) {
+    for (; block.isValid() && y <= height; block = block.next()) {
         if (block.isVisible() && block.userState() != m_generation) {
             m_asked = block.blockNumber();
             rehighlightBlock(block);
         }
-        if (m_editor->cursorRect(QTextCursor(block)).top() > height)
-            break;
+        y += layout->blockBoundingRect(block).height();
     }
     m_colouring = false;
 }
