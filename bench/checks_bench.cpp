@@ -11,11 +11,18 @@
 //   painting the list), and per key typed into a statement, from the key to
 //   the preview's repaint, with text keys and with Return (which moves every
 //   entry below).
+//
+// First, the checks of one long line of each shape that costs most per
+// character (braces, bytes kept as read, button markup, paragraph and style
+// words), at 64 KiB and 1 MiB: a line's checks grow with its length, not
+// with what they find in it. `--long-lines` prints that table alone.
 
 #include "paintwatch.h"
 #include "samplefile.h"
 
+#include "documents/documentlines.h"
 #include "editor/editorlines.h"
+#include "platform/cp932.h"
 #include "editor/editortext.h"
 #include "editor/problemmarks.h"
 #include "statements/frmPreview.h"
@@ -95,6 +102,54 @@ Spread typeAndWait(EditorText &editor, PaintWatch &watch, const QString &keys)
         each.push_back(msSince(t));
     }
     return spreadOf(each);
+}
+
+// One line of `unit` repeated to `bytes` characters behind "textin=".
+QString longLine(const QString &unit, qsizetype characters)
+{
+    QString line = u"textin="_s;
+    line.reserve(characters + unit.size());
+    while (line.size() < characters)
+        line += unit;
+    return line;
+}
+
+void longLineTable()
+{
+    const QString keptBytes = QString(QChar(Cp932::EscapeBase + 0x81)) + QChar(Cp932::EscapeBase + 0xA0);
+    const struct
+    {
+        const char *name;
+        QString unit;
+    } shapes[] = {
+        {"{ repeated", u"{"_s},
+        {"stray bytes", keptBytes},
+        {"\\b\\{Button a,b\\b0 ...", uR"(\b\{Button a,b\b0\{Button a,b)"_s},
+        {"\\par repeated", uR"(\par)"_s},
+        {"\\b a\\b0 a repeated", uR"(\b a\b0 a)"_s},
+        {"} repeated", u"}"_s},
+        {"{a repeated", u"{a"_s},
+    };
+    std::printf("checks of one line (ms per line; problems found)\n");
+    std::printf("%-26s %14s %10s %14s %10s %8s\n", "shape", "64 KiB", "problems", "1 MiB", "problems", "ratio");
+    for (const auto &shape : shapes) {
+        double ms[2] = {};
+        int found[2] = {};
+        int i = 0;
+        for (qsizetype size : {qsizetype(64) * 1024, qsizetype(1024) * 1024}) {
+            const LineList lines({longLine(shape.unit, size)});
+            const int rounds = size > 100000 ? 3 : 20;
+            QElapsedTimer t;
+            t.start();
+            for (int r = 0; r < rounds; ++r)
+                found[i] = int(StatementChecks::checkLine(lines, 0).size());
+            ms[i] = msSince(t) / rounds;
+            ++i;
+        }
+        std::printf("%-26s %14.2f %10d %14.2f %10d %8.1f\n", shape.name, ms[0], found[0], ms[1], found[1], ms[1] / ms[0]);
+        std::fflush(stdout);
+    }
+    std::printf("\n");
 }
 
 struct Figures
@@ -185,6 +240,9 @@ Figures measure(int lineCount, int keys)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    longLineTable();
+    if (app.arguments().contains(u"--long-lines"_s))
+        return 0;
     const int keys = 200;
     std::printf("statement checks and preview, %d keys per run (ms unless said)\n\n", keys);
     std::printf("%7s %9s %12s %12s | %-26s | %-26s | %18s %8s | %-26s | %-26s\n", "lines", "problems",

@@ -13,7 +13,7 @@ packages=(
   fcitx5 fcitx5-anthy fcitx5-frontend-qt6 dbus
   desktop-file-utils appstream lintian xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info
   libxml2-utils man-db
-  unrtf
+  unrtf libkf5syntaxhighlighting-tools
 )
 
 missing=()

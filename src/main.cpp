@@ -7,16 +7,25 @@
 #include "platform/endsignals.h"
 #include "platform/japanese.h"
 #include "platform/qtservices.h"
+#include "statements/filechecks.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTextStream>
 #include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
     // Answered before Qt starts: no window, and no display needed.
-    if (const auto answer = CommandLine::answerWithoutWindow(CommandLine::arguments(argc, argv))) {
+    const QStringList arguments = CommandLine::arguments(argc, argv);
+    if (!arguments.isEmpty() && arguments.constFirst() == QLatin1String("--check")) {
+        QTextStream out(stdout);
+        out.setEncoding(QStringConverter::Utf8);
+        const int status = FileChecks::run(arguments.mid(1), out);
+        return std::fflush(stdout) == 0 ? status : FileChecks::Unreadable;
+    }
+    if (const auto answer = CommandLine::answerWithoutWindow(arguments)) {
         std::fputs(answer->toUtf8().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }

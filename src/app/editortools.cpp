@@ -5,6 +5,7 @@
 #include "editor/editortext.h"
 #include "editor/findbar.h"
 #include "editor/linenumbermargin.h"
+#include "statements/statementcolours.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ EditorTools::EditorTools(QMainWindow *window, EditorText *editor, const Services
     m_findBar = new FindBar(editor, m_pane);
     layout->addWidget(m_findBar);
     m_lineNumbers = new LineNumberMargin(editor);
+    m_colours = new StatementColours(editor);
 
     // The actions belong to the window, so their keys work wherever it has
     // the focus (the find bar included), and the context menu shows them.
@@ -85,6 +87,12 @@ void EditorTools::run(EditorMenu::Id id, bool checked)
         setExtraSettings(changed);
         break;
     }
+    case EditorMenu::Id::Colours: {
+        ExtraSettings changed = m_extra;
+        changed.colours = checked;
+        setExtraSettings(changed);
+        break;
+    }
     }
 }
 
@@ -113,6 +121,7 @@ void EditorTools::setExtraSettings(const ExtraSettings &settings)
     const SettingsStore store(m_services.dataDir);
     ExtraSettings onFile = store.readExtraSettings();
     onFile.lineNumbers = m_extra.lineNumbers;
+    onFile.colours = m_extra.colours;
     store.writeExtraSettings(onFile);
 }
 
@@ -120,4 +129,6 @@ void EditorTools::apply()
 {
     m_lineNumbers->setShown(m_extra.lineNumbers);
     m_actions.value(EditorMenu::Id::LineNumbers)->setChecked(m_extra.lineNumbers);
+    m_colours->setShown(m_extra.colours);
+    m_actions.value(EditorMenu::Id::Colours)->setChecked(m_extra.colours);
 }

@@ -11,6 +11,7 @@
 class EditorText;
 class FindBar;
 class LineNumberMargin;
+class StatementColours;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -32,6 +33,7 @@ public:
     QWidget *pane() const { return m_pane; }
     FindBar *findBar() const { return m_findBar; }
     LineNumberMargin *lineNumbers() const { return m_lineNumbers; }
+    StatementColours *colours() const { return m_colours; }
     QAction *action(EditorMenu::Id id) const { return m_actions.value(id); }
 
     // A context-menu entry as choosing it runs it.
@@ -55,6 +57,7 @@ private:
     QWidget *m_pane = nullptr;
     FindBar *m_findBar = nullptr;
     LineNumberMargin *m_lineNumbers = nullptr;
+    StatementColours *m_colours = nullptr;
     QHash<EditorMenu::Id, QAction *> m_actions;
     ExtraSettings m_extra;
 };

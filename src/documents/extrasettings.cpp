@@ -21,6 +21,7 @@ struct Switch {
 const Switch Switches[] = {
     {QLatin1StringView("LineNumbers"), &ExtraSettings::lineNumbers},
     {QLatin1StringView("ProblemMarks"), &ExtraSettings::problemMarks},
+    {QLatin1StringView("Colours"), &ExtraSettings::colours},
 };
 
 // The name of a "name=value" line, or none.

@@ -10,6 +10,7 @@ const QList<Entry> &entries()
         {Id::GoToLine, QStringLiteral("editorGoToLine"), QStringLiteral("指定行へ移動(&G)"),
          QStringLiteral("Ctrl+G")},
         {Id::LineNumbers, QStringLiteral("editorLineNumbers"), QStringLiteral("行番号を表示(&L)"), QString(), true},
+        {Id::Colours, QStringLiteral("editorColours"), QStringLiteral("関数を色分けして表示(&K)"), QString(), true},
     };
     return rows;
 }

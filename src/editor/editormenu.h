@@ -9,7 +9,7 @@
 // editormenu.cpp and the case that runs it (app/editortools.cpp).
 namespace EditorMenu {
 
-enum class Id { Find, Replace, GoToLine, LineNumbers };
+enum class Id { Find, Replace, GoToLine, LineNumbers, Colours };
 
 struct Entry {
     Id id;

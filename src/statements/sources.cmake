@@ -15,7 +15,10 @@ target_sources(brvn_core PRIVATE statements/dialogblock.h statements/dialogblock
 target_sources(brvn_ui PRIVATE statements/frmDialog.h statements/frmDialog.cpp
                                statements/frmEditInsert.h statements/frmEditInsert.cpp)
 target_sources(brvn_core PRIVATE statements/statementchecks.h statements/statementchecks.cpp
+                                 statements/statementreading.h statements/statementreading.cpp
+                                 statements/filechecks.h statements/filechecks.cpp
                                  statements/textinrender.h statements/textinrender.cpp)
 target_sources(brvn_core PRIVATE statements/textinpreview.h statements/textinpreview.cpp)
 target_sources(brvn_ui PRIVATE statements/frmPreview.h statements/frmPreview.cpp
                                statements/statementaids.h statements/statementaids.cpp)
+target_sources(brvn_ui PRIVATE statements/statementcolours.h statements/statementcolours.cpp)

@@ -4,6 +4,7 @@
 #include "app/frmGoToLine.h"
 #include "editor/findbar.h"
 #include "editor/linenumbermargin.h"
+#include "statements/statementcolours.h"
 #include "support/events.h"
 #include "support/modal.h"
 #include "support/windows.h"
@@ -71,6 +72,7 @@ private slots:
     void replaceAllKeepsTheBytesOfUntouchedLines();
     void goToLine();
     void lineNumbersOnOffAndRemembered();
+    void coloursOnByDefaultOffAndRemembered();
     void caretLineMarkedInTheMargin();
     void marginWidensWithTheLineCount();
     void contextMenuEntriesBelowTheEditorsOwn();
@@ -391,7 +393,7 @@ void tst_editortools::lineNumbersOnOffAndRemembered()
     QCOMPARE(editor()->viewport()->x(), textLeft + margin->width());
     QVERIFY(margin->width() > 0);
     QCOMPARE(margin->font(), editor()->font());
-    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\n"));
+    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n"));
 
     // In the editor's font, whatever it becomes.
     QFont larger = editor()->font();
@@ -411,9 +413,24 @@ void tst_editortools::lineNumbersOnOffAndRemembered()
     toggle->trigger();
     QVERIFY(!margin->isVisible());
     QCOMPARE(editor()->viewport()->x(), textLeft);
-    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\n"));
+    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n"));
     frmMain again(m_f->s.services());
     QVERIFY(!again.editorTools()->lineNumbers()->isShown());
+}
+
+void tst_editortools::coloursOnByDefaultOffAndRemembered()
+{
+    const QString extraFile = m_f->s.path(u"BRVNExtra.ini"_s);
+    QAction *toggle = action(m_f->w, u"editorColours"_s);
+    QVERIFY(toggle->isCheckable());
+    QVERIFY(toggle->isChecked());
+    QVERIFY(m_f->w.editorTools()->colours()->isShown());
+    toggle->trigger();
+    QVERIFY(!m_f->w.editorTools()->colours()->isShown());
+    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\nColours=#FALSE#\r\n"));
+    frmMain again(m_f->s.services());
+    QVERIFY(!again.editorTools()->colours()->isShown());
+    QVERIFY(!action(again, u"editorColours"_s)->isChecked());
 }
 
 void tst_editortools::caretLineMarkedInTheMargin()
@@ -470,10 +487,10 @@ void tst_editortools::contextMenuEntriesBelowTheEditorsOwn()
                                         [](const QAction *a) { return a->text() == u"検索(&F)"_s; });
         QVERIFY(first != entries.end());
         const qsizetype at = first - entries.begin();
-        QVERIFY(at > 1 && entries.size() >= at + 4);
+        QVERIFY(at > 1 && entries.size() >= at + 5);
         QVERIFY(entries[at - 1]->isSeparator());
         QVERIFY(!entries.first()->isSeparator());
-        for (qsizetype i = at; i < at + 4; ++i)
+        for (qsizetype i = at; i < at + 5; ++i)
             seen << entries[i]->text() + u'|' + entries[i]->shortcut().toString(QKeySequence::PortableText);
         for (const QAction *a : entries) {
             if (a->isSeparator() || !a->isVisible())
@@ -492,7 +509,7 @@ void tst_editortools::contextMenuEntriesBelowTheEditorsOwn()
     QCoreApplication::sendEvent(editor()->viewport(), &event);
     QTRY_VERIFY(shown);
     QCOMPARE(seen, (QStringList{u"検索(&F)|Ctrl+F"_s, u"置換(&E)|Ctrl+R"_s, u"指定行へ移動(&G)|Ctrl+G"_s,
-                                u"行番号を表示(&L)|"_s}));
+                                u"行番号を表示(&L)|"_s, u"関数を色分けして表示(&K)|"_s}));
     // No two entries of the whole menu, Qt's own and the statement aids'
     // included, share an access key: a shared one reaches neither.
     QVERIFY(accessKeys.size() >= 9);

@@ -114,13 +114,13 @@ void tst_settingsstore::extraSettingsWritten_data()
 {
     QTest::addColumn<QByteArray>("earlier");
     QTest::addColumn<QByteArray>("written");  // with line numbers on, marks off
-    QTest::newRow("a new file") << QByteArray() << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\n");
+    QTest::newRow("a new file") << QByteArray() << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\n");
     QTest::newRow("lines replaced in their places, others kept byte for byte")
         << QByteArray("A=1\r\nProblemMarks=#TRUE#\r\n\x93\xfa\x82=x\nLineNumbers=#FALSE#\r\n")
-        << QByteArray("A=1\r\nProblemMarks=#FALSE#\r\n\x93\xfa\x82=x\r\nLineNumbers=#TRUE#\r\n");
+        << QByteArray("A=1\r\nProblemMarks=#FALSE#\r\n\x93\xfa\x82=x\r\nLineNumbers=#TRUE#\r\nColours=#TRUE#\r\n");
     QTest::newRow("a second line of its own is dropped")
         << QByteArray("ProblemMarks=#TRUE#\r\nProblemMarks=#TRUE#\r\n")
-        << QByteArray("ProblemMarks=#FALSE#\r\nLineNumbers=#TRUE#\r\n");
+        << QByteArray("ProblemMarks=#FALSE#\r\nLineNumbers=#TRUE#\r\nColours=#TRUE#\r\n");
 }
 
 void tst_settingsstore::extraSettingsWritten()
@@ -147,7 +147,7 @@ void tst_settingsstore::extraSettingsBesideTheSettingsFile()
     on.lineNumbers = true;
     QVERIFY(store.writeExtraSettings(on));
     QCOMPARE(store.extraSettingsPath(), dir.filePath(u"BRVNExtra.ini"_s));
-    QCOMPARE(readBytes(store.extraSettingsPath()), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\n"));
+    QCOMPARE(readBytes(store.extraSettingsPath()), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n"));
     QCOMPARE(store.readExtraSettings(), on);
     // BRVN.ini keeps its seventeen lines, untouched.
     QCOMPARE(readBytes(store.settingsPath()), settingsFile);

@@ -22,6 +22,7 @@ files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for path in /usr/bin/brvn \
             /usr/share/applications/$app_id.desktop \
             /usr/share/mime/packages/$app_id.xml \
+            /usr/share/org.kde.syntax-highlighting/syntax/brvn-exs.xml \
             /usr/share/metainfo/$app_id.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/$app_id.svg \
             /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png \

@@ -86,11 +86,13 @@ void tst_statementaids::marksAppearAndVanishAsALineIsTypedAndFixed()
     QCOMPARE(marks->problemsOf(0)[0].start, 7);
     QCOMPARE(marks->problemsOf(0)[0].severity, LineProblem::Severity::Error);
     QTRY_VERIFY(redPixelsUnder(editor, 0, 7, 8) > 0);
+    // The mark runs from the brace to the end of the line, where its "}" is missing.
+    QCOMPARE(marks->problemsOf(0)[0].length, 11);
     const QString message = marks->withMessages(0).value(0).message;
     QVERIFY(message.contains(u8("「{」が閉じられていません")));
     QCOMPARE(hoverTip(editor, markPoint(editor, 0, 7, 8)), message);
     // Elsewhere on the line the pointer finds the statement, not the mark.
-    QVERIFY(hoverTip(editor, markPoint(editor, 0, 12, 14)) != message);
+    QVERIFY(hoverTip(editor, markPoint(editor, 0, 0, 6)) != message);
 
     QTest::keyClicks(editor, u8("}"));
     QVERIFY(marks->problemsOf(0).isEmpty());
@@ -184,7 +186,7 @@ void tst_statementaids::contextMenuEntriesAndTheRememberedChoice()
     QVERIFY(!action(f.w, u8("nextProblem"))->isEnabled());
     QFile extra(f.s.folder.filePath(ExtraSettingsFile::FileName));
     QVERIFY(extra.open(QIODevice::ReadOnly));
-    QCOMPARE(extra.readAll(), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\n"));
+    QCOMPARE(extra.readAll(), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\n"));
     QVERIFY(!QFile::exists(f.s.folder.filePath(u8("BRVN.ini"))));
 
     // The next window starts with the marks off.

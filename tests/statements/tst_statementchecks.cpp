@@ -118,6 +118,8 @@ class tst_statementchecks : public QObject
 private slots:
     void rules_data();
     void rules();
+    void manyProblemsOfOneKindAreFewMarks_data();
+    void manyProblemsOfOneKindAreFewMarks();
     void builderStatementsHaveNoProblem();
     void unreplacedPlaceholdersAreTheOnlyProblemOfLinks();
     void nearestForms_data();
@@ -135,13 +137,13 @@ void tst_statementchecks::rules_data()
 
     // Braces of a textin line.
     QTest::newRow("brace left open") << QStringList{u8(R"(textin={\b 見出し)")} << 0
-                                     << L{{7, 1, E, u8("「{」が閉じられていません")}};
+                                     << L{{7, 7, E, u8("「{」が閉じられていません")}};
     QTest::newRow("near miss: escaped brace") << QStringList{u8(R"(textin=\{\b 見出し)")} << 0 << L{};
     QTest::newRow("closing brace without opening") << QStringList{u8(R"(textin=a})")} << 0
                                                    << L{{8, 1, E, u8("対応する「{」がありません")}};
     QTest::newRow("near miss: escaped closing brace") << QStringList{u8(R"(textin=a\})")} << 0 << L{};
     QTest::newRow("an escaped backslash does not escape the brace") << QStringList{u8(R"(textin=\\{a)")} << 0
-                                                                    << L{{9, 1, E}};
+                                                                    << L{{9, 2, E}};
     QTest::newRow("closing before opening") << QStringList{u8(R"(textin=}{)")} << 0 << L{{7, 1, E}, {8, 1, E}};
     QTest::newRow("line ends inside a control word") << QStringList{u8(R"(textin={\b a}\)")} << 0
                                                      << L{{13, 1, E, u8("「\\」で終わっています")}};
@@ -151,6 +153,28 @@ void tst_statementchecks::rules_data()
         << QStringList{u8(R"(textin=\{{}Button 戻る,JumpID(IDH_BACK)\)")} << 0 << L{};
     QTest::newRow("near miss: a comment is not checked") << QStringList{u8(R"('textin={\b)")} << 0 << L{};
 
+    // Control words and their numbers.
+    QTest::newRow("misspelt control word") << QStringList{u8(R"(textin={\fz24 a})")} << 0
+                                           << L{{8, 5, W, u8("「\\fz」はこのエディタのダイアログボックスが書く制御語ではありません。もしかして\\fs、")}};
+    QTest::newRow("near miss: a control word of the language no builder writes")
+        << QStringList{u8(R"(textin={\strike\sb120 a})")} << 0 << L{};
+    QTest::newRow("colour number outside the palette") << QStringList{u8(R"(textin={\cf99\fs22 a})")} << 0
+                                                       << L{{8, 5, W, u8("色の番号99は")}};
+    QTest::newRow("colour number 0") << QStringList{u8(R"(textin={\cf0 a})")} << 0 << L{{8, 4, W}};
+    QTest::newRow("near miss: the palette's last colour") << QStringList{u8(R"(textin={\cf16 a})")} << 0 << L{};
+    QTest::newRow("font number outside the list") << QStringList{u8(R"(textin={\f99 a})")} << 0
+                                                  << L{{8, 4, W, u8("フォントの番号99は")}};
+    QTest::newRow("near miss: the last font") << QStringList{u8(R"(textin={\f9 a})")} << 0 << L{};
+    QTest::newRow("many misspelt words are one mark") << QStringList{u8(R"(textin={)") + QString(u8(R"(\fz)")).repeated(50) + u8("}")}
+                                                      << 0 << L{{8, 150, W, u8("50個")}};
+
+    // What a textin line holds besides its markup.
+    QTest::newRow("textin without markup") << QStringList{u8("textin=")} << 0
+                                           << L{{0, 7, W, u8("textin=の後ろに何も書かれていません")}};
+    QTest::newRow("a statement behind the closing brace") << QStringList{u8(R"(textin={\b a}nowpc)")} << 0
+                                                          << L{{13, 5, W, u8("関数「nowpc」")}};
+    QTest::newRow("near miss: text behind the closing brace") << QStringList{u8(R"(textin={\b 重要}です)")} << 0 << L{};
+
     // Three-line groups.
     const QStringList format = {u8(R"(textin={\b\fs22 )"), u8("seltext"), u8("textin=}")};
     QTest::newRow("near miss: format group over three lines, opening") << format << 0 << L{};
@@ -158,13 +182,13 @@ void tst_statementchecks::rules_data()
     QTest::newRow("format group without its closing line")
         << QStringList{format[0], format[1]} << 0 << L{{0, 16, W, u8("書式設定の組が完結していません")}};
     QTest::newRow("format group without its seltext")
-        << QStringList{format[0], format[2]} << 0 << L{{0, 16, W, u8("次の行に seltext")}};
+        << QStringList{format[0], format[2]} << 0 << L{{0, 16, W, u8("次の行にseltext")}};
     QTest::newRow("closing line without its group") << QStringList{u8("nowpc"), u8("seltext"), u8("textin=}")} << 2
-                                                    << L{{7, 1, E}};
+                                                    << L{{7, 1, E, u8("書式設定の組の始めの行がありません")}};
     QTest::newRow("group closed by a paragraph end leaves its brace open")
-        << QStringList{format[0], format[1], u8(R"(textin=\par\pard)")} << 0 << L{{7, 1, E}};
+        << QStringList{format[0], format[1], u8(R"(textin=\par\pard)")} << 0 << L{{7, 9, E}};
     QTest::newRow("a group's opening with a brace of its own text left open")
-        << QStringList{u8(R"(textin={\b {x )"), format[1], format[2]} << 0 << L{{7, 1, E}};
+        << QStringList{u8(R"(textin={\b {x )"), format[1], format[2]} << 0 << L{{7, 7, E}};
     const QStringList indent = {u8(R"(textin=\li200 )"), u8("seltext"), u8(R"(textin=\par\pard)")};
     QTest::newRow("near miss: indent group") << indent << 0 << L{};
     QTest::newRow("indent group without its paragraph end")
@@ -173,20 +197,20 @@ void tst_statementchecks::rules_data()
                                               << L{{0, 14, W, u8("行間設定の組")}};
 
     // Numbers and targets.
-    QTest::newRow("menubmp with 0") << QStringList{u8("menubmp=0")} << 0 << L{{8, 1, E, u8("1 から 9")}};
+    QTest::newRow("menubmp with 0") << QStringList{u8("menubmp=0")} << 0 << L{{8, 1, E, u8("1から9")}};
     QTest::newRow("menubmp with two digits") << QStringList{u8("menubmp=12")} << 0 << L{{8, 2, E}};
     QTest::newRow("menubmp with a full-width digit") << QStringList{u8("menubmp=１")} << 0 << L{{8, 1, E}};
     QTest::newRow("menubmp without a number") << QStringList{u8("menubmp=")} << 0 << L{{0, 8, E}};
     QTest::newRow("near miss: menubmp=9") << QStringList{u8("menubmp=9")} << 0 << L{};
-    QTest::newRow("word with a letter") << QStringList{u8("word=x")} << 0 << L{{5, 1, E, u8("0 から 9")}};
+    QTest::newRow("word with a letter") << QStringList{u8("word=x")} << 0 << L{{5, 1, E, u8("0から9")}};
     QTest::newRow("near miss: word=0") << QStringList{u8("word=0")} << 0 << L{};
     QTest::newRow("edit with a misspelt target") << QStringList{u8("edit=topc")} << 0
-                                                 << L{{5, 4, E, u8("もしかして edit=topic ですか？")}};
+                                                 << L{{5, 4, E, u8("もしかしてedit=topicですか？")}};
     QTest::newRow("edit with an unknown target") << QStringList{u8("edit=everything")} << 0
-                                                 << L{{5, 10, E, u8("title、topic、keyword、akeyword、bkeyword、command のどれか")}};
+                                                 << L{{5, 10, E, u8("title、topic、keyword、akeyword、bkeyword、commandのどれか")}};
     QTest::newRow("near miss: edit=akeyword") << QStringList{u8("edit=akeyword")} << 0 << L{};
     QTest::newRow("command without its shell line") << QStringList{u8("edit=command"), u8("nowpc")} << 0
-                                                    << L{{0, 12, E, u8(R"(shell("","") の形の行が必要です)")}};
+                                                    << L{{0, 12, E, u8(R"(shell("","")の形の行が必要です)")}};
     QTest::newRow("command at the last line") << QStringList{u8("edit=command")} << 0 << L{{0, 12, E}};
     QTest::newRow("shell line of another form") << QStringList{u8("edit=command"), u8("shell(notepad.exe)")} << 1
                                                 << L{{0, 18, E, u8("2つの引数")}};
@@ -197,29 +221,29 @@ void tst_statementchecks::rules_data()
 
     // What the save would refuse, and bytes kept as read.
     QTest::newRow("a character the code page cannot hold") << QStringList{u8("'café")} << 0
-                                                           << L{{4, 1, E, u8("(U+00E9)")}};
+                                                           << L{{4, 1, E, u8("（U+00E9）")}};
     QTest::newRow("a character outside the basic plane") << QStringList{u8("textin={\\b 😀}")} << 0 << L{{11, 2, E}};
     QTest::newRow("the yen sign would come back as a backslash") << QStringList{u8("'¥100")} << 0 << L{{1, 1, E}};
     QTest::newRow("near miss: a JIS form saved as its Microsoft form") << QStringList{u8("'〜")} << 0 << L{};
     QTest::newRow("a stray byte kept as read") << QStringList{withEscape("'", '\x81', "")} << 0
-                                               << L{{1, 1, N, u8("バイト 81 は")}};
+                                               << L{{1, 1, N, u8("バイト81は")}};
     QTest::newRow("two stray bytes are one note") << QStringList{withEscape("'", '\x80', "") + QChar(0xF7A0)} << 0
-                                                  << L{{1, 2, N, u8("バイト 80 A0 は")}};
+                                                  << L{{1, 2, N, u8("バイト80 A0は")}};
     QTest::newRow("a stray byte an edit joined to the next character")
         << QStringList{withEscape("'", '\x81', "A")} << 0
         << L{{1, 1, N}, {1, 1, E, u8("別の文字として読み込まれる")}};
 
     // Statement words.
     QTest::newRow("misspelt word") << QStringList{u8("nowpx")} << 0
-                                   << L{{0, 5, W, u8("もしかして nowpc、nowpt、nowpk、nowpa、nowpb のどれかですか？")}};
+                                   << L{{0, 5, W, u8("もしかしてnowpc、nowpt、nowpk、nowpa、nowpbのどれかですか？")}};
     QTest::newRow("misspelt word with an argument") << QStringList{u8(R"(textn={\b a})")} << 0
-                                                    << L{{0, 6, W, u8("もしかして textin= ですか？")}};
+                                                    << L{{0, 6, W, u8("もしかしてtextin=ですか？")}};
     QTest::newRow("markup without its word") << QStringList{u8(R"({\b a})")} << 0
-                                             << L{{0, 6, W, u8("もしかして textin= ですか？")}};
+                                             << L{{0, 6, W, u8("もしかしてtextin=ですか？")}};
     QTest::newRow("a word far from every known one") << QStringList{u8("xyzzy")} << 0
-                                                     << L{{0, 5, W, u8("「xyzzy」はこのエディタが書く関数にはありません。")}};
+                                                     << L{{0, 5, W, u8("「xyzzy」はこのエディタで挿入できる関数ではありません。")}};
     QTest::newRow("a word without argument given one") << QStringList{u8("nowpc=1")} << 0
-                                                       << L{{0, 6, W, u8("もしかして nowpc ですか？")}};
+                                                       << L{{0, 6, W, u8("もしかしてnowpcですか？")}};
     QTest::newRow("near miss: ENTER as uppercase input writes it") << QStringList{u8("ENTER")} << 0 << L{};
     QTest::newRow("near miss: seltextline") << QStringList{u8("seltextline")} << 0 << L{};
     QTest::newRow("statement after spaces") << QStringList{u8("  nowpc")} << 0 << L{{0, 2, W, u8("行の先頭")}};
@@ -227,23 +251,37 @@ void tst_statementchecks::rules_data()
     QTest::newRow("near miss: an empty line") << QStringList{QString()} << 0 << L{};
     QTest::newRow("near miss: a line of spaces") << QStringList{u8("   ")} << 0 << L{};
 
+    // Blanks at the end of a statement.
+    QTest::newRow("blank behind a target") << QStringList{u8("edit=topic ")} << 0
+                                           << L{{10, 1, W, u8("行末に空白があります")}};
+    QTest::newRow("blanks behind a word") << QStringList{u8("nowpc　 ")} << 0 << L{{5, 2, W, u8("行末に空白があります")}};
+
     // The dialog block.
     const QStringList combo = {u8("add=東京"), u8("add=大阪"), u8("dialog=combbox"), u8("data")};
     QTest::newRow("near miss: combo-box block, first add") << combo << 0 << L{};
     QTest::newRow("near miss: combo-box block, last add") << combo << 1 << L{};
     QTest::newRow("add lines followed by data alone") << QStringList{combo[0], combo[3]} << 0
-                                                      << L{{0, 6, W, u8("dialog=combbox と data の行が必要です")}};
+                                                      << L{{0, 6, W, u8("dialog=combboxとdataの行が必要です")}};
     QTest::newRow("only the last add line of a run is marked") << QStringList{combo[0], combo[1]} << 1
                                                                << L{{0, 6, W}};
     QTest::newRow("near miss: add followed by add") << QStringList{combo[0], combo[1]} << 0 << L{};
     QTest::newRow("add lines before a text box") << QStringList{combo[0], u8("dialog=TextBox"), u8("data")} << 0
                                                  << L{{0, 6, W}};
     QTest::newRow("dialog without data") << QStringList{u8("dialog=TextBox"), u8("nowpc")} << 0
-                                         << L{{0, 14, W, u8("data が必要です")}};
+                                         << L{{0, 14, W, u8("dataが必要です")}};
     QTest::newRow("near miss: dialog=TextBox after data")
         << QStringList{combo[1], combo[2], combo[3], u8("dialog=TextBox"), u8("data")} << 3 << L{};
     QTest::newRow("dialog in lower case") << QStringList{u8("dialog=textbox"), u8("data")} << 0
-                                          << L{{0, 14, W, u8("もしかして dialog=TextBox ですか？")}};
+                                          << L{{0, 14, W, u8("もしかしてdialog=TextBoxですか？")}};
+
+    QTest::newRow("data without its dialog line") << QStringList{u8("nowpc"), u8("data")} << 1
+                                                  << L{{0, 4, W, u8("dataの前の行にはdialog=TextBoxかdialog=combboxが必要です")}};
+    QTest::newRow("near miss: data of a combo-box block") << combo << 3 << L{};
+    QTest::newRow("combo box without add lines") << QStringList{u8("nowpc"), u8("dialog=combbox"), u8("data")} << 1
+                                                 << L{{0, 14, W, u8("add=の行が必要です")}};
+    QTest::newRow("near miss: the combo box of a block") << combo << 2 << L{};
+    QTest::newRow("shell line without edit=command") << QStringList{u8("nowpc"), u8(R"(shell("",""))")} << 1
+                                                     << L{{0, 12, W, u8("edit=commandの次の行に")}};
 
     // Placeholders left by the link builder.
     const QString jump = Linkin({.text = u8("詳細")});
@@ -276,6 +314,49 @@ void tst_statementchecks::rules()
         QVERIFY2(p.message.contains(e.says), qPrintable(p.message));
         QVERIFY(p.message.endsWith(u8("。")) || p.message.endsWith(u8("？")));
     }
+}
+
+void tst_statementchecks::manyProblemsOfOneKindAreFewMarks_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<int>("lastStart");  // the last mark: where it starts and ends
+    QTest::addColumn<int>("lastEnd");
+    QTest::addColumn<QString>("lastSays");
+
+    const QString kept(QChar(Cp932::EscapeBase + 0x80));
+    const auto repeated = [](const QString &unit, int times) {
+        QString s;
+        for (int i = 0; i < times; ++i)
+            s += unit;
+        return s;
+    };
+    QTest::newRow("a line of open braces") << u8("textin=") + QString(5000, u'{') << 1 << 7 << 5007 << u8("5000個");
+    QTest::newRow("a line of closing braces") << u8("textin=") + QString(5000, u'}') << 1 << 7 << 5007 << u8("5000個");
+    // "}a" 5000 times: three runs marked apart, the rest as one.
+    QTest::newRow("closing braces apart") << u8("textin=") + repeated(u8("}a"), 5000) << 4 << 13 << 10006
+                                          << u8("4997個");
+    QTest::newRow("open braces apart: one mark to the line's end") << u8("textin=") + repeated(u8("{a"), 5000) << 1 << 7
+                                                                    << 10007 << u8("5000個");
+    QTest::newRow("bytes kept as read") << u8("'") + QString(5000, kept[0]) << 1 << 1 << 5001 << u8("5000バイト");
+    QTest::newRow("bytes apart") << u8("'") + repeated(kept + u8("a"), 5000) << 4 << 7 << 10000 << u8("4997バイト");
+    QTest::newRow("placeholders") << u8("textin=") + repeated(u8("{\\v ") + ContextIdPlaceholder + u8("}"), 500) << 4
+                                  << 7 + 3 * 24 + 4 << 7 + 500 * 24 - 1 << u8("497個");
+}
+
+void tst_statementchecks::manyProblemsOfOneKindAreFewMarks()
+{
+    QFETCH(QString, line);
+    QFETCH(int, marks);
+    QFETCH(int, lastStart);
+    QFETCH(int, lastEnd);
+    QFETCH(QString, lastSays);
+
+    const QList<LineProblem> problems = StatementChecks::checkLine(LineList({line}), 0);
+    QVERIFY2(problems.size() == marks, qPrintable(describe(problems).left(2000)));
+    QCOMPARE(problems.last().start, lastStart);
+    QCOMPARE(problems.last().end(), lastEnd);
+    QVERIFY2(problems.last().message.contains(lastSays), qPrintable(problems.last().message));
 }
 
 void tst_statementchecks::builderStatementsHaveNoProblem()
