@@ -11,7 +11,10 @@
 // - key: one key typed at the line's end with the preview window open, its
 //   repaint included, and the preview made anew once the typing pauses;
 // - idle: the CPU time the program uses per second while it sits with the
-//   line in view and the caret blinking.
+//   line in view and the caret blinking;
+// and the key and the idle time again with the marks off and the preview
+// closed, which is what Qt's own editor costs for such a line (the idle time
+// with the marks on is taken last, once the editor has settled).
 // Each figure is the median of a few rounds, in milliseconds.
 
 #include "paintwatch.h"
@@ -82,7 +85,8 @@ QByteArray lineOf(const Shape &shape, qsizetype bytes)
 
 struct Figures
 {
-    double check = 0, render = 0, paintOn = 0, paintOff = 0, hover = 0, key = 0, settle = 0, idle = 0;
+    double check = 0, render = 0, paintOn = 0, paintOff = 0, hover = 0, key = 0, settle = 0, idle = 0, idleOff = 0,
+           keyOff = 0;
     int problems = 0;
 };
 
@@ -125,12 +129,16 @@ Figures measure(const Shape &shape, qsizetype bytes)
     end.movePosition(QTextCursor::EndOfBlock);
     end.movePosition(QTextCursor::Left);
     editor->setTextCursor(end);
-    QTest::qWait(300);
-    const double cpuBefore = cpuMs();
-    QElapsedTimer idle;
-    idle.start();
-    QTest::qWait(2000);
-    f.idle = (cpuMs() - cpuBefore) * 1000 / msSince(idle);
+    const auto idleCpu = [] {
+        QTest::qWait(300);
+        const double cpuBefore = cpuMs();
+        QElapsedTimer idle;
+        idle.start();
+        QTest::qWait(2000);
+        return (cpuMs() - cpuBefore) * 1000 / msSince(idle);
+    };
+    // Once: the editor's first turns after a load are no idle time.
+    idleCpu();
 
     aids.showPreview();
     frmPreview *preview = aids.preview();
@@ -157,9 +165,17 @@ Figures measure(const Shape &shape, qsizetype bytes)
     f.settle = settles[settles.size() / 2];
     preview->hide();
 
+    // The same with the marks off and the preview closed: what Qt's own
+    // editor costs for such a line.
     window.findChild<QAction *>(QStringLiteral("problemMarks"))->trigger();
     f.paintOff = median([&] { editor->viewport()->repaint(); });
+    f.keyOff = median([&] {
+        QTest::keyClick(editor, 'a');
+        paints.waitForPaint(5000);
+    });
+    f.idleOff = idleCpu();
     window.findChild<QAction *>(QStringLiteral("problemMarks"))->trigger();
+    f.idle = idleCpu();
     return f;
 }
 
@@ -176,8 +192,8 @@ int main(int argc, char *argv[])
         {"\\b a\\b0 a", "textin={", "\\b a\\b0 a", "}"},
     };
     std::printf("one long line in view, median of 5 (ms; idle: ms of CPU per second)\n\n");
-    std::printf("%-12s %8s %9s %8s %8s %9s %9s %8s %8s %9s %8s\n", "shape", "KiB", "problems", "check", "render",
-                "paint on", "paint off", "hover", "key", "preview", "idle");
+    std::printf("%-12s %6s %8s %7s %7s %9s %9s %7s %8s %8s %8s %8s %8s\n", "shape", "KiB", "problems", "check",
+                "render", "paint on", "paint off", "hover", "key on", "key off", "preview", "idle on", "idle off");
     const QStringList args = app.arguments();
     QList<qsizetype> sizes = {64, 256, 1000};
     if (args.size() > 1) {
@@ -188,9 +204,9 @@ int main(int argc, char *argv[])
     for (const Shape &shape : shapes) {
         for (const qsizetype kib : sizes) {
             const Figures f = measure(shape, kib * 1024);
-            std::printf("%-12s %8lld %9d %8.2f %8.2f %9.2f %9.2f %8.2f %8.2f %9.2f %8.2f\n", shape.name,
+            std::printf("%-12s %6lld %8d %7.2f %7.2f %9.2f %9.2f %7.2f %8.2f %8.2f %8.2f %8.2f %8.2f\n", shape.name,
                         static_cast<long long>(kib), f.problems, f.check, f.render, f.paintOn, f.paintOff, f.hover,
-                        f.key, f.settle, f.idle);
+                        f.key, f.keyOff, f.settle, f.idle, f.idleOff);
             std::fflush(stdout);
         }
     }
