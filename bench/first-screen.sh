@@ -49,13 +49,18 @@ shown() {
   pid=$!
   while :; do
     kill -0 "$pid" 2>/dev/null || { echo "$1 ended by itself" >&2; return 1; }
+    # Not shown within a minute (a question of its own, say): counted as a minute.
+    if (((${EPOCHREALTIME/./} - start) > 60000000)); then
+      now=${EPOCHREALTIME/./}
+      break
+    fi
     wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | tail -1 || true)
     if [ -n "$wid" ] && geometry=$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null); then
       local X Y WIDTH HEIGHT SCREEN WINDOW
       eval "$geometry"
       if ((WIDTH > 200 && HEIGHT > 200)); then
-        dark=$(import -silent -window root -crop "$((WIDTH - 160))x40+$((X + 80))+$((Y + HEIGHT / 2))" \
-          -colorspace gray -threshold 50% -format '%[fx:int(w*h*(1-mean))]' info: 2>/dev/null || echo 0)
+        dark=$(import -silent -window root -crop "$((WIDTH - 160))x40+$((X + 80))+$((Y + HEIGHT / 2))" png:- 2>/dev/null \
+          | convert png:- -colorspace gray -threshold 50% -format '%[fx:int(w*h*(1-mean))]' info: 2>/dev/null || echo 0)
         if ((dark > 100)); then
           now=${EPOCHREALTIME/./}
           break
