@@ -33,7 +33,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QListView>
+#include "statements/previewlist.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>

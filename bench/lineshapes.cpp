@@ -31,7 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListView>
+#include "statements/previewlist.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>

@@ -24,7 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListView>
+#include "statements/previewlist.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>

@@ -2,12 +2,12 @@
 
 #include "editor/editortext.h"
 #include "editor/linechanges.h"
+#include "statements/previewlist.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
-#include <QListView>
 #include <QPainter>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -21,12 +21,12 @@ namespace {
 
 // Paints an entry's rich text at the list's width, its line number in a
 // narrow column on the left, and the highlighted entry on a pale ground
-// with a bar; heights are kept per text and width, so laying out a long
-// list again after an edit costs no new layout of the unchanged entries.
+// with a bar; heights are kept per text and width, so an entry scrolled
+// back into view is not laid out again.
 class EntryDelegate : public QStyledItemDelegate
 {
 public:
-    explicit EntryDelegate(QListView *view) : QStyledItemDelegate(view), m_view(view) {}
+    explicit EntryDelegate(QAbstractItemView *view) : QStyledItemDelegate(view), m_view(view) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -100,7 +100,7 @@ private:
 
     static constexpr std::size_t KeptDocuments = 64;
 
-    QListView *m_view;
+    QAbstractItemView *m_view;
     mutable QHash<QString, int> m_heights;
     mutable std::deque<std::pair<QString, std::shared_ptr<QTextDocument>>> m_documents;
     mutable int m_width = -1;
@@ -119,17 +119,11 @@ frmPreview::frmPreview(QWidget *owner, EditorText *editor)
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(460, 340);
 
-    List1 = new QListView(this);
+    List1 = new PreviewList(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("textin関数のプレビュー"));
     List1->setModel(&m_model);
     List1->setItemDelegate(new EntryDelegate(List1));
-    List1->setUniformItemSizes(false);
-    List1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    List1->setResizeMode(QListView::Adjust);
-    List1->setLayoutMode(QListView::Batched);
-    List1->setBatchSize(200);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setFocusPolicy(Qt::NoFocus);
     QPalette white = List1->palette();
     white.setColor(QPalette::Base, Qt::white);

@@ -7,7 +7,7 @@
 
 class EditorText;
 class LineChanges;
-class QListView;
+class PreviewList;
 
 // The window "プレビュー": every textin statement of the document as the
 // help will show it, in order, a group's seltext as a marked stand-in. It
@@ -28,7 +28,7 @@ public:
     // The highlighted entry; -1 when the caret is on no textin statement.
     int currentRow() const;
 
-    QListView *List1 = nullptr;
+    PreviewList *List1 = nullptr;
 
     // Puts the editor's caret at the start of the row's statement and gives
     // the editor the keyboard (a click on the row, or Enter).

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QListView>
+#include "statements/previewlist.h"
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -250,7 +250,7 @@ void tst_statementaids::previewRowTakesTheCaretThereEscapeCloses()
     frmPreview *preview = f.w.statementAids()->preview();
     QVERIFY(preview);
     QTRY_VERIFY(preview->isVisible());
-    QListView *list = preview->List1;
+    QAbstractItemView *list = preview->List1;
     // A click on the third entry (the last statement, line 7): the caret
     // goes to its start and the editor has the keyboard.
     const QRect third = list->visualRect(preview->model()->index(2));
