@@ -2,6 +2,7 @@
 
 #include "documents/documentfile.h"
 #include "editor/editortext.h"
+#include "platform/processes.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,7 @@ void DocumentJournal::writeLater()
     // Only the snapshot is taken here; encoding a large document takes a
     // while, and the author goes on typing meanwhile.
     m_writer.start([path = m_path, e = std::move(head), document = m_editor->snapshot()]() mutable {
+        Processes::runInBackground();
         // The bytes a save would write; a document that no save could write
         // (a character outside the code page) is kept as its text.
         if (document.encode(e.content, nullptr)) {

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +74,17 @@ bool isRunning(const ProcessIdentity &process)
 {
     const auto start = startOf(process.pid);
     return start && *start == process.start;
+}
+
+void runInBackground()
+{
+    // A thread's own nice value: ten steps below the program's other threads.
+    // A thread of a pool keeps it for the later tasks it runs, which are
+    // background work as well.
+    const int thread = int(::syscall(SYS_gettid));
+    const int now = ::getpriority(PRIO_PROCESS, id_t(thread));
+    if (now < 10)
+        ::setpriority(PRIO_PROCESS, id_t(thread), 10);
 }
 
 }  // namespace Processes

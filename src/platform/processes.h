@@ -23,5 +23,8 @@ ProcessIdentity current();
 std::optional<ProcessIdentity> identityOf(qint64 pid);
 // Whether the process still runs (the same process, not a later one with its id).
 bool isRunning(const ProcessIdentity &process);
+// The calling thread gives way to the program's other threads when the
+// processors are busy: for work in the background that no one waits for.
+void runInBackground();
 
 }  // namespace Processes
