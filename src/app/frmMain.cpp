@@ -308,8 +308,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == Text1 && m_session->insertionPlaceMode()
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-        for (const QAction *a : std::as_const(m_actions))
-            if (!a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
+        for (const Commands::Command &c : Commands::table())
+            if (!c.shortcut.isEmpty() && !m_applied.value(c.name).enabled
+                && QKeySequence::fromString(c.shortcut, QKeySequence::PortableText) == pressed) {
                 event->accept();
                 return true;
             }
