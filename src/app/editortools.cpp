@@ -10,7 +10,6 @@
 #include "statements/statementcolours.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTextBlock>
