@@ -23,6 +23,7 @@
 #include "documents/documentlines.h"
 #include "editor/editorlines.h"
 #include "platform/cp932.h"
+#include "documents/extrasettings.h"
 #include "editor/editortext.h"
 #include "editor/problemmarks.h"
 #include "statements/frmPreview.h"
@@ -181,7 +182,8 @@ Figures measure(int lineCount, int keys)
     layout->addWidget(editor);
     window.resize(900, 700);
     editor->setDocumentText(lines.join(u"\r\n"_s));
-    StatementAids aids(&window, editor, settings.path());
+    ExtraSettingsStore extra(settings.path());
+    StatementAids aids(&window, editor, extra);
     ProblemMarks *marks = aids.marks();
     window.show();
     PaintWatch editorPaints(editor->viewport());
@@ -208,9 +210,9 @@ Figures measure(int lineCount, int keys)
     caretToLine(*editor, line, true);
     editor->moveCursor(QTextCursor::Left);
     f.keyMarksOn = typeAndWait(*editor, editorPaints, text);
-    window.findChild<QAction *>(u"problemMarks"_s)->trigger();
+    extra.set(&ExtraSettings::problemMarks, false);
     f.keyMarksOff = typeAndWait(*editor, editorPaints, text);
-    window.findChild<QAction *>(u"problemMarks"_s)->trigger();
+    extra.set(&ExtraSettings::problemMarks, true);
 
     t.start();
     aids.showPreview();

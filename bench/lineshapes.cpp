@@ -20,6 +20,7 @@
 #include "paintwatch.h"
 
 #include "editor/editorlines.h"
+#include "documents/extrasettings.h"
 #include "editor/editortext.h"
 #include "editor/problemmarks.h"
 #include "statements/frmPreview.h"
@@ -106,7 +107,8 @@ Figures measure(const Shape &shape, qsizetype bytes)
         first.waitForPaint(5000);
     }
     editor->setDocumentBytes(file);
-    StatementAids aids(&window, editor, settings.path());
+    ExtraSettingsStore extra(settings.path());
+    StatementAids aids(&window, editor, extra);
     ProblemMarks *marks = aids.marks();
     editor->setFocus();
     PaintWatch paints(editor->viewport());
@@ -167,14 +169,14 @@ Figures measure(const Shape &shape, qsizetype bytes)
 
     // The same with the marks off and the preview closed: what Qt's own
     // editor costs for such a line.
-    window.findChild<QAction *>(QStringLiteral("problemMarks"))->trigger();
+    extra.set(&ExtraSettings::problemMarks, false);
     f.paintOff = median([&] { editor->viewport()->repaint(); });
     f.keyOff = median([&] {
         QTest::keyClick(editor, 'a');
         paints.waitForPaint(5000);
     });
     f.idleOff = idleCpu();
-    window.findChild<QAction *>(QStringLiteral("problemMarks"))->trigger();
+    extra.set(&ExtraSettings::problemMarks, true);
     f.idle = idleCpu();
     return f;
 }

@@ -17,6 +17,7 @@
 #include "samplefile.h"
 
 #include "app/documentjournal.h"
+#include "documents/extrasettings.h"
 #include "editor/editortext.h"
 #include "statements/frmPreview.h"
 #include "statements/statementaids.h"
@@ -59,14 +60,15 @@ int main(int argc, char *argv[])
     window.resize(900, 700);
     editor->setDocumentText(text);
     text.clear();
-    StatementAids aids(&window, editor, folder.path());
+    ExtraSettingsStore extra(folder.path());
+    StatementAids aids(&window, editor, extra);
     window.show();
     PaintWatch paints(editor->viewport());
     paints.waitForPaint(60000);
     DocumentJournal journal(editor, on.contains(u'j') ? folder.path() : QString(), QStringLiteral("1-1"));
     QObject::connect(editor, &EditorText::documentChanged, [&] { journal.edited(QString(), false); });
     if (!on.contains(u'm'))
-        window.findChild<QAction *>(QStringLiteral("problemMarks"))->trigger();
+        extra.set(&ExtraSettings::problemMarks, false);
     if (on.contains(u'p')) {
         aids.showPreview();
         PaintWatch previewPaints(aids.preview()->List1->viewport());

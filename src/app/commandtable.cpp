@@ -6,11 +6,14 @@ namespace Commands {
 
 namespace {
 
-// Builds the table in menu-bar order: each item and separator belongs to the
-// menu row written last before it.
+// Builds a table top to bottom: each item and separator belongs to the menu
+// row written last before it (none in the context menu's table).
+template <typename CommandId>
 class TableBuilder
 {
 public:
+    using Command = Row<CommandId>;
+
     TableBuilder &menu(const char *name, const QString &caption, unsigned rules = 0)
     {
         Command c;
@@ -23,7 +26,7 @@ public:
         return *this;
     }
 
-    TableBuilder &item(Id id, const char *name, const QString &caption, const char *shortcut = "",
+    TableBuilder &item(CommandId id, const char *name, const QString &caption, const char *shortcut = "",
                        unsigned rules = 0)
     {
         Command c;
@@ -38,7 +41,7 @@ public:
     }
 
     // An item with a toolbar button.
-    TableBuilder &button(Id id, const char *name, const QString &caption, const char *picture,
+    TableBuilder &button(CommandId id, const char *name, const QString &caption, const char *picture,
                          const QString &toolTip, const char *shortcut = "", unsigned rules = 0)
     {
         item(id, name, caption, shortcut, rules);
@@ -47,12 +50,27 @@ public:
         return *this;
     }
 
-    TableBuilder &check(Id id, const char *name, const QString &caption, bool checked)
+    TableBuilder &check(CommandId id, const char *name, const QString &caption, bool checked)
     {
         item(id, name, caption);
         m_rows.last().checkable = true;
         m_rows.last().checked = checked;
         return *this;
+    }
+
+    // A check item whose mark shows a choice of the extra settings.
+    TableBuilder &toggle(CommandId id, const char *name, const QString &caption, bool ExtraSettings::*choice)
+    {
+        item(id, name, caption);
+        m_rows.last().checkable = true;
+        m_rows.last().choice = choice;
+        return *this;
+    }
+
+    // A command on its key alone, in no menu.
+    TableBuilder &key(CommandId id, const char *name, const char *shortcut)
+    {
+        return item(id, name, QString(), shortcut, KeyAlone);
     }
 
     TableBuilder &recentEntries(const char *nameFormat, int count)
@@ -76,7 +94,7 @@ public:
         return *this;
     }
 
-    TableBuilder &barCommand(Id id, const char *name, const QString &caption, unsigned rules)
+    TableBuilder &barCommand(CommandId id, const char *name, const QString &caption, unsigned rules)
     {
         Command c;
         c.name = QLatin1String(name);
@@ -103,7 +121,7 @@ constexpr unsigned StatementTool = HiddenInCommandMode;
 
 QList<Command> makeTable()
 {
-    TableBuilder t;
+    TableBuilder<Id> t;
     t.menu("mnuFile", u"ファイル(&F)"_s, OffWhilePlacing)
         .button(Id::FileNew, "mnuFileNew", u"新規ショートカットの作成(&N)..."_s, "IMG1",
                 u"新規ショートカット作成"_s, "Ctrl+N")
@@ -188,6 +206,29 @@ QList<Command> makeTable()
     return t.rows();
 }
 
+QList<EditorCommand> makeEditorTable()
+{
+    // Access keys clear of each other and of Qt's own entries above them
+    // (やり直す(&R) and the rest); the keys show in the menu.
+    TableBuilder<EditorId> t;
+    t.separator("editorSep1")
+        .item(EditorId::Find, "editorFind", u"検索(&F)"_s, "Ctrl+F")
+        .item(EditorId::Replace, "editorReplace", u"置換(&E)"_s, "Ctrl+R")
+        .item(EditorId::GoToLine, "editorGoToLine", u"指定行へ移動(&G)"_s, "Ctrl+G")
+        .toggle(EditorId::LineNumbers, "editorLineNumbers", u"行番号を表示(&L)"_s, &ExtraSettings::lineNumbers)
+        .toggle(EditorId::Colours, "editorColours", u"関数を色分けして表示(&K)"_s, &ExtraSettings::colours)
+        .separator("editorSep2")
+        .item(EditorId::NextProblem, "nextProblem", u"次の問題へ(&N)"_s, "F8", NeedsProblemMarks)
+        .item(EditorId::PreviousProblem, "previousProblem", u"前の問題へ(&B)"_s, "Shift+F8", NeedsProblemMarks)
+        .toggle(EditorId::ProblemMarks, "problemMarks", u"問題の印を表示(&M)"_s, &ExtraSettings::problemMarks)
+        .separator("editorSep3")
+        .item(EditorId::Preview, "preview", u"プレビュー(&V)"_s, "F5")
+        // The find bar's steps, with the bar open or not.
+        .key(EditorId::FindNext, "editorFindNext", "F3")
+        .key(EditorId::FindPrevious, "editorFindPrevious", "Shift+F3");
+    return t.rows();
+}
+
 // The toolbar's buttons by the commands they run; none is a separator.
 const QList<std::optional<Id>> ToolbarCommands = {
     Id::FileNew, Id::FileOpen, Id::FileSave,
@@ -209,6 +250,20 @@ const QList<Command> &table()
 {
     static const QList<Command> t = makeTable();
     return t;
+}
+
+const QList<EditorCommand> &editorTable()
+{
+    static const QList<EditorCommand> t = makeEditorTable();
+    return t;
+}
+
+const EditorCommand &command(EditorId id)
+{
+    for (const EditorCommand &c : editorTable())
+        if (c.id == id)
+            return c;
+    Q_UNREACHABLE();  // every EditorId has a row: the table test makes sure
 }
 
 const Command *find(QStringView name)
@@ -299,6 +354,20 @@ States states(const Situation &s)
     for (const Command *c : toolbarLayout())
         out.toolbarSlotsVisible << (!c || out.actions.value(c->menu).visible);
     out.saveButtonTip = doc.hasFile() ? u"上書き保存"_s : u"名前を付けて保存"_s;
+    return out;
+}
+
+QHash<QString, EditorState> editorStates(const ExtraSettings &extra)
+{
+    QHash<QString, EditorState> out;
+    for (const EditorCommand &c : editorTable()) {
+        EditorState e;
+        if (c.rules & NeedsProblemMarks)
+            e.enabled = extra.problemMarks;
+        if (c.choice)
+            e.checked = extra.*c.choice;
+        out.insert(c.name, e);
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/documentstate.h"
+#include "documents/extrasettings.h"
 
 #include <QHash>
 #include <QList>
@@ -8,11 +9,13 @@
 #include <QStringList>
 #include <optional>
 
-// Every command of the main window in one table: the menus are built from
-// it, the toolbar takes its buttons from it, and one function decides from
-// the document's state which commands are visible and enabled. A command is
-// named once, by its row; what it runs is bound to its Id in one switch of
-// the main window that the compiler checks for a missing case.
+// Every command of the main window in two tables of one kind: the menu
+// bar's, from which the menus are built and the toolbar takes its buttons,
+// and the editor's context menu's. Pure functions decide from the document's
+// state and the extra settings which commands are visible, enabled and
+// checked. A command is named once, by its row; what it runs is bound to its
+// Id in one switch that the compiler checks for a missing case: the main
+// window's for the menu bar, the editor tools' for the context menu.
 namespace Commands {
 
 enum class Id {
@@ -26,6 +29,16 @@ enum class Id {
     FileSelect,
     SettingFont, SettingSplash,
     HelpHelp, HelpVersion, HelpWindowDefault,
+    Count,  // no command: how many there are; stays last
+};
+
+// The commands of the editor's context menu, below Qt's own entries, and
+// those on a key alone beside them. Their keys work wherever the main window
+// has the focus; none is a key of the menu bar.
+enum class EditorId {
+    Find, Replace, GoToLine, LineNumbers, Colours,
+    NextProblem, PreviousProblem, ProblemMarks, Preview,
+    FindNext, FindPrevious,
     Count,  // no command: how many there are; stays last
 };
 
@@ -47,12 +60,16 @@ enum Rule : unsigned {
     OnlyInCommandMode = 1u << 5,
     OnlyWhilePlacing = 1u << 6,     // shown in insertion-place mode alone
     OffWhilePlacing = 1u << 7,      // disabled in insertion-place mode; a menu with its items
+    NeedsProblemMarks = 1u << 8,    // enabled while the problem marks are shown
+    KeyAlone = 1u << 9,             // in no menu: reached by its key
 };
 
-struct Command {
+// A row of either table, by the Id type of its table.
+template <typename CommandId>
+struct Row {
     QString name;                // the objectName
     Kind kind = Kind::Item;
-    std::optional<Id> id;        // what it runs; none for menus and separators
+    std::optional<CommandId> id; // what it runs; none for menus and separators
     QString menu;                // the menu it belongs to; empty on the menu bar
     QString caption;
     QString shortcut;            // in QKeySequence's portable text
@@ -62,7 +79,11 @@ struct Command {
     QString toolTip;             // the tooltip of that button
     unsigned rules = 0;
     int recentEntry = 0;         // 1 to 4 for the recent-file entries
+    bool ExtraSettings::*choice = nullptr;  // the choice of BRVNExtra.ini its check mark shows
 };
+
+using Command = Row<Id>;
+using EditorCommand = Row<EditorId>;
 
 // Menus, items and separators, top to bottom as the menu bar shows them.
 const QList<Command> &table();
@@ -70,6 +91,11 @@ const Command *find(QStringView name);
 // The row of a command; each Id but FileRecent has one row, FileRecent the
 // first of its four.
 const Command &command(Id id);
+
+// The editor's context menu below Qt's own entries, top to bottom, its
+// separators included, then the commands on a key alone.
+const QList<EditorCommand> &editorTable();
+const EditorCommand &command(EditorId id);
 
 // The toolbar from left to right: the row of each button's command, or null
 // for a separator. Button N is entry N - 1.
@@ -111,5 +137,15 @@ struct States {
 };
 
 States states(const Situation &situation);
+
+// An entry of the editor's context menu as the extra settings make it.
+struct EditorState {
+    bool enabled = true;
+    std::optional<bool> checked;  // for the entries that show a choice
+    bool operator==(const EditorState &) const = default;
+};
+
+// Every row of editorTable() by name.
+QHash<QString, EditorState> editorStates(const ExtraSettings &extra);
 
 }  // namespace Commands

@@ -1,21 +1,23 @@
 #include "editortools.h"
 
 #include "app/frmGoToLine.h"
-#include "documents/settingsstore.h"
+#include "documents/extrasettings.h"
 #include "editor/editortext.h"
 #include "editor/findbar.h"
 #include "editor/linenumbermargin.h"
+#include "editor/problemmarks.h"
+#include "statements/statementaids.h"
 #include "statements/statementcolours.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-EditorTools::EditorTools(QMainWindow *window, EditorText *editor, const Services &services)
-    : m_window(window), m_editor(editor), m_services(services)
+EditorTools::EditorTools(QMainWindow *window, EditorText *editor, const Services &services,
+                         ExtraSettingsStore &extra)
+    : m_window(window), m_editor(editor), m_services(services), m_extra(extra)
 {
     m_pane = new QWidget(window);
     m_pane->setObjectName(QStringLiteral("EditorPane"));
@@ -27,72 +29,59 @@ EditorTools::EditorTools(QMainWindow *window, EditorText *editor, const Services
     layout->addWidget(m_findBar);
     m_lineNumbers = new LineNumberMargin(editor);
     m_colours = new StatementColours(editor);
+    m_aids = new StatementAids(window, editor, extra);
 
     // The actions belong to the window, so their keys work wherever it has
     // the focus (the find bar included), and the context menu shows them.
-    for (const EditorMenu::Entry &e : EditorMenu::entries()) {
-        auto *a = new QAction(e.caption, window);
-        a->setObjectName(e.name);
-        if (!e.shortcut.isEmpty())
-            a->setShortcut(QKeySequence::fromString(e.shortcut, QKeySequence::PortableText));
-        a->setCheckable(e.checkable);
-        connect(a, e.checkable ? &QAction::toggled : &QAction::triggered, this,
-                [this, id = e.id](bool checked) { run(id, checked); });
+    for (const Commands::EditorCommand &c : Commands::editorTable()) {
+        if (!c.id)
+            continue;
+        auto *a = new QAction(c.caption, window);
+        a->setObjectName(c.name);
+        if (!c.shortcut.isEmpty())
+            a->setShortcut(QKeySequence::fromString(c.shortcut, QKeySequence::PortableText));
+        a->setShortcutVisibleInContextMenu(true);
+        a->setCheckable(c.checkable);
+        // Triggered, not toggled: a check mark set from the settings runs nothing.
+        connect(a, &QAction::triggered, this, [this, &c](bool checked) { run(c, checked); });
         window->addAction(a);
-        m_actions.insert(e.id, a);
+        m_actions.insert(*c.id, a);
     }
-    // F3 and Shift+F3 step through the matches, with the bar open or not.
-    auto addStep = [&](const char *name, const char *key, bool forward) {
-        auto *a = new QAction(window);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcut(QKeySequence::fromString(QLatin1String(key), QKeySequence::PortableText));
-        connect(a, &QAction::triggered, this, [this, forward] {
-            if (m_findBar->findText->text().isEmpty())
-                m_findBar->openFind();
-            else if (forward)
-                m_findBar->findNext();
-            else
-                m_findBar->findPrevious();
-        });
-        window->addAction(a);
-    };
-    addStep("editorFindNext", "F3", true);
-    addStep("editorFindPrevious", "Shift+F3", false);
-
-    // Below the editor's own entries, before those of the statement aids.
     connect(m_editor, &EditorText::contextMenuOpening, this, &EditorTools::addContextMenuEntries);
-
-    m_extra = SettingsStore(m_services.dataDir).readExtraSettings();
-    apply();
+    connect(&m_extra, &ExtraSettingsStore::changed, this, &EditorTools::showExtraSettings);
+    showExtraSettings();
 }
 
 EditorTools::~EditorTools() = default;
 
 void EditorTools::addContextMenuEntries(QMenu *menu) const
 {
-    menu->addSeparator();
-    for (const EditorMenu::Entry &e : EditorMenu::entries())
-        menu->addAction(m_actions.value(e.id));
+    for (const Commands::EditorCommand &c : Commands::editorTable()) {
+        if (c.kind == Commands::Kind::Separator)
+            menu->addSeparator();
+        else if (c.id && !(c.rules & Commands::KeyAlone))
+            menu->addAction(m_actions.value(*c.id));
+    }
 }
 
-void EditorTools::run(EditorMenu::Id id, bool checked)
+void EditorTools::run(const Commands::EditorCommand &c, bool checked)
 {
-    switch (id) {
-    case EditorMenu::Id::Find: m_findBar->openFind(); break;
-    case EditorMenu::Id::Replace: m_findBar->openReplace(); break;
-    case EditorMenu::Id::GoToLine: goToLine(); break;
-    case EditorMenu::Id::LineNumbers: {
-        ExtraSettings changed = m_extra;
-        changed.lineNumbers = checked;
-        setExtraSettings(changed);
-        break;
-    }
-    case EditorMenu::Id::Colours: {
-        ExtraSettings changed = m_extra;
-        changed.colours = checked;
-        setExtraSettings(changed);
-        break;
-    }
+    using Commands::EditorId;
+    if (!c.id)
+        return;
+    switch (*c.id) {
+    case EditorId::Find: m_findBar->openFind(); break;
+    case EditorId::Replace: m_findBar->openReplace(); break;
+    case EditorId::GoToLine: goToLine(); break;
+    case EditorId::LineNumbers:
+    case EditorId::Colours:
+    case EditorId::ProblemMarks: m_extra.set(c.choice, checked); break;
+    case EditorId::NextProblem: m_aids->marks()->next(); break;
+    case EditorId::PreviousProblem: m_aids->marks()->previous(); break;
+    case EditorId::Preview: m_aids->showPreview(); break;
+    case EditorId::FindNext: m_findBar->findAgain(true); break;
+    case EditorId::FindPrevious: m_findBar->findAgain(false); break;
+    case EditorId::Count: break;
     }
 }
 
@@ -110,25 +99,19 @@ void EditorTools::goToLine()
     m_editor->setFocus();
 }
 
-void EditorTools::setExtraSettings(const ExtraSettings &settings)
+void EditorTools::showExtraSettings()
 {
-    if (settings == m_extra)
-        return;
-    m_extra = settings;
-    apply();
-    // The file also holds choices that others own (the problem marks): only
-    // this one's is put in.
-    const SettingsStore store(m_services.dataDir);
-    ExtraSettings onFile = store.readExtraSettings();
-    onFile.lineNumbers = m_extra.lineNumbers;
-    onFile.colours = m_extra.colours;
-    store.writeExtraSettings(onFile);
-}
-
-void EditorTools::apply()
-{
-    m_lineNumbers->setShown(m_extra.lineNumbers);
-    m_actions.value(EditorMenu::Id::LineNumbers)->setChecked(m_extra.lineNumbers);
-    m_colours->setShown(m_extra.colours);
-    m_actions.value(EditorMenu::Id::Colours)->setChecked(m_extra.colours);
+    const ExtraSettings &now = m_extra.settings();
+    m_lineNumbers->setShown(now.lineNumbers);
+    m_colours->setShown(now.colours);
+    const QHash<QString, Commands::EditorState> states = Commands::editorStates(now);
+    for (const Commands::EditorCommand &c : Commands::editorTable()) {
+        if (!c.id)
+            continue;
+        QAction *a = m_actions.value(*c.id);
+        const Commands::EditorState state = states.value(c.name);
+        a->setEnabled(state.enabled);
+        if (state.checked)
+            a->setChecked(*state.checked);
+    }
 }

@@ -6,6 +6,7 @@
 #include "app/maintoolbar.h"
 #include "app/mainmenubar.h"
 #include "app/mainplacement.h"
+#include "documents/extrasettings.h"
 #include "documents/messages.h"
 #include "documents/recentfiles.h"
 #include "documents/settingsstore.h"
@@ -59,15 +60,15 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
     Text1->setAccessibleName(QStringLiteral("エディタ"));
     setEditorFont(designFont(11.25));
     Text1->setDocumentText(Vocabulary::StartText);
-    m_tools = std::make_unique<EditorTools>(this, Text1, m_services);
+    m_extra = std::make_unique<ExtraSettingsStore>(m_services.dataDir);
+    m_tools = std::make_unique<EditorTools>(this, Text1, m_services, *m_extra);
+    m_aids = m_tools->statementAids();
     setCentralWidget(m_tools->pane());
     Text1->setFocus();
 
     m_edit = EditCommands(Text1);
     m_statements = std::make_unique<StatementHost>(this, Text1, m_services);
     m_session = std::make_unique<DocumentSession>(this, Text1, m_services);
-    m_aids = new StatementAids(this, Text1, m_services.dataDir);
-    connect(Text1, &EditorText::contextMenuOpening, m_aids, &StatementAids::addContextMenuEntries);
     setMenuBar(new MainMenuBar(this));
     createMenus();
     createStatusBar();
@@ -307,8 +308,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == Text1 && m_session->insertionPlaceMode()
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-        for (const QAction *a : std::as_const(m_actions))
-            if (!a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
+        for (const Commands::Command &c : Commands::table())
+            if (!c.shortcut.isEmpty() && !m_applied.value(c.name).enabled
+                && QKeySequence::fromString(c.shortcut, QKeySequence::PortableText) == pressed) {
                 event->accept();
                 return true;
             }

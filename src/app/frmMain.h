@@ -14,6 +14,7 @@
 class DocumentSession;
 class EditorTools;
 class EditorText;
+class ExtraSettingsStore;
 class MainToolbar;
 class QAction;
 class QLabel;
@@ -50,6 +51,7 @@ public:
     frmHelp *helpWindow() const { return m_help; }
     StatementAids *statementAids() const { return m_aids; }
     EditorTools *editorTools() const { return m_tools.get(); }
+    ExtraSettingsStore *extraSettings() const { return m_extra.get(); }
 
     // A command as its menu item runs it, whatever the menus enable at the
     // moment (the toolbar's way).
@@ -92,14 +94,15 @@ private:
     EditCommands m_edit{nullptr};
     std::unique_ptr<StatementHost> m_statements;
     std::unique_ptr<DocumentSession> m_session;
-    std::unique_ptr<EditorTools> m_tools;                 // find bar, line numbers, go to line
+    std::unique_ptr<ExtraSettingsStore> m_extra;          // the choices of BRVNExtra.ini
+    std::unique_ptr<EditorTools> m_tools;                 // find bar, line numbers, the aids, the context menu
     QHash<QString, QAction *> m_actions;                  // every menu entry by name
     QHash<QString, Commands::ActionState> m_applied;      // what the menus show now
     std::optional<Commands::EditMenuFacts> m_editMenu;    // as the Edit menu last opened
     bool m_splash = true;                                 // the splash setting's check
     QFont m_editorFont;                                   // the editor's font as set
     frmHelp *m_help = nullptr;                            // made at the first F1
-    StatementAids *m_aids = nullptr;                      // marks, preview, their menu entries
+    StatementAids *m_aids = nullptr;                      // marks and preview, made by the tools
 
 public:
     // The window's controls by name; menu entries are found by their

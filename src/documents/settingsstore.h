@@ -27,7 +27,9 @@ public:
     bool writeSettings(const Settings &settings) const;
 
     QString extraSettingsPath() const;
-    // Defaults when there is no such file or it cannot be read.
+    // The file layer of ExtraSettingsStore, the one keeper of BRVNExtra.ini
+    // while the program runs. Defaults when there is no such file or it
+    // cannot be read.
     ExtraSettings readExtraSettings() const;
     bool writeExtraSettings(const ExtraSettings &settings) const;
 

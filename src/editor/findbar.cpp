@@ -268,6 +268,16 @@ bool FindBar::findPrevious()
     return found.has_value();
 }
 
+void FindBar::findAgain(bool forward)
+{
+    if (findText->text().isEmpty())
+        openFind();
+    else if (forward)
+        findNext();
+    else
+        findPrevious();
+}
+
 void FindBar::replaceOne()
 {
     QTextCursor cursor = m_editor->textCursor();

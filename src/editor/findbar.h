@@ -35,6 +35,9 @@ public:
     // document's end with a note; false when there is none.
     bool findNext();
     bool findPrevious();
+    // F3 and Shift+F3, with the bar open or not: the next or the previous
+    // match, or the bar opened to ask for a text when it has none.
+    void findAgain(bool forward);
     // Replaces the selection when it is a match, then finds the next one.
     void replaceOne();
     // Replaces every match of the document, or of the selection when one is

@@ -10,7 +10,6 @@ target_sources(brvn_ui PRIVATE editor/linechanges.h editor/linechanges.cpp
                                editor/editorlines.h)
 target_sources(brvn_core PRIVATE editor/documentcopy.h editor/documentcopy.cpp)
 target_sources(brvn_core PRIVATE editor/textsearch.h editor/textsearch.cpp
-                                 editor/gotoline.h editor/gotoline.cpp
-                                 editor/editormenu.h editor/editormenu.cpp)
+                                 editor/gotoline.h editor/gotoline.cpp)
 target_sources(brvn_ui PRIVATE editor/findbar.h editor/findbar.cpp
                                editor/linenumbermargin.h editor/linenumbermargin.cpp)

@@ -1,5 +1,7 @@
 #include "app/commandtable.h"
 
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +72,9 @@ private slots:
     void states();
     void tableHoldsEveryCommandOnce();
     void toolbarLayout();
+    void editorTableHoldsEveryCommandOnceOnKeysOfItsOwn();
+    void editorStates_data();
+    void editorStates();
 };
 
 void tst_commandtable::states_data()
@@ -187,6 +192,88 @@ void tst_commandtable::toolbarLayout()
     for (int none : {0, 4, 30})
         QCOMPARE(Commands::buttonCommand(none, withFile), std::nullopt);
     QCOMPARE(Commands::textinDropDown(), (QStringList{u"自分で指定"_s, u"線を挿入"_s, u"リンク"_s, u"その他"_s}));
+}
+
+void tst_commandtable::editorTableHoldsEveryCommandOnceOnKeysOfItsOwn()
+{
+    // Both tables name actions of one window, and their keys reach it
+    // wherever it has the focus: no name and no key twice.
+    QSet<QString> names;
+    QList<QKeySequence> keys;
+    for (const Commands::Command &c : Commands::table()) {
+        names.insert(c.name);
+        if (!c.shortcut.isEmpty())
+            keys << QKeySequence::fromString(c.shortcut, QKeySequence::PortableText);
+    }
+    QCOMPARE(keys.size(), 7);
+    const QRegularExpression accessKey(u"^[^&]+\\(&[A-Z]\\)$"_s);
+    QList<QChar> accessKeys;
+    for (const Commands::EditorCommand &c : Commands::editorTable()) {
+        QVERIFY2(!names.contains(c.name), qPrintable(c.name));
+        names.insert(c.name);
+        QVERIFY(c.menu.isEmpty() && c.picture.isEmpty() && c.recentEntry == 0);
+        QVERIFY2(c.kind == Commands::Kind::Item || c.kind == Commands::Kind::Separator, qPrintable(c.name));
+        QCOMPARE(c.id.has_value(), c.kind == Commands::Kind::Item);
+        // A check entry shows a choice of the extra settings, and only it.
+        QCOMPARE(c.checkable, c.choice != nullptr);
+        if (c.kind == Commands::Kind::Separator)
+            continue;
+        if (c.rules & Commands::KeyAlone) {
+            QVERIFY2(c.caption.isEmpty() && !c.shortcut.isEmpty(), qPrintable(c.name));
+        } else {
+            QVERIFY2(accessKey.match(c.caption).hasMatch(), qPrintable(c.caption));
+            const QChar letter = c.caption.at(c.caption.size() - 2);
+            QVERIFY2(!accessKeys.contains(letter), qPrintable(c.caption));
+            accessKeys << letter;
+        }
+        if (c.shortcut.isEmpty())
+            continue;
+        const QKeySequence key = QKeySequence::fromString(c.shortcut, QKeySequence::PortableText);
+        QVERIFY2(!key.isEmpty() && key.toString(QKeySequence::PortableText) == c.shortcut, qPrintable(c.shortcut));
+        QVERIFY2(!keys.contains(key), qPrintable(c.name + u' ' + c.shortcut));
+        keys << key;
+    }
+    QCOMPARE(keys.size(), 7 + 8);
+    // Every command has its row, and is found by it.
+    for (int i = 0; i < int(Commands::EditorId::Count); ++i) {
+        const auto id = Commands::EditorId(i);
+        const auto rows = std::count_if(Commands::editorTable().cbegin(), Commands::editorTable().cend(),
+                                        [id](const Commands::EditorCommand &c) { return c.id == id; });
+        QCOMPARE(rows, 1);
+        QCOMPARE(Commands::command(id).id, id);
+    }
+}
+
+void tst_commandtable::editorStates_data()
+{
+    QTest::addColumn<bool>("lineNumbers");
+    QTest::addColumn<bool>("marks");
+    QTest::addColumn<bool>("colours");
+    QTest::newRow("as at the first start") << false << true << true;
+    QTest::newRow("everything off") << false << false << false;
+    QTest::newRow("line numbers on, marks off") << true << false << true;
+}
+
+void tst_commandtable::editorStates()
+{
+    QFETCH(bool, lineNumbers);
+    QFETCH(bool, marks);
+    QFETCH(bool, colours);
+    ExtraSettings extra;
+    extra.lineNumbers = lineNumbers;
+    extra.problemMarks = marks;
+    extra.colours = colours;
+    const QHash<QString, Commands::EditorState> states = Commands::editorStates(extra);
+    QCOMPARE(states.size(), Commands::editorTable().size());
+    // Each check mark shows its choice; moving between the marks needs them
+    // shown; the rest is always there.
+    const QHash<QString, Commands::EditorState> expected = {
+        {u"editorLineNumbers"_s, {true, lineNumbers}}, {u"editorColours"_s, {true, colours}},
+        {u"problemMarks"_s, {true, marks}},            {u"nextProblem"_s, {marks, std::nullopt}},
+        {u"previousProblem"_s, {marks, std::nullopt}},
+    };
+    for (const Commands::EditorCommand &c : Commands::editorTable())
+        QVERIFY2(states.value(c.name) == expected.value(c.name, Commands::EditorState{}), qPrintable(c.name));
 }
 
 QTEST_APPLESS_MAIN(tst_commandtable)

@@ -2,8 +2,11 @@
 // in the main window, driven with real key events.
 #include "app/editortools.h"
 #include "app/frmGoToLine.h"
+#include "documents/extrasettings.h"
 #include "editor/findbar.h"
 #include "editor/linenumbermargin.h"
+#include "editor/problemmarks.h"
+#include "statements/statementaids.h"
 #include "statements/statementcolours.h"
 #include "support/events.h"
 #include "support/modal.h"
@@ -76,6 +79,7 @@ private slots:
     void caretLineMarkedInTheMargin();
     void marginWidensWithTheLineCount();
     void contextMenuEntriesBelowTheEditorsOwn();
+    void entriesShowTheChoicesTheWindowHolds();
 
 private:
     void start(const QString &text, int from, int to);
@@ -519,6 +523,35 @@ void tst_editortools::contextMenuEntriesBelowTheEditorsOwn()
     for (QMenu *m : m_f->w.menuBar()->findChildren<QMenu *>())
         for (const QAction *a : m->actions())
             QVERIFY2(!a->text().startsWith(u"検索"_s) && !a->text().startsWith(u"置換"_s), qPrintable(a->text()));
+}
+
+void tst_editortools::entriesShowTheChoicesTheWindowHolds()
+{
+    // However a choice changes, the entries, the margin, the colours and the
+    // marks show the value the window holds, and the file has it.
+    ExtraSettingsStore *extra = m_f->w.extraSettings();
+    EditorTools *tools = m_f->w.editorTools();
+    extra->set(&ExtraSettings::problemMarks, false);
+    extra->set(&ExtraSettings::lineNumbers, true);
+    QVERIFY(!action(m_f->w, u"problemMarks"_s)->isChecked());
+    QVERIFY(!action(m_f->w, u"nextProblem"_s)->isEnabled());
+    QVERIFY(!action(m_f->w, u"previousProblem"_s)->isEnabled());
+    QVERIFY(!m_f->w.statementAids()->marks()->isShown());
+    QVERIFY(action(m_f->w, u"editorLineNumbers"_s)->isChecked());
+    QVERIFY(tools->lineNumbers()->isShown());
+    QVERIFY(action(m_f->w, u"editorColours"_s)->isChecked());
+    QCOMPARE(readBytes(m_f->s.path(u"BRVNExtra.ini"_s)),
+             QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\n"));
+
+    // F8 rests while the marks are off, and moves once they are on.
+    start(u"nowpx"_s, 5, 5);
+    press(Qt::Key_F8);
+    QVERIFY(!editor()->textCursor().hasSelection());
+    action(m_f->w, u"problemMarks"_s)->trigger();
+    QVERIFY(extra->settings().problemMarks);
+    QVERIFY(action(m_f->w, u"nextProblem"_s)->isEnabled());
+    press(Qt::Key_F8);
+    QCOMPARE(editor()->textCursor().selectedText(), u"nowpx"_s);
 }
 
 QTEST_MAIN(tst_editortools)

@@ -2,6 +2,7 @@
 #include "documents/username.h"
 #include "support/scriptedservices.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,8 @@ private slots:
     void extraSettingsWritten_data();
     void extraSettingsWritten();
     void extraSettingsBesideTheSettingsFile();
+    void extraSettingsStoreChangesOneChoice_data();
+    void extraSettingsStoreChangesOneChoice();
 };
 
 void tst_settingsstore::userNameWrittenBack_data()
@@ -152,6 +155,67 @@ void tst_settingsstore::extraSettingsBesideTheSettingsFile()
     // BRVN.ini keeps its seventeen lines, untouched.
     QCOMPARE(readBytes(store.settingsPath()), settingsFile);
     QCOMPARE(settingsFile.count("\r\n"), 17);
+}
+
+void tst_settingsstore::extraSettingsStoreChangesOneChoice_data()
+{
+    QTest::addColumn<QByteArray>("atStart");    // the file as the store reads it; empty: none
+    QTest::addColumn<QByteArray>("meanwhile");  // the file as another run leaves it before the change
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QByteArray>("written");    // the file afterwards; empty: none
+
+    QTest::newRow("no file: the three choices written")
+        << QByteArray() << QByteArray() << u"problemMarks"_s << false
+        << QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\n");
+    QTest::newRow("the value it holds: nothing written")
+        << QByteArray() << QByteArray() << u"lineNumbers"_s << false << QByteArray();
+    QTest::newRow("the other choices and lines of unknown names kept in their places")
+        << QByteArray("Later=7\r\nColours=#FALSE#\r\n\x93\xfa=\x82\r\nLineNumbers=#TRUE#\r\n") << QByteArray()
+        << u"problemMarks"_s << false
+        << QByteArray("Later=7\r\nColours=#FALSE#\r\n\x93\xfa=\x82\r\nLineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\n");
+    QTest::newRow("another run's change since the start kept")
+        << QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n")
+        << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\nLater=1\r\n")
+        << u"colours"_s << false
+        << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#FALSE#\r\nLater=1\r\n");
+}
+
+void tst_settingsstore::extraSettingsStoreChangesOneChoice()
+{
+    QFETCH(QByteArray, atStart);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QString, choice);
+    QFETCH(bool, on);
+    QFETCH(QByteArray, written);
+    const QHash<QString, bool ExtraSettings::*> choices = {{u"lineNumbers"_s, &ExtraSettings::lineNumbers},
+                                                           {u"problemMarks"_s, &ExtraSettings::problemMarks},
+                                                           {u"colours"_s, &ExtraSettings::colours}};
+    bool ExtraSettings::*member = choices.value(choice);
+    QVERIFY(member);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(ExtraSettingsFile::FileName);
+    if (!atStart.isEmpty())
+        writeBytes(path, atStart);
+    ExtraSettingsStore store(dir.path());
+    const ExtraSettings before = ExtraSettingsFile::parse(atStart);
+    QCOMPARE(store.settings(), before);
+    if (!meanwhile.isEmpty())
+        writeBytes(path, meanwhile);
+
+    QSignalSpy changed(&store, &ExtraSettingsStore::changed);
+    QVERIFY(store.set(member, on));
+    // This run shows the choices it started with, and the one changed.
+    ExtraSettings expected = before;
+    expected.*member = on;
+    QCOMPARE(store.settings(), expected);
+    QCOMPARE(changed.size(), before.*member == on ? 0 : 1);
+    QCOMPARE(QFile::exists(path), !written.isEmpty());
+    if (!written.isEmpty())
+        QCOMPARE(readBytes(path), written);
+    // The next run starts with what the file holds.
+    QCOMPARE(ExtraSettingsStore(dir.path()).settings(), ExtraSettingsFile::parse(written));
 }
 
 QTEST_APPLESS_MAIN(tst_settingsstore)
