@@ -140,9 +140,11 @@ qint64 byteCount(QByteArrayView bytes)
     const char *p = bytes.data();
     qint64 crs = 0;
     qint64 crlfs = 0;
-    for (qsizetype i = 0; i + 1 < size; ++i) {
-        crs += p[i] == '\r';
-        crlfs += (p[i] == '\r') & (p[i + 1] == '\n');
+    const char *const last = p + size - 1;  // counted below
+    for (const char *cr = p; cr < last && (cr = static_cast<const char *>(memchr(cr, '\r', size_t(last - cr))));
+         ++cr) {
+        ++crs;
+        crlfs += cr[1] == '\n';
     }
     crs += p[size - 1] == '\r';
     const bool endsWithBreak = p[size - 1] == '\r' || (size > 1 && p[size - 2] == '\r' && p[size - 1] == '\n');
@@ -151,8 +153,25 @@ qint64 byteCount(QByteArrayView bytes)
 
 std::optional<LongLine> firstLineLongerThan(QByteArrayView bytes, qsizetype limit)
 {
+    // First the quick look: a line is no longer than the run of bytes
+    // without a CR that holds it (a run also holds the LF of the line
+    // before), so while every stretch of limit + 1 bytes holds a CR, no line
+    // is too long. The last CR of each stretch is found from its end, a
+    // line's length back, so the file is crossed in steps of the limit.
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype from = 0;
+    while (size - from > limit) {
+        const auto *cr = static_cast<const char *>(memrchr(data + from, '\r', size_t(limit) + 1));
+        if (!cr)
+            break;
+        from = cr - data + 1;
+    }
+    if (size - from <= limit)
+        return std::nullopt;
+    // A run is too long: counted line by line, for the line's number.
     qsizetype line = 1;
-    for (qsizetype start = 0; start < bytes.size(); ++line) {
+    for (qsizetype start = 0; start < size; ++line) {
         const RawLine l = rawLine(bytes, start);
         if (l.end - start > limit)
             return LongLine{line, l.end - start};

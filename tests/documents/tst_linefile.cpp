@@ -145,6 +145,10 @@ void tst_linefile::findsALineTooLongToOpen_data()
     // A lone LF stays inside its line, and so does the double-byte code.
     QTest::newRow("a lone LF belongs to its line") << QByteArray("ab\ncd\r\n") << 1 << 5;
     QTest::newRow("double-byte characters count their bytes") << QByteArray("\x82\xa0\x82\xa0") << 1 << 4;
+    // Runs without a CR longer than the limit only by a line's LF, then a
+    // long line far into the file.
+    QTest::newRow("CR LF lines at the limit, then one over") << QByteArray("abc\r\nabc\r\nabc\r\nab\r\nabcd\r\n") << 5 << 4;
+    QTest::newRow("lone LFs at the limit") << QByteArray("a\nb\rc\nd\r\n\n\n\r") << 0 << 0;
 }
 
 void tst_linefile::findsALineTooLongToOpen()
