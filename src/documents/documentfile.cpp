@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <new>
 #include <csignal>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <sys/statvfs.h>
@@ -107,10 +108,25 @@ bool writeAll(int fd, const char *data, qsizetype size, int *err)
 }
 
 // Reads the whole of fd from its current position.
+// A large block is mapped in pages of 2 MiB where the system allows it:
+// reading a file of tens of megabytes then costs a few faults instead of
+// thousands.
+void adviseLargePages(QByteArray &block)
+{
+    constexpr quintptr Large = quintptr(2) << 20;
+    const auto start = (quintptr(block.data()) + Large - 1) & ~(Large - 1);
+    const auto end = (quintptr(block.data()) + quintptr(block.capacity())) & ~(Large - 1);
+    if (end > start)
+        ::madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+}
+
 bool readAll(int fd, QByteArray &out, qsizetype sizeHint, int *err)
 {
     out.clear();
-    out.reserve(sizeHint + 1);
+    // Room for the read that finds the end, so that a file read whole is
+    // not moved to a larger block for it.
+    out.reserve(sizeHint + 65536);
+    adviseLargePages(out);
     for (;;) {
         if (out.capacity() - out.size() < 65536)
             out.reserve(out.size() * 2 + 65536);
