@@ -140,6 +140,13 @@ LineFile::Content EditorText::setDocumentBytes(const QByteArray &bytes)
 {
     m_waiting.reset();
     dropArrival();
+    if (isVisible() && m_sized && bytes.size() >= ArrivesInPiecesFrom) {
+        // Asks for the figures: the arrival gives them here when it ends.
+        // Another text may have taken its place meanwhile: there are none then.
+        m_arrived = LineFile::Content{};
+        arriveInPieces(bytes);
+        return std::exchange(m_arrived, std::nullopt).value_or(LineFile::Content{});
+    }
     // Pieces of about a megabyte: small next to the file, large next to
     // what one insertion costs.
     BackgroundDecoder decoder(bytes, 1 << 20);
@@ -267,6 +274,8 @@ void EditorText::completeArrival()
     // Each line's byte count and kept bytes, now that every line is in.
     takeFiguresOf(figures);
     m_copy.setBytes(bytes, figures.lineCount);
+    if (m_arrived)
+        m_arrived = figures;
 }
 
 void EditorText::dropArrival()

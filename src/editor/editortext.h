@@ -38,7 +38,9 @@ public:
     void setDocumentText(const QString &text);
     // Puts a read file in, decoding its bytes on a second thread while the
     // document takes the text in piece by piece. Gives back the figures of
-    // its lines (the text itself is in the document).
+    // its lines (the text itself is in the document). In an editor in view,
+    // a large file's first lines are painted while the rest goes in, as at
+    // start-up; the call returns once the whole text is in.
     LineFile::Content setDocumentBytes(const QByteArray &bytes);
     // The same for an editor that has not been shown yet: the text goes into
     // the document once the editor has its first size, since Qt gives every
@@ -178,6 +180,7 @@ private:
     const LineFile::Content *m_filling = nullptr;  // the read file being put in
     std::optional<QByteArray> m_waiting;            // a read file waiting for the first size
     struct Arrival;
+    std::optional<LineFile::Content> m_arrived;     // asked for: the figures of the file arriving in pieces
     std::unique_ptr<Arrival> m_arrival;             // a large read file going in piece by piece
     bool m_sized = false;
     std::vector<Overpainter> m_overpainters;

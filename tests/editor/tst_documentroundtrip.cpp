@@ -226,6 +226,7 @@ private slots:
     void newContentStartsAtTheTop();
     void largeFileInPiecesReadsAndSavesTheSame();
     void largeFileBeforeShowIsPaintedWhileItArrives();
+    void largeFileOpenedInViewIsPaintedWhileItArrives();
     void aKeyDuringTheArrivalWaitsForTheWholeText();
     void linesTooLongToWrapAreShownUnwrapped();
 };
@@ -555,6 +556,35 @@ void tst_documentroundtrip::largeFileBeforeShowIsPaintedWhileItArrives()
     QByteArray out;
     QVERIFY(editor->encodeDocument(out, nullptr));
     QVERIFY(out == saved);
+}
+
+void tst_documentroundtrip::largeFileOpenedInViewIsPaintedWhileItArrives()
+{
+    // A file opened into a window already up: the call gives the figures of
+    // the whole file, and the first lines were painted before it returned.
+    const QByteArray file = arrivingFile() + "textin=x edit=command\r\n";
+    const LineFile::Content whole = LineFile::parse(file);
+    QWidget window;
+    auto *editor = new EditorText(&window);
+    editor->setDocumentText(QStringLiteral("before"));
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ArrivalWatch watch(editor);
+    const LineFile::Content figures = editor->setDocumentBytes(file);
+    QVERIFY(!editor->isArriving());
+    QVERIFY(!watch.linesWhileArriving.isEmpty());
+    QVERIFY(watch.linesWhileArriving.first() < whole.lineCount);
+    QCOMPARE(figures.lineCount, whole.lineCount);
+    QVERIFY(figures.hasCommand);
+    QCOMPARE(figures.kept.size(), whole.kept.size());
+    QCOMPARE(figures.extraBytes, whole.extraBytes);
+    QCOMPARE(editor->documentText(), whole.text);
+    QByteArray out;
+    QVERIFY(editor->encodeDocument(out, nullptr));
+    QVERIFY(out == savedForm(file));
+    QVERIFY(!editor->document()->isUndoAvailable());
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void tst_documentroundtrip::aKeyDuringTheArrivalWaitsForTheWholeText()
