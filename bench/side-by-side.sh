@@ -4,6 +4,8 @@
 #
 #   bench/side-by-side.sh [--rounds N] [--sizes 5,50] [--peer featherpad] BUILD_DIR
 #
+# --peer marks-off runs our own program with the problem marks off as the peer.
+#
 # BUILD_DIR holds src/brvn and bench/brvn_bench (configure with -DBRVN_BENCH=ON).
 # Each program is started with the file on its command line (and once with
 # none, for the start-up). Figures per run:
@@ -29,7 +31,7 @@ done
 build=$(cd "${1:?build folder}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
-if ! command -v "$peer" >/dev/null; then
+if [ "$peer" != marks-off ] && ! command -v "$peer" >/dev/null; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo
   $sudo apt-get install -y -q "$peer" >/dev/null
 fi
@@ -89,6 +91,12 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 ours=("$work/app/brvn")
 case $peer in
   featherpad) theirs=(featherpad --standalone) ;;  # a process of its own each time
+  marks-off)
+    # Our own program with the problem marks switched off, else the same.
+    mkdir -p "$work/app-marks-off"
+    cp "$work/app/brvn" "$work/app/BRVN.ini" "$work/app-marks-off/"
+    printf 'ProblemMarks=#FALSE#\r\n' >"$work/app-marks-off/BRVNExtra.ini"
+    theirs=("$work/app-marks-off/brvn") ;;
   *) theirs=("$peer") ;;
 esac
 
