@@ -23,7 +23,7 @@
 #include "documents/documentlines.h"
 #include "editor/editorlines.h"
 #include "platform/cp932.h"
-#include "documents/extrasettings.h"
+#include "documents/extrasettingsstore.h"
 #include "editor/editortext.h"
 #include "editor/problemmarks.h"
 #include "statements/frmPreview.h"

@@ -20,7 +20,7 @@
 #include "paintwatch.h"
 
 #include "editor/editorlines.h"
-#include "documents/extrasettings.h"
+#include "documents/extrasettingsstore.h"
 #include "editor/editortext.h"
 #include "editor/problemmarks.h"
 #include "statements/frmPreview.h"

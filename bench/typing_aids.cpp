@@ -17,7 +17,7 @@
 #include "samplefile.h"
 
 #include "app/documentjournal.h"
-#include "documents/extrasettings.h"
+#include "documents/extrasettingsstore.h"
 #include "editor/editortext.h"
 #include "statements/frmPreview.h"
 #include "statements/statementaids.h"

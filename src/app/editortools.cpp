@@ -1,7 +1,7 @@
 #include "editortools.h"
 
 #include "app/frmGoToLine.h"
-#include "documents/extrasettings.h"
+#include "documents/extrasettingsstore.h"
 #include "editor/editortext.h"
 #include "editor/findbar.h"
 #include "editor/linenumbermargin.h"

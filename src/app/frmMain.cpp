@@ -6,7 +6,7 @@
 #include "app/maintoolbar.h"
 #include "app/mainmenubar.h"
 #include "app/mainplacement.h"
-#include "documents/extrasettings.h"
+#include "documents/extrasettingsstore.h"
 #include "documents/messages.h"
 #include "documents/recentfiles.h"
 #include "documents/settingsstore.h"

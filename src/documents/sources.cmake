@@ -15,6 +15,7 @@ target_sources(brvn_core PRIVATE documents/settingsfile.h documents/settingsfile
 target_sources(brvn_core PRIVATE documents/username.h documents/username.cpp)
 target_sources(brvn_core PRIVATE documents/extrasettings.h documents/extrasettings.cpp)
 target_sources(brvn_core PRIVATE documents/settingsstore.h documents/settingsstore.cpp)
+target_sources(brvn_core PRIVATE documents/extrasettingsstore.h documents/extrasettingsstore.cpp)
 target_sources(brvn_core PRIVATE documents/recoveryjournal.h documents/recoveryjournal.cpp)
 target_sources(brvn_core PRIVATE documents/fileidentity.h documents/fileidentity.cpp)
 target_sources(brvn_core PRIVATE documents/openlocks.h documents/openlocks.cpp)

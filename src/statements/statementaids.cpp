@@ -1,6 +1,6 @@
 #include "statementaids.h"
 
-#include "documents/extrasettings.h"
+#include "documents/extrasettingsstore.h"
 #include "editor/editortext.h"
 #include "editor/problemmarks.h"
 #include "statements/frmPreview.h"

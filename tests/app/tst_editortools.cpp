@@ -2,7 +2,7 @@
 // in the main window, driven with real key events.
 #include "app/editortools.h"
 #include "app/frmGoToLine.h"
-#include "documents/extrasettings.h"
+#include "documents/extrasettingsstore.h"
 #include "editor/findbar.h"
 #include "editor/linenumbermargin.h"
 #include "editor/problemmarks.h"

@@ -1,3 +1,4 @@
+#include "documents/extrasettingsstore.h"
 #include "documents/settingsstore.h"
 #include "documents/username.h"
 #include "support/scriptedservices.h"
