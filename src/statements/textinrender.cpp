@@ -528,12 +528,13 @@ QString toHtml(const Rendering &rendering)
 namespace {
 
 // The beginning of a long look, up to about ShownCharacters characters (a
-// paragraph counting as ParagraphWeight), ended by "…": a preview or a tip
-// of tens of thousands of characters would take long to lay out and could
-// not be read anyway.
+// paragraph counting as ParagraphWeight, each change of format as
+// RunWeight more), ended by "…": a preview or a tip of tens of thousands of
+// characters would take long to lay out and could not be read anyway.
 Rendering shownPart(Rendering rendering)
 {
     constexpr qsizetype ParagraphWeight = 40;
+    constexpr qsizetype RunWeight = 3;
     qsizetype left = ShownCharacters;
     for (qsizetype p = 0; p < rendering.paragraphs.size(); ++p) {
         QList<Run> &runs = rendering.paragraphs[p].runs;
@@ -542,7 +543,7 @@ Rendering shownPart(Rendering rendering)
             if (runs[r].format.hidden)
                 continue;
             // A button's label stands between two spaces.
-            const qsizetype frame = runs[r].button ? 2 : 0;
+            const qsizetype frame = (runs[r].button ? 2 : 0) + RunWeight;
             if (runs[r].text.size() + frame < left) {
                 left -= runs[r].text.size() + frame;
                 continue;
