@@ -3,9 +3,7 @@
 #include "documents/documentfile.h"
 #include "editor/editortext.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
@@ -14,7 +12,7 @@ constexpr int MostWaitMs = 5000;  // while typing goes on
 
 }  // namespace
 
-DocumentJournal::DocumentJournal(EditorText *editor, const QString &folder, const QString &processKey)
+DocumentJournal::DocumentJournal(EditorText *editor, const FilePath &folder, const QString &processKey)
     : m_editor(editor)
 {
     if (!folder.isEmpty())
@@ -29,7 +27,7 @@ DocumentJournal::~DocumentJournal()
     settle();
 }
 
-void DocumentJournal::edited(const QString &documentPath, bool commandMode)
+void DocumentJournal::edited(const FilePath &documentPath, bool commandMode)
 {
     if (m_path.isEmpty())
         return;
@@ -62,7 +60,7 @@ void DocumentJournal::writeLater()
             e.longestLine = LineFile::longestLine(QStringView(text));
             e.content = text.toUtf8();
         }
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        DocumentFile::makeFolder(path.folder());
         QString reason;
         if (!DocumentFile::write(path, RecoveryJournal::serialize(e), &reason))
             qWarning("The recovery journal could not be written: %s", qPrintable(reason));
@@ -85,17 +83,15 @@ void DocumentJournal::remove()
     m_lastEdit = QDateTime();
     if (m_path.isEmpty())
         return;
-    const QString path = m_path;
-    m_writer.start([path] { QFile::remove(path); });
+    m_writer.start([path = m_path] { std::remove(path.c_str()); });
 }
 
-bool DocumentJournal::adopt(const QString &earlierJournal)
+bool DocumentJournal::adopt(const FilePath &earlierJournal)
 {
     if (m_path.isEmpty())
         return false;
     settle();
-    QFile::remove(m_path);
-    return QFile::rename(earlierJournal, m_path);
+    return std::rename(earlierJournal.c_str(), m_path.c_str()) == 0;
 }
 
 void DocumentJournal::settle()

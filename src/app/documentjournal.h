@@ -20,19 +20,19 @@ class DocumentJournal : public QObject
     Q_OBJECT
 public:
     // No folder: nothing is kept (a program that cannot have a cache).
-    DocumentJournal(EditorText *editor, const QString &folder, const QString &processKey);
+    DocumentJournal(EditorText *editor, const FilePath &folder, const QString &processKey);
     ~DocumentJournal() override;
 
-    QString path() const { return m_path; }
+    const FilePath &path() const { return m_path; }
 
     // The document was edited; its path and mode as they stand.
-    void edited(const QString &documentPath, bool commandMode);
+    void edited(const FilePath &documentPath, bool commandMode);
     // Written now and waited for: the program is about to end unasked.
     void writeNow();
     // The edits are saved or given up: no journal any more.
     void remove();
     // A journal left by an earlier run becomes this run's.
-    bool adopt(const QString &earlierJournal);
+    bool adopt(const FilePath &earlierJournal);
     // Waits for every write and removal asked for so far.
     void settle();
 
@@ -40,8 +40,8 @@ private:
     void writeLater();
 
     EditorText *m_editor;
-    QString m_path;
-    QString m_documentPath;
+    FilePath m_path;
+    FilePath m_documentPath;
     bool m_commandMode = false;
     QDateTime m_lastEdit;
     QTimer m_quiet;

@@ -8,14 +8,21 @@
 
 #include "app/documentjournal.h"
 #include "documents/messages.h"
-#include "documents/openlocks.h"
+#include "documents/openmarks.h"
 #include "editor/editortext.h"
 #include "platform/processes.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
+
+// The size of a file, -1 when it cannot be told.
+qint64 sizeOf(const FilePath &path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? qint64(st.st_size) : -1;
+}
 
 // Journals and open-file marks are named after their process.
 bool isRunning(QStringView processKey)
@@ -27,54 +34,54 @@ bool isRunning(QStringView processKey)
 // The file name of journalled work; empty for a document never saved.
 QString nameOf(const RecoveryJournal::Entry &entry)
 {
-    return entry.documentPath.isEmpty() ? QString() : QFileInfo(entry.documentPath).fileName();
+    return entry.documentPath.fileName();
 }
 
 }  // namespace
 
 // ---- other programs, other copies of this one, and recovery -------------------
 
-bool DocumentSession::mayOpenHeld(const QString &path)
+bool DocumentSession::mayOpenHeld(const FilePath &path)
 {
     if (path == m_markedPath)
         return true;
-    const bool held = OpenLocks::heldElsewhere(m_services.lockDir, path, m_processKey, isRunning);
+    const bool held = OpenMarks::heldElsewhere(m_services.markDir, path, m_processKey, isRunning);
     return !held
-           || m_services.prompter->message(Messages::openElsewhereQuestion(path), Messages::OpenElsewhereTitle,
+           || m_services.prompter->message(Messages::openElsewhereQuestion(path.name()), Messages::OpenElsewhereTitle,
                                            Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
                   == Prompter::Answer::Yes;
 }
 
 void DocumentSession::markOpenFile()
 {
-    if (m_markedPath == m_doc.filePath)
+    if (m_markedPath == m_file)
         return;
-    OpenLocks::release(m_services.lockDir, m_markedPath, m_processKey);
-    m_markedPath = m_doc.filePath;
+    OpenMarks::release(m_services.markDir, m_markedPath, m_processKey);
+    m_markedPath = m_file;
     if (!m_markedPath.isEmpty())
-        OpenLocks::take(m_services.lockDir, m_markedPath, m_processKey);
+        OpenMarks::take(m_services.markDir, m_markedPath, m_processKey);
 }
 
 void DocumentSession::checkOutsideChange()
 {
     if (!m_doc.hasFile() || m_doc.modified || !m_identity.isKnown() || m_doc.insertionPlaceMode())
         return;
-    if (m_identity.changeOf(m_doc.filePath) != FileIdentity::Change::Changed)
+    if (m_identity.changeOf(m_file) != FileIdentity::Change::Changed)
         return;
     // Asked once for each change the author answered No to.
     QByteArray bytes;
     DocumentFile::ReadError error;
     QString reason;
-    if (!DocumentFile::readBytes(m_doc.filePath, bytes, &error, &reason))
+    if (!DocumentFile::readBytes(m_file, bytes, &error, &reason))
         return;
-    const FileIdentity now = FileIdentity::of(m_doc.filePath, bytes);
+    const FileIdentity now = FileIdentity::of(m_file, bytes);
     if (now.hash == m_declined.hash)
         return;
-    const auto answer = m_services.prompter->message(Messages::reloadChangedQuestion(m_doc.filePath),
+    const auto answer = m_services.prompter->message(Messages::reloadChangedQuestion(m_file.name()),
                                                      Messages::OutsideChangeTitle, Prompter::Icon::Question,
                                                      Prompter::Buttons::YesNo);
     if (answer == Prompter::Answer::Yes)
-        openDocument(m_doc.filePath, OpenSource::Listed);
+        openDocument(m_file, OpenSource::Listed);
     else
         m_declined = now;
 }
@@ -106,8 +113,8 @@ bool DocumentSession::offerRecovery()
                        + QStringLiteral("）") + note(f.contentBytes, f.tooLarge(), f.lineTooLong());
     }
     for (const DocumentFile::LeftoverCopy &c : copies) {
-        const qint64 size = QFileInfo(c.copy).size();
-        entries << Messages::leftoverCopyEntry(QFileInfo(c.path).fileName())
+        const qint64 size = sizeOf(c.copy);
+        entries << Messages::leftoverCopyEntry(c.path.fileName())
                        + note(size, size > LineFile::LargestFileBytes, false);
     }
     QString question = Messages::recoveryQuestion(entries);
@@ -118,7 +125,7 @@ bool DocumentSession::offerRecovery()
         {Messages::RecoveryRestore, Messages::RecoveryDiscard, Messages::RecoveryLater}, 0, 2);
     if (answer == 1) {
         for (const RecoveryJournal::Found &f : found)
-            QFile::remove(f.journalPath);
+            std::remove(f.journalPath.c_str());
         for (const DocumentFile::LeftoverCopy &c : copies)
             DocumentFile::dropLeftoverCopy(c.path);
         return false;
@@ -134,15 +141,15 @@ bool DocumentSession::offerRecovery()
     for (const RecoveryJournal::Found &f : found) {
         if (f.tooLarge() || f.lineTooLong()) {
             if (saveElsewhere(f.journalPath, f.contentStart, f.contentBytes, nameOf(f.entry)))
-                QFile::remove(f.journalPath);
+                std::remove(f.journalPath.c_str());
         } else if (!journal) {
             journal = f;
         }
     }
     for (const DocumentFile::LeftoverCopy &c : copies) {
-        const qint64 size = QFileInfo(c.copy).size();
+        const qint64 size = sizeOf(c.copy);
         if (size > LineFile::LargestFileBytes) {
-            if (saveElsewhere(c.copy, 0, size, QFileInfo(c.path).fileName()))
+            if (saveElsewhere(c.copy, 0, size, c.path.fileName()))
                 DocumentFile::dropLeftoverCopy(c.path);
         } else if (!copy) {
             copy = c;
@@ -153,7 +160,7 @@ bool DocumentSession::offerRecovery()
     return copy && restore(*copy);
 }
 
-bool DocumentSession::saveElsewhere(const QString &source, qint64 offset, qint64 length, const QString &name)
+bool DocumentSession::saveElsewhere(const FilePath &source, qint64 offset, qint64 length, const QString &name)
 {
     // The dialog proposes the work's own name, so that the author knows
     // which of several is being saved.
@@ -163,7 +170,7 @@ bool DocumentSession::saveElsewhere(const QString &source, qint64 offset, qint64
     if (!path)
         return false;
     QString reason;
-    if (RecoveryJournal::copyPart(source, offset, length, *path, &reason))
+    if (RecoveryJournal::copyPart(source, offset, length, FilePath::fromName(*path), &reason))
         return true;
     m_services.prompter->message(Messages::saveFailed(*path, reason), Messages::ErrorTitle,
                                  Prompter::Icon::Critical, Prompter::Buttons::Ok);
@@ -177,12 +184,12 @@ bool DocumentSession::restore(const DocumentFile::LeftoverCopy &copy)
     DocumentFile::ReadResult failure;
     if (loadDocument(copy.path, false, &failure, true))
         return true;
-    m_services.prompter->message(Messages::openFailed(copy.path, failure.reason), Messages::ErrorTitle,
+    m_services.prompter->message(Messages::openFailed(copy.path.name(), failure.reason), Messages::ErrorTitle,
                                  Prompter::Icon::Critical, Prompter::Buttons::Ok);
     // A copy with a line too long to open is the earlier contents all the
     // same: kept as a file, if the author wants.
     if (failure.error == DocumentFile::ReadError::LineTooLong
-        && saveElsewhere(copy.copy, 0, QFileInfo(copy.copy).size(), QFileInfo(copy.path).fileName()))
+        && saveElsewhere(copy.copy, 0, sizeOf(copy.copy), copy.path.fileName()))
         DocumentFile::dropLeftoverCopy(copy.path);
     return false;
 }
@@ -206,11 +213,11 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
         tooLong = LineFile::firstLineLongerThan(QStringView(*text));
     }
     if (tooLong) {
-        const QString name = entry.documentPath.isEmpty() ? Messages::NewDocumentName : entry.documentPath;
+        const QString name = entry.documentPath.isEmpty() ? Messages::NewDocumentName : entry.documentPath.name();
         m_services.prompter->message(Messages::openFailed(name, Messages::lineTooLong(tooLong->line, tooLong->bytes)),
                                      Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
         if (saveElsewhere(found.journalPath, found.contentStart, found.contentBytes, nameOf(entry)))
-            QFile::remove(found.journalPath);
+            std::remove(found.journalPath.c_str());
         return false;
     }
     emit aboutToReplaceText();
@@ -220,7 +227,7 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
         m_editor->setDocumentBytesBeforeShow(entry.content);
     else
         m_editor->setDocumentBytes(entry.content);
-    m_doc.filePath = entry.documentPath;
+    setFile(entry.documentPath);
     markOpenFile();
     m_doc.commandMode = entry.commandMode;
     m_doc.modified = true;
@@ -239,12 +246,12 @@ void DocumentSession::keepForRecovery()
     if (m_doc.modified)
         m_journal->writeNow();
     m_journal->settle();
-    OpenLocks::release(m_services.lockDir, std::exchange(m_markedPath, QString()), m_processKey);
+    OpenMarks::release(m_services.markDir, std::exchange(m_markedPath, FilePath()), m_processKey);
 }
 
 void DocumentSession::closeNormally()
 {
     m_journal->remove();
     m_journal->settle();
-    OpenLocks::release(m_services.lockDir, std::exchange(m_markedPath, QString()), m_processKey);
+    OpenMarks::release(m_services.markDir, std::exchange(m_markedPath, FilePath()), m_processKey);
 }

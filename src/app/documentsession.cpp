@@ -6,7 +6,7 @@
 #include "app/frmNewShortCut.h"
 #include "documents/commandline.h"
 #include "documents/messages.h"
-#include "documents/openlocks.h"
+#include "documents/openmarks.h"
 #include "documents/utf8document.h"
 #include "documents/vocabulary.h"
 #include "editor/documentsave.h"
@@ -27,7 +27,7 @@ DocumentSession::DocumentSession(QWidget *window, EditorText *editor, const Serv
 
 DocumentSession::~DocumentSession()
 {
-    OpenLocks::release(m_services.lockDir, m_markedPath, m_processKey);
+    OpenMarks::release(m_services.markDir, m_markedPath, m_processKey);
 }
 
 void DocumentSession::restore(const RecentFiles &recent, const QString &initialFolder)
@@ -40,7 +40,7 @@ void DocumentSession::restore(const RecentFiles &recent, const QString &initialF
 void DocumentSession::textEdited()
 {
     setModified(true);
-    m_journal->edited(m_doc.filePath, m_doc.commandMode);
+    m_journal->edited(m_file, m_doc.commandMode);
 }
 
 void DocumentSession::setModified(bool modified)
@@ -62,7 +62,7 @@ void DocumentSession::markUnmodified()
 
 QString DocumentSession::journalPath() const
 {
-    return m_journal->path();
+    return m_journal->path().name();
 }
 
 void DocumentSession::setCommandMode(bool on)
@@ -167,7 +167,7 @@ void DocumentSession::replaceText(const QString &text)
     m_editor->setDocumentText(text);
 }
 
-bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure,
+bool DocumentSession::loadDocument(const FilePath &path, bool scanForCommand, DocumentFile::ReadResult *failure,
                                    bool takeCopy)
 {
     bool fromCopy = false;
@@ -191,7 +191,7 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
             QByteArray kept;
             const auto takeIt = [&] {
                 const AuthorsTurn question;
-                return m_services.prompter->message(Messages::leftoverCopyQuestion(path), Messages::RecoveryTitle,
+                return m_services.prompter->message(Messages::leftoverCopyQuestion(path.name()), Messages::RecoveryTitle,
                                                     Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
                        == Prompter::Answer::Yes;
             };
@@ -225,7 +225,7 @@ bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, Doc
         m_identity = FileIdentity::of(path, fromCopy ? fileBytes : bytes);
         m_declined = {};
     }
-    m_doc.filePath = path;
+    setFile(path);
     markOpenFile();
     markUnmodified();
     // The copy's contents are not in the file, and a UTF-8 file changes on
@@ -255,7 +255,18 @@ void DocumentSession::openRecent(int k)
     openDocument(path, OpenSource::RecentEntry);
 }
 
+void DocumentSession::setFile(const FilePath &path)
+{
+    m_file = path;
+    m_doc.filePath = path.name();
+}
+
 bool DocumentSession::openDocument(const QString &path, OpenSource source)
+{
+    return openDocument(FilePath::fromName(path), source);
+}
+
+bool DocumentSession::openDocument(const FilePath &path, OpenSource source)
 {
     if (!mayOpenHeld(path))
         return false;
@@ -273,19 +284,19 @@ bool DocumentSession::openDocument(const QString &path, OpenSource source)
         case DocumentFile::ReadError::TooLarge:
             // Said whichever way the file came: it is there and readable,
             // and nothing else would tell why it does not open.
-            text = Messages::openFailed(path, failure.reason);
+            text = Messages::openFailed(path.name(), failure.reason);
             break;
         default:
             // A recent entry reports only a missing file and a lack of
             // memory; the open dialog names every other failure too.
             if (source == OpenSource::Dialog)
-                text = Messages::openFailed(path, failure.reason);
+                text = Messages::openFailed(path.name(), failure.reason);
             break;
         }
         // A listed file names itself: the author may not know which of
         // several it was, or that a quoted path was taken as written.
         if (source == OpenSource::Listed)
-            text = Messages::openFailed(path, failure.reason);
+            text = Messages::openFailed(path.name(), failure.reason);
         if (!text.isEmpty())
             m_services.prompter->message(text, Messages::ErrorTitle, Prompter::Icon::Critical,
                                          Prompter::Buttons::Ok);
@@ -293,7 +304,7 @@ bool DocumentSession::openDocument(const QString &path, OpenSource source)
     }
     if (source == OpenSource::Listed)
         return true;
-    m_recent.update(path);
+    m_recent.update(path.name());
     emit recentChanged();
     return true;
 }
@@ -361,7 +372,7 @@ void DocumentSession::newDocument()
     if (answer != Prompter::Answer::Yes)
         return;
     replaceText(QString());
-    m_doc.filePath.clear();
+    setFile({});
     markOpenFile();
     emit stateChanged();
 
@@ -393,9 +404,9 @@ void DocumentSession::runWizard(QWidget *owner)
 
 // ---- saving -----------------------------------------------------------------
 
-bool DocumentSession::writeDocument(const QString &path)
+bool DocumentSession::writeDocument(const FilePath &path)
 {
-    if (path == m_doc.filePath && !mayOverwrite(path))
+    if (path == m_file && !mayOverwrite(path))
         return false;
     std::optional<QString> failure;
     QByteArray written;
@@ -406,7 +417,7 @@ bool DocumentSession::writeDocument(const QString &path)
     if (!failure) {
         m_identity = FileIdentity::of(path, written);
         m_declined = {};
-        emit saved(path);
+        emit saved(path.name());
         return true;
     }
     m_services.prompter->message(*failure, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
@@ -415,7 +426,7 @@ bool DocumentSession::writeDocument(const QString &path)
 
 bool DocumentSession::FileSave()
 {
-    if (!writeDocument(m_doc.filePath))
+    if (!writeDocument(m_file))
         return false;
     setModified(false);
     return true;
@@ -423,19 +434,22 @@ bool DocumentSession::FileSave()
 
 bool DocumentSession::FileSaveAs()
 {
-    const auto path = m_services.fileDialogs->saveAs(shortcutDialog(Messages::SaveTitle, true));
-    if (!path || !writeDocument(*path))
+    const auto answer = m_services.fileDialogs->saveAs(shortcutDialog(Messages::SaveTitle, true));
+    if (!answer)
         return false;
-    m_doc.filePath = *path;
+    const FilePath path = FilePath::fromName(*answer);
+    if (!writeDocument(path))
+        return false;
+    setFile(path);
     markOpenFile();
     markUnmodified();
-    m_recent.update(*path);
+    m_recent.update(path.name());
     emit stateChanged();
     emit recentChanged();
     return true;
 }
 
-bool DocumentSession::mayOverwrite(const QString &path)
+bool DocumentSession::mayOverwrite(const FilePath &path)
 {
     if (!m_identity.isKnown())
         return true;
@@ -445,14 +459,14 @@ bool DocumentSession::mayOverwrite(const QString &path)
     case FileIdentity::Change::Gone:
         // Saved where it was: the author's text is the one copy left. With
         // its folder gone too the save fails and says why itself.
-        if (QFileInfo(path).absoluteDir().exists())
-            m_services.prompter->message(Messages::fileGoneNotice(path), Messages::OutsideChangeTitle,
+        if (QFileInfo(path.folder().name()).isDir())
+            m_services.prompter->message(Messages::fileGoneNotice(path.name()), Messages::OutsideChangeTitle,
                                      Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
         return true;
     case FileIdentity::Change::Changed:
         break;
     }
-    return m_services.prompter->message(Messages::overwriteChangedQuestion(path), Messages::OutsideChangeTitle,
+    return m_services.prompter->message(Messages::overwriteChangedQuestion(path.name()), Messages::OutsideChangeTitle,
                                         Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
            == Prompter::Answer::Yes;
 }

@@ -74,6 +74,7 @@ public:
     // they were.
     enum class OpenSource { Dialog, RecentEntry, Listed };
     bool openDocument(const QString &path, OpenSource source);
+    bool openDocument(const FilePath &path, OpenSource source);
 
     // The start-up examination of the program's arguments: one file is
     // loaded, several offered in the chooser, none start the wizard.
@@ -110,12 +111,14 @@ signals:
 
 private:
     // takeCopy: a copy that a cut save left is taken without asking.
-    bool loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure,
+    bool loadDocument(const FilePath &path, bool scanForCommand, DocumentFile::ReadResult *failure,
                       bool takeCopy = false);
     void replaceText(const QString &text);
     void warnAboutExtension(const QString &path);
     void loadCandidates(const QStringList &candidates);
-    bool writeDocument(const QString &path);
+    bool writeDocument(const FilePath &path);
+    // The document's file; its text form is the state's FilePass.
+    void setFile(const FilePath &path);
     bool saveOrSaveAs();
     FileDialogRequest shortcutDialog(const QString &title, bool overwritePrompt) const;
     void setCommandMode(bool on);
@@ -124,13 +127,13 @@ private:
     bool restore(const DocumentFile::LeftoverCopy &copy);
     // Work no document could hold, length bytes of source from offset,
     // saved as a file the author chooses (name proposed): true once it is written.
-    bool saveElsewhere(const QString &source, qint64 offset, qint64 length, const QString &name);
+    bool saveElsewhere(const FilePath &source, qint64 offset, qint64 length, const QString &name);
     // Before the document's own file is written: false when the author
     // would rather not overwrite another program's changes.
-    bool mayOverwrite(const QString &path);
+    bool mayOverwrite(const FilePath &path);
     // Before a file is opened: false when another running copy has it open
     // and the author would rather not open it twice.
-    bool mayOpenHeld(const QString &path);
+    bool mayOpenHeld(const FilePath &path);
     // The file's mark for other running copies follows the document's path.
     void markOpenFile();
 
@@ -138,7 +141,8 @@ private:
     EditorText *m_editor;
     Services m_services;
     QString m_processKey;
-    QString m_markedPath;  // the file other running copies are told is open here
+    FilePath m_markedPath;  // the file other running copies are told is open here
+    FilePath m_file;        // the document's file, as the file system names it
     DocumentState m_doc;
     RecentFiles m_recent;
     QString m_initialFolder;

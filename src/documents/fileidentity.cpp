@@ -1,10 +1,8 @@
 #include "fileidentity.h"
 
 #include "documents/documentfile.h"
-#include "platform/utf8.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -16,14 +14,14 @@ QByteArray hashOf(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-bool statOf(const QString &path, struct stat &st)
+bool statOf(const FilePath &path, struct stat &st)
 {
-    return ::stat(Utf8::systemName(path).constData(), &st) == 0;
+    return ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
 
-FileIdentity FileIdentity::of(const QString &path, const QByteArray &bytes)
+FileIdentity FileIdentity::of(const FilePath &path, const QByteArray &bytes)
 {
     FileIdentity id;
     struct stat st;
@@ -37,7 +35,7 @@ FileIdentity FileIdentity::of(const QString &path, const QByteArray &bytes)
     return id;
 }
 
-FileIdentity::Change FileIdentity::changeOf(const QString &path) const
+FileIdentity::Change FileIdentity::changeOf(const FilePath &path) const
 {
     struct stat st;
     if (!statOf(path, st))

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/filepath.h"
+
 #include <QByteArray>
-#include <QString>
 
 // What the program last read from or wrote to a document's file, to notice
 // when another program has changed it since: the file's size, modification
@@ -19,9 +20,9 @@ struct FileIdentity {
     bool isKnown() const { return !hash.isEmpty(); }
 
     // The file as it stands now, holding these bytes (just read or written).
-    static FileIdentity of(const QString &path, const QByteArray &bytes);
+    static FileIdentity of(const FilePath &path, const QByteArray &bytes);
     // How the file at path differs from this identity.
-    Change changeOf(const QString &path) const;
+    Change changeOf(const FilePath &path) const;
 
     bool operator==(const FileIdentity &) const = default;
 };

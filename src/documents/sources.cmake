@@ -17,5 +17,5 @@ target_sources(brvn_core PRIVATE documents/extrasettings.h documents/extrasettin
 target_sources(brvn_core PRIVATE documents/settingsstore.h documents/settingsstore.cpp)
 target_sources(brvn_core PRIVATE documents/recoveryjournal.h documents/recoveryjournal.cpp)
 target_sources(brvn_core PRIVATE documents/fileidentity.h documents/fileidentity.cpp)
-target_sources(brvn_core PRIVATE documents/openlocks.h documents/openlocks.cpp)
+target_sources(brvn_core PRIVATE documents/openmarks.h documents/openmarks.cpp)
 target_sources(brvn_core PRIVATE documents/lineproblem.h documents/documentlines.h)

@@ -6,7 +6,7 @@
 
 namespace DocumentSave {
 
-std::optional<QString> save(const EditorText &editor, const QString &path, QByteArray *written)
+std::optional<QString> save(const EditorText &editor, const FilePath &path, QByteArray *written)
 {
     QByteArray bytes;
     LineFile::Problem problem;
@@ -17,7 +17,7 @@ std::optional<QString> save(const EditorText &editor, const QString &path, QByte
     }
     QString reason;
     if (!DocumentFile::write(path, bytes, &reason))
-        return Messages::saveFailed(path, reason);
+        return Messages::saveFailed(path.name(), reason);
     if (written)
         *written = std::move(bytes);
     return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filepath.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -16,6 +18,6 @@ namespace DocumentSave {
 // it was and the message for the author is returned: a character the code
 // page cannot hold, a line that would read back differently, or the file and
 // the system's reason. written, when given, receives the bytes written.
-std::optional<QString> save(const EditorText &editor, const QString &path, QByteArray *written = nullptr);
+std::optional<QString> save(const EditorText &editor, const FilePath &path, QByteArray *written = nullptr);
 
 }  // namespace DocumentSave

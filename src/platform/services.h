@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filepath.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -88,6 +90,6 @@ struct Services {
     QString programDir;  // the folder of the executable
     QString helpFile;    // the help's contents page
     QString dataDir;     // where BRVN.ini is kept
-    QString recoveryDir; // where unsaved work is journalled; none: not kept
-    QString lockDir;     // where open files are marked for other running copies; none: not marked
+    FilePath recoveryDir; // where unsaved work is journalled; none: not kept
+    FilePath markDir;     // where open files are marked for other running copies; none: not marked
 };

@@ -26,7 +26,7 @@ Entry entry(const QString &path, const QByteArray &content, Encoding encoding = 
             bool command = false, const QString &when = u"2026-12-13T07:00:01.250Z"_s)
 {
     Entry e;
-    e.documentPath = path;
+    e.documentPath = FilePath::fromName(path);
     e.lastEdit = QDateTime::fromString(when, Qt::ISODateWithMs);
     e.commandMode = command;
     e.encoding = encoding;
@@ -34,9 +34,14 @@ Entry entry(const QString &path, const QByteArray &content, Encoding encoding = 
     return e;
 }
 
-void write(const QString &path, const QByteArray &bytes)
+FilePath fp(const QString &path)
 {
-    QFile f(path);
+    return FilePath::fromName(path);
+}
+
+void write(const FilePath &path, const QByteArray &bytes)
+{
+    QFile f(path.name());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
@@ -96,13 +101,13 @@ void tst_recoveryjournal::damagedJournalsAreNotTaken()
 void tst_recoveryjournal::orphansAreJournalsOfEndedProcesses()
 {
     QTemporaryDir dir;
-    const QString folder = dir.path();
+    const FilePath folder = fp(dir.path());
     write(RecoveryJournal::pathFor(folder, u"100-1"_s), RecoveryJournal::serialize(entry(u"/old.exs"_s, "a")));
     write(RecoveryJournal::pathFor(folder, u"200-1"_s),
           RecoveryJournal::serialize(entry({}, "b", Encoding::CodePage, false, u"2026-12-13T08:00:00.000Z"_s)));
     write(RecoveryJournal::pathFor(folder, u"300-1"_s), RecoveryJournal::serialize(entry(u"/live.exs"_s, "c")));
     write(RecoveryJournal::pathFor(folder, u"400-1"_s), "BRVN-RECOVERY 1\npath=");  // cut short
-    write(folder + u"/notes.txt"_s, RecoveryJournal::serialize(entry(u"/other.exs"_s, "d")));
+    write(folder / "notes.txt", RecoveryJournal::serialize(entry(u"/other.exs"_s, "d")));
 
     const auto found = RecoveryJournal::orphans(folder, [](QStringView key) { return key == u"300-1"; });
     QCOMPARE(found.size(), 2);
@@ -111,13 +116,13 @@ void tst_recoveryjournal::orphansAreJournalsOfEndedProcesses()
     // Judged by the head alone; the content is read when it is restored.
     QCOMPARE(found[0].contentBytes, 1);
     QCOMPARE(RecoveryJournal::read(found[0].journalPath)->content, QByteArray("b"));
-    QCOMPARE(found[1].entry.documentPath, u"/old.exs"_s);
+    QCOMPARE(found[1].entry.documentPath, fp(u"/old.exs"_s));
 }
 
 void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
 {
     QTemporaryDir dir;
-    const QString folder = dir.path();
+    const FilePath folder = fp(dir.path());
     // Files of a GiB that take no room on the disk: one behind a valid head,
     // one of nothing but zeros, one whose head promises more than follows.
     const qint64 huge = qint64(1) << 30;
@@ -125,7 +130,7 @@ void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
                             "encoding=cp932\nlength="
                             + QByteArray::number(huge) + "\n\n";
     const auto sparse = [&](const QString &key, const QByteArray &start, qint64 size) {
-        QFile f(RecoveryJournal::pathFor(folder, key));
+        QFile f(RecoveryJournal::pathFor(folder, key).name());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(start);
         QVERIFY(f.resize(size));
@@ -139,9 +144,9 @@ void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
     write(RecoveryJournal::pathFor(folder, u"5-1"_s), RecoveryJournal::serialize(entry(u"/fits.exs"_s, "a\r\n")));
 
     QList<RecoveryJournal::Found> found = RecoveryJournal::orphans(folder, [](QStringView) { return false; });
-    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.journalPath < b.journalPath; });
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.journalPath.bytes() < b.journalPath.bytes(); });
     QCOMPARE(found.size(), 3);
-    QCOMPARE(found[0].entry.documentPath, u"/big.exs"_s);
+    QCOMPARE(found[0].entry.documentPath, fp(u"/big.exs"_s));
     QCOMPARE(found[0].contentBytes, huge);
     QCOMPARE(found[0].contentStart, head.size());
     QVERIFY(found[0].entry.content.isEmpty());
@@ -153,13 +158,13 @@ void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
     // Work saved elsewhere is the content alone, copied piece by piece.
     const QString saved = dir.filePath(u"saved.exs"_s);
     QString reason;
-    QVERIFY(RecoveryJournal::copyPart(found[1].journalPath, found[1].contentStart, found[1].contentBytes, saved,
+    QVERIFY(RecoveryJournal::copyPart(found[1].journalPath, found[1].contentStart, found[1].contentBytes, fp(saved),
                                       &reason));
     QFile back(saved);
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(), longLine.content);
     // A copy that cannot be made says why and leaves the target alone.
-    QVERIFY(!RecoveryJournal::copyPart(dir.filePath(u"missing"_s), 0, 10, saved, &reason));
+    QVERIFY(!RecoveryJournal::copyPart(fp(dir.filePath(u"missing"_s)), 0, 10, fp(saved), &reason));
     QVERIFY(!reason.isEmpty());
     QCOMPARE(QFileInfo(saved).size(), longLine.content.size());
 }
@@ -196,19 +201,19 @@ void tst_recoveryjournal::fileIdentity()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"a.exs"_s);
-    write(path, "nowpc\r\n");
-    const FileIdentity read = FileIdentity::of(path, "nowpc\r\n");
-    QCOMPARE(read.changeOf(path), FileIdentity::Change::None);
+    write(fp(path), "nowpc\r\n");
+    const FileIdentity read = FileIdentity::of(fp(path), "nowpc\r\n");
+    QCOMPARE(read.changeOf(fp(path)), FileIdentity::Change::None);
 
     // Written again with the same bytes (a new inode, a new time): no change.
     QFile::remove(path);
-    write(path, "nowpc\r\n");
-    QCOMPARE(read.changeOf(path), FileIdentity::Change::None);
+    write(fp(path), "nowpc\r\n");
+    QCOMPARE(read.changeOf(fp(path)), FileIdentity::Change::None);
 
-    write(path, "nowpt\r\n");
-    QCOMPARE(read.changeOf(path), FileIdentity::Change::Changed);
+    write(fp(path), "nowpt\r\n");
+    QCOMPARE(read.changeOf(fp(path)), FileIdentity::Change::Changed);
     QVERIFY(QFile::remove(path));
-    QCOMPARE(read.changeOf(path), FileIdentity::Change::Gone);
+    QCOMPARE(read.changeOf(fp(path)), FileIdentity::Change::Gone);
 }
 
 QTEST_APPLESS_MAIN(tst_recoveryjournal)

@@ -107,8 +107,8 @@ struct ScriptedServices {
         s.systemInfo = &systemInfo;
         s.programDir = folder.path();
         s.dataDir = folder.path();
-        s.recoveryDir = folder.filePath(QStringLiteral("recovery"));
-        s.lockDir = folder.filePath(QStringLiteral("locks"));
+        s.recoveryDir = FilePath::fromName(folder.filePath(QStringLiteral("recovery")));
+        s.markDir = FilePath::fromName(folder.filePath(QStringLiteral("locks")));
         return s;
     }
     QString path(const QString &name) const { return folder.filePath(name); }
