@@ -1,7 +1,7 @@
 #include "documentjournal.h"
 
 #include "documents/documentfile.h"
-#include "editor/editortext.h"
+#include "editor/documenttext.h"
 
 #include <cstdio>
 
@@ -12,7 +12,7 @@ constexpr int MostWaitMs = 5000;  // while typing goes on
 
 }  // namespace
 
-DocumentJournal::DocumentJournal(EditorText *editor, const FilePath &folder, const QString &processKey)
+DocumentJournal::DocumentJournal(DocumentText *editor, const FilePath &folder, const QString &processKey)
     : m_editor(editor)
 {
     if (!folder.isEmpty())

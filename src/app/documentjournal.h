@@ -7,7 +7,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
-class EditorText;
+class DocumentText;
 
 // Keeps the recovery journal of the open document while it has unsaved
 // edits: written about two seconds after the last edit, and at least every
@@ -20,7 +20,7 @@ class DocumentJournal : public QObject
     Q_OBJECT
 public:
     // No folder: nothing is kept (a program that cannot have a cache).
-    DocumentJournal(EditorText *editor, const FilePath &folder, const QString &processKey);
+    DocumentJournal(DocumentText *editor, const FilePath &folder, const QString &processKey);
     ~DocumentJournal() override;
 
     const FilePath &path() const { return m_path; }
@@ -39,7 +39,7 @@ public:
 private:
     void writeLater();
 
-    EditorText *m_editor;
+    DocumentText *m_editor;
     FilePath m_path;
     FilePath m_documentPath;
     bool m_commandMode = false;

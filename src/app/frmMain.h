@@ -91,6 +91,8 @@ private:
     Services m_services;
     EditCommands m_edit{nullptr};
     std::unique_ptr<StatementHost> m_statements;
+    std::unique_ptr<DocumentDialogs> m_documentDialogs;  // when the services bring none
+    std::unique_ptr<Hourglass> m_hourglass;              // when the services bring none
     std::unique_ptr<DocumentSession> m_session;
     std::unique_ptr<EditorTools> m_tools;                 // find bar, line numbers, go to line
     QHash<QString, QAction *> m_actions;                  // every menu entry by name

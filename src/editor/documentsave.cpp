@@ -2,11 +2,11 @@
 
 #include "documents/documentfile.h"
 #include "documents/messages.h"
-#include "editor/editortext.h"
+#include "editor/documenttext.h"
 
 namespace DocumentSave {
 
-std::optional<QString> save(const EditorText &editor, const FilePath &path, QByteArray *written)
+std::optional<QString> save(const DocumentText &editor, const FilePath &path, QByteArray *written)
 {
     QByteArray bytes;
     LineFile::Problem problem;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-class EditorText;
+class DocumentText;
 
 // The one save step of the program: the editor's document encoded in the
 // code page and written to a file.
@@ -18,6 +18,6 @@ namespace DocumentSave {
 // it was and the message for the author is returned: a character the code
 // page cannot hold, a line that would read back differently, or the file and
 // the system's reason. written, when given, receives the bytes written.
-std::optional<QString> save(const EditorText &editor, const FilePath &path, QByteArray *written = nullptr);
+std::optional<QString> save(const DocumentText &editor, const FilePath &path, QByteArray *written = nullptr);
 
 }  // namespace DocumentSave
