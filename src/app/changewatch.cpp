@@ -17,6 +17,12 @@ void ChangeWatch::forget()
     m_declined = {};
 }
 
+void ChangeWatch::restored(const FileIdentity &known)
+{
+    forget();
+    m_identity = known;
+}
+
 bool ChangeWatch::mayOverwrite(const FilePath &path)
 {
     if (!m_identity.isKnown())
@@ -36,6 +42,11 @@ bool ChangeWatch::mayOverwrite(const FilePath &path)
     case FileIdentity::Change::Changed:
         break;
     }
+    return askOverwrite(path);
+}
+
+bool ChangeWatch::askOverwrite(const FilePath &path)
+{
     return m_prompter->message(Messages::overwriteChangedQuestion(path.name()), Messages::OutsideChangeTitle,
                                Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
            == Prompter::Answer::Yes;

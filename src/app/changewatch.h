@@ -16,7 +16,11 @@ public:
     void seen(const FilePath &path, const QByteArray &bytes);
     // The file is whatever it is now: nothing is known of it.
     void forget();
+    // A restored document: the file as its journal knew it (a journal of an
+    // earlier version knows nothing of it).
+    void restored(const FileIdentity &known);
     bool isKnown() const { return m_identity.isKnown(); }
+    const FileIdentity &identity() const { return m_identity; }
 
     // Before the document's own file is written: false when the author
     // would rather not overwrite another program's change. A file gone is
@@ -27,6 +31,8 @@ public:
     bool offerReload(const FilePath &path);
 
 private:
+    bool askOverwrite(const FilePath &path);
+
     Prompter *m_prompter;
     FileIdentity m_identity;  // the file as last read or written
     FileIdentity m_declined;  // a change the author chose not to read again

@@ -18,7 +18,7 @@ DocumentJournal::DocumentJournal(DocumentText *editor, const FilePath &folder, c
     if (!folder.isEmpty())
         m_path = RecoveryJournal::pathFor(folder, processKey);
     m_quiet.setSingleShot(true);
-    connect(&m_quiet, &QTimer::timeout, this, &DocumentJournal::writeLater);
+    connect(&m_quiet, &QTimer::timeout, this, &DocumentJournal::startWrite);
     m_writer.setMaxThreadCount(1);
 }
 
@@ -27,12 +27,13 @@ DocumentJournal::~DocumentJournal()
     settle();
 }
 
-void DocumentJournal::edited(const FilePath &documentPath, bool commandMode)
+void DocumentJournal::edited(const FilePath &documentPath, bool commandMode, const FileIdentity &file)
 {
     if (m_path.isEmpty())
         return;
     m_documentPath = documentPath;
     m_commandMode = commandMode;
+    m_file = file;
     m_lastEdit = QDateTime::currentDateTimeUtc();
     if (!m_unwrittenSince.isValid())
         m_unwrittenSince.start();
@@ -40,16 +41,17 @@ void DocumentJournal::edited(const FilePath &documentPath, bool commandMode)
     m_quiet.start(int(std::clamp<qint64>(MostWaitMs - waited, 0, QuietMs)));
 }
 
-void DocumentJournal::writeLater()
+void DocumentJournal::startWrite()
 {
     m_unwrittenSince.invalidate();
     RecoveryJournal::Entry head;
     head.documentPath = m_documentPath;
     head.lastEdit = m_lastEdit;
     head.commandMode = m_commandMode;
+    head.file = m_file;
     // Only the snapshot is taken here; encoding a large document takes a
     // while, and the author goes on typing meanwhile.
-    m_writer.start([path = m_path, e = std::move(head), document = m_editor->snapshot()]() mutable {
+    m_writer.start([this, path = m_path, e = std::move(head), document = m_editor->snapshot()]() mutable {
         // The bytes a save would write; a document that no save could write
         // (a character outside the code page) is kept as its text.
         if (document.encode(e.content, nullptr)) {
@@ -62,9 +64,22 @@ void DocumentJournal::writeLater()
         }
         DocumentFile::makeFolder(path.folder());
         QString reason;
-        if (!DocumentFile::write(path, RecoveryJournal::serialize(e), &reason))
-            qWarning("The recovery journal could not be written: %s", qPrintable(reason));
+        const bool ok = DocumentFile::write(path, RecoveryJournal::serialize(e), &reason);
+        // Told on the thread this object lives in; dropped if it is gone.
+        QMetaObject::invokeMethod(
+            this, [this, ok, reason] { written(ok, reason); }, Qt::QueuedConnection);
     });
+}
+
+void DocumentJournal::written(bool ok, const QString &reason)
+{
+    if (ok == !m_failing)
+        return;
+    m_failing = !ok;
+    if (ok)
+        emit keptAgain();
+    else
+        emit notKept(reason);
 }
 
 void DocumentJournal::writeNow()
@@ -72,7 +87,7 @@ void DocumentJournal::writeNow()
     if (m_path.isEmpty() || !m_lastEdit.isValid())
         return;
     m_quiet.stop();
-    writeLater();
+    startWrite();
     settle();
 }
 

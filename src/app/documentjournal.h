@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/fileidentity.h"
 #include "documents/recoveryjournal.h"
 
 #include <QElapsedTimer>
@@ -25,8 +26,9 @@ public:
 
     const FilePath &path() const { return m_path; }
 
-    // The document was edited; its path and mode as they stand.
-    void edited(const FilePath &documentPath, bool commandMode);
+    // The document was edited; its path and mode as they stand, and what
+    // its file held when it was last read or written.
+    void edited(const FilePath &documentPath, bool commandMode, const FileIdentity &file = {});
     // Written now and waited for: the program is about to end unasked.
     void writeNow();
     // The edits are saved or given up: no journal any more.
@@ -36,13 +38,24 @@ public:
     // Waits for every write and removal asked for so far.
     void settle();
 
+signals:
+    // A write failed after the last one that succeeded: unsaved edits are
+    // not kept now.
+    void notKept(const QString &reason);
+    // A write succeeded after one that failed.
+    void keptAgain();
+
 private:
-    void writeLater();
+    // Takes the snapshot now and hands the write to the writer's thread.
+    void startWrite();
+    void written(bool ok, const QString &reason);
 
     DocumentText *m_editor;
     FilePath m_path;
     FilePath m_documentPath;
     bool m_commandMode = false;
+    FileIdentity m_file;
+    bool m_failing = false;  // the last write failed
     QDateTime m_lastEdit;
     QTimer m_quiet;
     QElapsedTimer m_unwrittenSince;  // the first edit not in the journal yet

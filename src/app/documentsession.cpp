@@ -28,6 +28,16 @@ DocumentSession::DocumentSession(DocumentText *editor, const Services &services)
       m_journal(std::make_unique<DocumentJournal>(editor, services.recoveryDir, m_processKey)),
       m_watch(services.prompter), m_marks(services.markDir, m_processKey, services.prompter, isRunning)
 {
+    // Unsaved work that is not being kept is the author's to know, once;
+    // and once more when it is kept again.
+    connect(m_journal.get(), &DocumentJournal::notKept, this, [this](const QString &reason) {
+        m_services.prompter->message(Messages::journalNotKept(reason), Messages::RecoveryTitle,
+                                     Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
+    });
+    connect(m_journal.get(), &DocumentJournal::keptAgain, this, [this] {
+        m_services.prompter->message(Messages::JournalKeptAgain, Messages::RecoveryTitle,
+                                     Prompter::Icon::Information, Prompter::Buttons::Ok);
+    });
 }
 
 DocumentSession::~DocumentSession() = default;
@@ -42,7 +52,7 @@ void DocumentSession::restore(const RecentFiles &recent, const QString &initialF
 void DocumentSession::textEdited()
 {
     setModified(true);
-    m_journal->edited(m_file, m_doc.commandMode);
+    m_journal->edited(m_file, m_doc.commandMode, m_watch.identity());
 }
 
 void DocumentSession::setModified(bool modified)
@@ -203,9 +213,16 @@ void DocumentSession::takeLeftoverCopy(Opening &o, bool takeCopy)
                == Prompter::Answer::Yes;
     };
     QByteArray kept;
-    if (DocumentFile::readBytes(*copy, kept, &o.failure.error, &o.failure.reason) && (takeCopy || takeIt())) {
+    if (!DocumentFile::readBytes(*copy, kept, &o.failure.error, &o.failure.reason))
+        return;
+    if (takeCopy || takeIt()) {
         o.fileBytes = std::exchange(o.bytes, std::move(kept));
         o.fromCopy = true;
+        m_declinedCopy = {};
+    } else {
+        // The file as it is, by the author's choice: the copy stays until
+        // the author gives it up at a start, whatever is saved meanwhile.
+        m_declinedCopy = o.path;
     }
 }
 
@@ -447,7 +464,7 @@ bool DocumentSession::writeDocument(const FilePath &path)
     QByteArray written;
     {
         const Hourglass::Shown busy(m_services.hourglass, Hourglass::Pointer::Busy);
-        failure = DocumentSave::save(*m_editor, path, &written);
+        failure = DocumentSave::save(*m_editor, path, &written, path == m_declinedCopy);
     }
     if (!failure) {
         m_watch.seen(path, written);
@@ -604,9 +621,9 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
     setFile(entry.documentPath);
     m_doc.commandMode = entry.commandMode;
     m_doc.modified = true;
-    // The file is whatever it is now; its next save asks if it changed since
-    // the journalled document was read, which this run cannot know.
-    m_watch.forget();
+    // The file as the journal last knew it: its next save asks before it
+    // overwrites a change made since, also one made after the crash.
+    m_watch.restored(entry.file);
     // The journal stays until the document is saved or given up.
     m_journal->adopt(found.journalPath);
     emit stateChanged();

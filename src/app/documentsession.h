@@ -153,6 +153,7 @@ private:
     QString m_initialFolder;
     bool m_startingUp = false;  // the start-up examination of the command line is running
     std::unique_ptr<DocumentJournal> m_journal;
+    FilePath m_declinedCopy;  // the file whose leftover copy the author chose not to take
     ChangeWatch m_watch;
     OpenFileMarks m_marks;
 };

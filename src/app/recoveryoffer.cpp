@@ -23,7 +23,7 @@ RecoveryOffer RecoveryOffer::find(const FilePath &journalFolder, const std::func
     RecoveryOffer offer;
     if (!journalFolder.isEmpty()) {
         // A journal write that was killed leaves its temporary file behind.
-        DocumentFile::tidyFolderAfterKilledSaves(journalFolder);
+        RecoveryJournal::tidy(journalFolder, running);
         offer.journals = RecoveryJournal::orphans(journalFolder, running);
     }
     offer.copies = DocumentFile::leftoverCopies();

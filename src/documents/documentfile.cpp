@@ -387,7 +387,8 @@ void dropCopy(const QByteArray &target)
 // file itself, once there is room for them and a copy of the earlier
 // contents is safe in the cache folder. A write that fails puts the earlier
 // contents back.
-bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteArray &bytes, QString *why)
+bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteArray &bytes, QString *why,
+                  bool keepLeftoverCopy)
 {
     int err = 0;
     Fd fd(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
@@ -444,7 +445,8 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
 
     if (pwriteAll(fd.get(), bytes.constData(), bytes.size(), &err) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0
         && (::fsync(fd.get()) == 0 || errno == EINVAL) && holds(target, bytes, &err)) {
-        dropCopy(target);
+        if (!earlierCopy || !keepLeftoverCopy)
+            dropCopy(target);
         return true;
     }
     if (!err)
@@ -623,7 +625,7 @@ ReadResult read(const FilePath &path)
     return result;
 }
 
-bool write(const FilePath &path, const QByteArray &bytes, QString *reason)
+bool write(const FilePath &path, const QByteArray &bytes, QString *reason, bool keepLeftoverCopy)
 {
     int err = 0;
     auto fail = [&](const QString &why) {
@@ -655,20 +657,20 @@ bool write(const FilePath &path, const QByteArray &bytes, QString *reason)
     // A rename would give this name a new file and leave the other names
     // with the old text.
     if (exists && old.st_nlink > 1)
-        return writeInPlace(target, old, bytes, &why) || fail(why);
+        return writeInPlace(target, old, bytes, &why, keepLeftoverCopy) || fail(why);
     removeStaleTemporaries(target);
     bool noTemporary = false;
     err = replaceAtomically(target, exists ? &old : nullptr, bytes, &noTemporary);
     if (err == 0) {
         // A copy that a killed in-place save left is out of date now.
-        if (exists)
+        if (exists && !keepLeftoverCopy)
             dropCopy(target);
         return true;
     }
     // A folder that takes no new file, or a name that the temporary's
     // longer name would make too long: the careful write in place.
     if (exists && noTemporary && (err == EACCES || err == EPERM || err == ENAMETOOLONG))
-        return writeInPlace(target, old, bytes, &why) || fail(why);
+        return writeInPlace(target, old, bytes, &why, keepLeftoverCopy) || fail(why);
     return fail(SystemReason::text(err));
 }
 

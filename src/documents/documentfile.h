@@ -52,8 +52,10 @@ bool readBytes(const FilePath &path, QByteArray &bytes, ReadError *error, QStrin
 // write has reached the drive; a failed write puts the earlier contents back.
 //
 // On failure: false with the reason in Japanese. A save that succeeds leaves
-// no temporary file or copy behind, also none that a killed save had left.
-bool write(const FilePath &path, const QByteArray &bytes, QString *reason);
+// no temporary file or copy behind, also none that a killed save had left;
+// with keepLeftoverCopy, a copy a killed save had left stays (the author
+// read the file as it was instead).
+bool write(const FilePath &path, const QByteArray &bytes, QString *reason, bool keepLeftoverCopy = false);
 
 // Where a write in place keeps the file's earlier contents until the new
 // contents have been read back whole.

@@ -28,6 +28,7 @@ FileIdentity FileIdentity::of(const FilePath &path, const QByteArray &bytes)
     if (statOf(path, st)) {
         id.size = st.st_size;
         id.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        id.statusChangedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
         id.inode = st.st_ino;
         id.device = st.st_dev;
     }
@@ -41,7 +42,9 @@ FileIdentity::Change FileIdentity::changeOf(const FilePath &path) const
     if (!statOf(path, st))
         return errno == ENOENT || errno == ENOTDIR ? Change::Gone : Change::None;
     const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (st.st_size == size && modified == modifiedNs && st.st_ino == inode && st.st_dev == device)
+    const qint64 statusChanged = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    if (st.st_size == size && modified == modifiedNs && statusChanged == statusChangedNs && st.st_ino == inode
+        && st.st_dev == device)
         return Change::None;
     // Touched, copied back or replaced: changed only if the content is.
     QByteArray bytes;

@@ -30,6 +30,10 @@ QByteArray serialize(const Entry &e)
     out += "encoding=" + QByteArray(e.encoding == Encoding::Utf8 ? "utf-8" : "cp932") + '\n';
     if (e.longestLine >= 0)
         out += "longest=" + QByteArray::number(e.longestLine) + '\n';
+    if (e.file.isKnown())
+        out += "file=" + QByteArray::number(e.file.size) + ' ' + QByteArray::number(e.file.modifiedNs) + ' '
+               + QByteArray::number(e.file.statusChangedNs) + ' ' + QByteArray::number(e.file.inode) + ' '
+               + QByteArray::number(e.file.device) + ' ' + e.file.hash.toHex() + '\n';
     out += "length=" + QByteArray::number(e.content.size()) + "\n\n";
     out += e.content;
     return out;
@@ -62,6 +66,10 @@ std::optional<Head> parseHead(QByteArrayView bytes)
         const QByteArray key = line.left(eq), value = line.mid(eq + 1);
         if (key == "path") {
             e.documentPath = FilePath::fromBytes(QByteArray::fromPercentEncoding(value));
+            // A relative path names a file in whatever folder the program
+            // was started in: such work is a document never saved.
+            if (!e.documentPath.isAbsolute())
+                e.documentPath = FilePath();
             hasPath = true;
         } else if (key == "edited") {
             e.lastEdit = QDateTime::fromString(QString::fromUtf8(value), Qt::ISODateWithMs);
@@ -77,6 +85,19 @@ std::optional<Head> parseHead(QByteArrayView bytes)
             length = value.toLongLong(&ok);
             if (!ok)
                 return std::nullopt;
+        } else if (key == "file") {
+            const QList<QByteArray> parts = value.split(' ');
+            bool ok = parts.size() == 6;
+            for (int i = 0; ok && i < 5; ++i)
+                parts[i].toLongLong(&ok);
+            if (!ok)
+                return std::nullopt;
+            e.file.size = parts[0].toLongLong();
+            e.file.modifiedNs = parts[1].toLongLong();
+            e.file.statusChangedNs = parts[2].toLongLong();
+            e.file.inode = parts[3].toULongLong();
+            e.file.device = parts[4].toULongLong();
+            e.file.hash = QByteArray::fromHex(parts[5]);
         } else if (key == "longest") {
             bool ok = false;
             e.longestLine = value.toLongLong(&ok);
@@ -140,14 +161,36 @@ QList<Found> orphans(const FilePath &folder, const std::function<bool(QStringVie
         if (n < 0)
             continue;
         start.truncate(n);
-        const auto head = parseHead(start);
+        auto head = parseHead(start);
         // A journal whose write was cut short is not whole: never offered.
-        if (head && qint64(st.st_size) - head->contentStart == head->length)
-            found.append({path, std::move(head->entry), head->contentStart, head->length});
+        if (!head || qint64(st.st_size) - head->contentStart != head->length)
+            continue;
+        // The head can claim any time; the journal was written when its
+        // file says at the latest.
+        const QDateTime written = QDateTime::fromMSecsSinceEpoch(
+            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC);
+        if (head->entry.lastEdit > written)
+            head->entry.lastEdit = written;
+        found.append({path, std::move(head->entry), head->contentStart, head->length});
     }
     std::sort(found.begin(), found.end(),
               [](const Found &a, const Found &b) { return a.entry.lastEdit > b.entry.lastEdit; });
     return found;
+}
+
+void tidy(const FilePath &folder, const std::function<bool(QStringView processKey)> &running)
+{
+    // ".<key>.journal" and whatever a write of any version added after it.
+    const QByteArray marker = Suffix + ".brvn-save";
+    for (const QByteArray &name : DocumentFile::namesIn(folder)) {
+        const qsizetype at = name.indexOf(marker);
+        if (!name.startsWith('.') || at < 2)
+            continue;
+        if (!running(QString::fromUtf8(name.mid(1, at - 1))))
+            ::unlink((folder / name).c_str());
+    }
+    // The copies of files written in place, and their owners.
+    DocumentFile::tidyFolderAfterKilledSaves(folder);
 }
 
 std::optional<Entry> read(const FilePath &journalPath)

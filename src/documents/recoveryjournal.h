@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/fileidentity.h"
 #include "platform/filepath.h"
 
 #include <QByteArray>
@@ -29,6 +30,10 @@ struct Entry {
     // The bytes of the content's longest line in the code page, so that a
     // journal no document could hold is known by its head; -1: not said.
     qint64 longestLine = -1;
+    // What the document's file held when the journal was written (unknown
+    // for a document never saved): a restore asks before overwriting
+    // anything else.
+    FileIdentity file;
     QByteArray content;
     bool operator==(const Entry &) const = default;
 };
@@ -54,6 +59,9 @@ struct Found {
 // unreadable or damaged ones are left alone. Each is judged by its head and
 // its size: none is read whole.
 QList<Found> orphans(const FilePath &folder, const std::function<bool(QStringView processKey)> &running);
+// Removes from folder what killed writes of journals left: the temporaries
+// of the journals whose process no longer runs.
+void tidy(const FilePath &folder, const std::function<bool(QStringView processKey)> &running);
 // A journal whole, content included; none when it is not a whole journal.
 std::optional<Entry> read(const FilePath &journalPath);
 

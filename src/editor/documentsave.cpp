@@ -6,7 +6,8 @@
 
 namespace DocumentSave {
 
-std::optional<QString> save(const DocumentText &editor, const FilePath &path, QByteArray *written)
+std::optional<QString> save(const DocumentText &editor, const FilePath &path, QByteArray *written,
+                            bool keepLeftoverCopy)
 {
     QByteArray bytes;
     LineFile::Problem problem;
@@ -16,7 +17,7 @@ std::optional<QString> save(const DocumentText &editor, const FilePath &path, QB
         return Messages::unsavableCharacter(problem.ch, problem.line);
     }
     QString reason;
-    if (!DocumentFile::write(path, bytes, &reason))
+    if (!DocumentFile::write(path, bytes, &reason, keepLeftoverCopy))
         return Messages::saveFailed(path.name(), reason);
     if (written)
         *written = std::move(bytes);

@@ -18,6 +18,9 @@ namespace DocumentSave {
 // it was and the message for the author is returned: a character the code
 // page cannot hold, a line that would read back differently, or the file and
 // the system's reason. written, when given, receives the bytes written.
-std::optional<QString> save(const DocumentText &editor, const FilePath &path, QByteArray *written = nullptr);
+// keepLeftoverCopy: a copy a cut save left of the file stays (the author
+// chose not to take it).
+std::optional<QString> save(const DocumentText &editor, const FilePath &path, QByteArray *written = nullptr,
+                            bool keepLeftoverCopy = false);
 
 }  // namespace DocumentSave

@@ -59,6 +59,8 @@ void tst_documentparts::changeWatch_data()
     QTest::newRow("written again with the same bytes") << u"same"_s << QString();
     QTest::newRow("replaced by another file, same bytes") << u"replace same"_s << QString();
     QTest::newRow("changed") << u"change"_s << u"overwrite"_s;
+    // Size, inode and time as they were: only the status change time tells.
+    QTest::newRow("rewritten in place, its time put back") << u"rewrite"_s << u"overwrite"_s;
     QTest::newRow("gone") << u"remove"_s << u"gone"_s;
 }
 
@@ -81,7 +83,16 @@ void tst_documentparts::changeWatch()
     } else if (what == u"replace same") {
         writeBytes(s.path(u"b.exs"_s), "nowpc\r\n");
         QVERIFY(QFile::remove(path) && QFile::rename(s.path(u"b.exs"_s), path));
-    } else if (what == u"change") {
+    } else if (what == u"rewrite") {
+        struct stat was {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &was), 0);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.write("nowpt\r\n");
+        f.close();
+        const struct timespec times[2] = {was.st_atim, was.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        } else if (what == u"change") {
         writeBytes(path, "nowpt\r\n");
     } else if (what == u"remove") {
         QVERIFY(QFile::remove(path));

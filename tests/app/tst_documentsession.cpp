@@ -2,6 +2,7 @@
 // dialogs and hourglass, and real files in a folder of the test's own.
 
 #include "app/documentsession.h"
+#include "documents/documentfile.h"
 #include "documents/messages.h"
 #include "documents/openmarks.h"
 #include "documents/recoveryjournal.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using Answer = Prompter::Answer;
@@ -60,6 +63,7 @@ class tst_documentsession : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void openSaveAndSaveAs();
     void saveQuestions_data();
     void saveQuestions();
@@ -72,7 +76,17 @@ private slots:
     void anotherProgramsChange();
     void openMarks();
     void questionsShowTheOrdinaryPointer();
+    void restoredDocumentAsksBeforeOverwritingAChange();
+    void journalThatCannotBeWrittenIsSaid();
+    void declinedLeftoverCopyIsKept();
 };
+
+void tst_documentsession::initTestCase()
+{
+    // Copies of cut saves are kept in the cache folder: this test's own.
+    static QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+}
 
 void tst_documentsession::openSaveAndSaveAs()
 {
@@ -369,6 +383,102 @@ void tst_documentsession::questionsShowTheOrdinaryPointer()
     QVERIFY(f.hourglass.stack.isEmpty());
     QCOMPARE(f.doc.text(), u"textin={日本語}"_s);
     QVERIFY(f.session->isModified());
+}
+
+// A journal of this run, handed to the next start as a killed run's.
+static FilePath leaveAsKilledRun(Session &f)
+{
+    f.session->keepForRecovery();
+    const FilePath journal = FilePath::fromName(f.session->journalPath());
+    const FilePath orphan = RecoveryJournal::pathFor(f.s.services().recoveryDir, u"999999999-3"_s);
+    if (!QFile::rename(journal.name(), orphan.name()))
+        return {};
+    return orphan;
+}
+
+void tst_documentsession::restoredDocumentAsksBeforeOverwritingAChange()
+{
+    // Edited, killed, and the file changed by another program before the
+    // next start: the restored edits must not overwrite the change unasked.
+    Session f;
+    const QString a = f.file(u"a.exs"_s, "read\r\n");
+    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    f.edit(u"mine"_s);
+    const FilePath orphan = leaveAsKilledRun(f);
+    QVERIFY(!orphan.isEmpty());
+    writeBytes(a, "theirs\r\n");
+
+    Session next;
+    next.s.prompter.choiceAnswers.enqueue(0);
+    Services services = f.s.services();
+    services.documentDialogs = &next.dialogs;
+    services.prompter = &next.s.prompter;
+    DocumentSession restored(&next.doc, services);
+    QVERIFY(restored.offerRecovery());
+    QCOMPARE(next.doc.text(), u"mine"_s);
+    next.s.prompter.answers.enqueue(Answer::No);
+    QVERIFY(!restored.FileSave());
+    QCOMPARE(next.s.prompter.shown.last().text, Messages::overwriteChangedQuestion(a));
+    QCOMPARE(readBytes(a), QByteArray("theirs\r\n"));
+
+    // The file as the journal knew it: saved without a question.
+    writeBytes(a, "read\r\n");
+    const qsizetype asked = next.s.prompter.shown.size();
+    QVERIFY(restored.FileSave());
+    QCOMPARE(next.s.prompter.shown.size(), asked);
+    QCOMPARE(readBytes(a), QByteArray("mine\r\n"));
+}
+
+void tst_documentsession::journalThatCannotBeWrittenIsSaid()
+{
+    Session f;
+    // The cache folder cannot be made: a file stands where it would be.
+    const QString blocked = f.s.services().recoveryDir.name();
+    writeBytes(blocked, "not a folder");
+    const QString a = f.file(u"a.exs"_s, "read\r\n");
+    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    f.edit(u"one"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(f.s.prompter.shown.size(), 1, 10000);
+    QVERIFY(f.s.prompter.shown[0].text.startsWith(Messages::journalNotKept(QString()).trimmed()));
+    QCOMPARE(f.s.prompter.shown[0].title, Messages::RecoveryTitle);
+    // Said once, not at every write that fails.
+    f.edit(u"two"_s);
+    f.session->keepForRecovery();
+    QTest::qWait(100);
+    QCOMPARE(f.s.prompter.shown.size(), 1);
+    // Kept once more: said as well.
+    QVERIFY(QFile::remove(blocked));
+    f.edit(u"three"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(f.s.prompter.shown.size(), 2, 10000);
+    QCOMPARE(f.s.prompter.shown[1].text, Messages::JournalKeptAgain);
+}
+
+void tst_documentsession::declinedLeftoverCopyIsKept()
+{
+    // A save in place cut short left the earlier contents; the author reads
+    // the file as it is (No) and saves: the copy stays until it is given up.
+    Session f;
+    const QString a = f.file(u"a.exs"_s, "cut te");
+    QCOMPARE(::link(QFile::encodeName(a).constData(), QFile::encodeName(f.s.path(u"b.exs"_s)).constData()), 0);
+    const FilePath copy = DocumentFile::recoveryCopyPath(FilePath::fromName(a));
+    QVERIFY(QDir().mkpath(copy.folder().name()));
+    writeBytes(copy.name(), "good\r\n");
+    writeBytes(DocumentFile::copyOwnerPath(FilePath::fromName(a)).name(), QFile::encodeName(a));
+    f.s.prompter.answers.enqueue(Answer::No);
+    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QCOMPARE(f.s.prompter.shown[0].text, Messages::leftoverCopyQuestion(a));
+    QCOMPARE(f.doc.text(), u"cut te"_s);
+    f.edit(u"cut text"_s);
+    QVERIFY(f.session->FileSave());
+    QCOMPARE(readBytes(a), QByteArray("cut text\r\n"));
+    QCOMPARE(readBytes(copy.name()), QByteArray("good\r\n"));
+    QCOMPARE(DocumentFile::leftoverCopies().size(), 1);
+    // Yes the next time: taken, and the save lets it go.
+    f.s.prompter.answers.enqueue(Answer::Yes);
+    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QCOMPARE(f.doc.text(), u"good"_s);
+    QVERIFY(f.session->FileSave());
+    QVERIFY(!QFile::exists(copy.name()));
 }
 
 QTEST_GUILESS_MAIN(tst_documentsession)

@@ -4,6 +4,7 @@
 #include "platform/processes.h"
 #include "platform/utf8.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -57,6 +58,9 @@ private slots:
     void damagedJournalsAreNotTaken();
     void orphansAreJournalsOfEndedProcesses();
     void journalsAreJudgedByTheirHeadAndSize();
+    void relativePathIsNoFile();
+    void futureDateDoesNotComeFirst();
+    void killedJournalWritesAreTidied();
     void processIdentity();
     void fileIdentity();
 };
@@ -167,6 +171,60 @@ void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
     QVERIFY(!RecoveryJournal::copyPart(fp(dir.filePath(u"missing"_s)), 0, 10, fp(saved), &reason));
     QVERIFY(!reason.isEmpty());
     QCOMPARE(QFileInfo(saved).size(), longLine.content.size());
+}
+
+void tst_recoveryjournal::relativePathIsNoFile()
+{
+    // A journal naming a relative path would restore and save into whatever
+    // folder the program was started in: it is a document never saved.
+    for (const char *path : {"a.exs", "../a.exs", "sub/a.exs"}) {
+        const auto back = RecoveryJournal::parse(RecoveryJournal::serialize(entry(QString::fromUtf8(path), "x")));
+        QVERIFY(back);
+        QVERIFY2(back->documentPath.isEmpty(), path);
+        QCOMPARE(back->content, QByteArray("x"));
+    }
+    QCOMPARE(RecoveryJournal::parse(RecoveryJournal::serialize(entry(u"/d/a.exs"_s, "x")))->documentPath,
+             fp(u"/d/a.exs"_s));
+}
+
+void tst_recoveryjournal::futureDateDoesNotComeFirst()
+{
+    // A head can claim any time; the journal's file tells when it was
+    // written at the latest.
+    QTemporaryDir dir;
+    const FilePath folder = fp(dir.path());
+    write(RecoveryJournal::pathFor(folder, u"1-1"_s),
+          RecoveryJournal::serialize(entry(u"/claims.exs"_s, "a", Encoding::CodePage, false, u"9999-12-31T00:00:00.000Z"_s)));
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    QFile claims(RecoveryJournal::pathFor(folder, u"1-1"_s).name());
+    QVERIFY(claims.open(QIODevice::ReadWrite));
+    QVERIFY(claims.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    claims.close();
+    write(RecoveryJournal::pathFor(folder, u"2-1"_s),
+          RecoveryJournal::serialize(entry(u"/real.exs"_s, "b", Encoding::CodePage, false,
+                                           QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs))));
+    const auto found = RecoveryJournal::orphans(folder, [](QStringView) { return false; });
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(found[0].entry.documentPath, fp(u"/real.exs"_s));
+    QCOMPARE(found[1].entry.documentPath, fp(u"/claims.exs"_s));
+    QVERIFY(found[1].entry.lastEdit <= hourAgo.addSecs(1));
+}
+
+void tst_recoveryjournal::killedJournalWritesAreTidied()
+{
+    // What a killed write of a journal leaves beside it goes with the
+    // journal's process, whatever the rest of its name.
+    QTemporaryDir dir;
+    const FilePath folder = fp(dir.path());
+    const QString running = Processes::current().key();
+    const QStringList names{u".999999999-1.journal.brvn-save"_s,                                     // an old form
+                            u".999999999-1.journal.brvn-save-%1"_s.arg(::getppid()),               // its id reused
+                            u".999999999-1.journal.brvn-save-x"_s,                                 // no id
+                            u".%1.journal.brvn-save-%2"_s.arg(running).arg(::getpid())};           // still writing
+    for (const QString &name : names)
+        write(folder / name.toUtf8(), "half");
+    RecoveryJournal::tidy(folder, [&](QStringView key) { return key == running; });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{names.last()});
 }
 
 void tst_recoveryjournal::processIdentity()
