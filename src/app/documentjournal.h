@@ -10,9 +10,10 @@
 
 class DocumentText;
 
-// Keeps the recovery journal of the open document while it has unsaved
-// edits: written about two seconds after the last edit, and at least every
-// five seconds while typing goes on. A snapshot of the document is taken on
+// The writer of the open document's recovery journal (its format is
+// RecoveryJournal's): keeps it while the document has unsaved edits, written
+// about two seconds after the last edit, and at least every five seconds
+// while typing goes on. A snapshot of the document is taken on
 // the GUI thread (Qt's text document lives there); it is encoded and the file
 // written on a thread of its own, writes and removals in the order they were
 // asked for.

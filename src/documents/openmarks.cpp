@@ -14,6 +14,8 @@ namespace OpenMarks {
 
 namespace {
 
+// The marks' names end as the earliest versions named them, so that copies
+// of different versions see each other's marks.
 const QByteArray Suffix = QByteArrayLiteral(".lock");
 
 // The path from the root, for a relative one taken from the current folder.

@@ -10,11 +10,12 @@
 #include <functional>
 #include <optional>
 
-// The recovery journal: what a document held when it was last edited, kept
-// in the per-user cache folder while the document has unsaved edits, so that
-// work survives a crash or a killed program. One journal per running
-// program, named after its process; a journal whose process no longer runs
-// is what the next start offers back.
+// The recovery journal's format, and the journals found on the disk: what a
+// document held when it was last edited, kept in the per-user cache folder
+// while the document has unsaved edits, so that work survives a crash or a
+// killed program. One journal per running program, named after its process;
+// a journal whose process no longer runs is what the next start offers back.
+// The writer is DocumentJournal (app/documentjournal.h).
 namespace RecoveryJournal {
 
 enum class Encoding {

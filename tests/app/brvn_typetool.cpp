@@ -77,7 +77,7 @@ Services servicesIn(const QString &work, ScriptedPrompter &prompter, ScriptedFil
     s.programDir = work;
     s.dataDir = work;
     s.recoveryDir = FilePath::fromName(work + QStringLiteral("/recovery"));
-    s.markDir = FilePath::fromName(work + QStringLiteral("/locks"));
+    s.markDir = FilePath::fromName(work + QStringLiteral("/marks"));
     return s;
 }
 

@@ -148,6 +148,12 @@ void tst_filenames::saveReachesTheNamedFile()
 {
     QFETCH(QByteArray, name);
     const QByteArray file = folder() + '/' + name;
+    // Shown as text, and the text gives the very bytes back.
+    const FilePath path = named(file);
+    QCOMPARE(FilePath::fromName(path.name()), path);
+    QCOMPARE(path.folder(), named(folder()));
+    QCOMPARE(path.folder() / name, path);
+    QCOMPARE(path.baseBytes(), name);
     QString reason;
     QVERIFY2(DocumentFile::write(named(file), "first\r\n", &reason), qPrintable(reason));
     QVERIFY2(DocumentFile::write(named(file), "second\r\n", &reason), qPrintable(reason));

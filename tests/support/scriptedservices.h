@@ -151,7 +151,7 @@ struct ScriptedServices {
         s.programDir = folder.path();
         s.dataDir = folder.path();
         s.recoveryDir = FilePath::fromName(folder.filePath(QStringLiteral("recovery")));
-        s.markDir = FilePath::fromName(folder.filePath(QStringLiteral("locks")));
+        s.markDir = FilePath::fromName(folder.filePath(QStringLiteral("marks")));
         return s;
     }
     QString path(const QString &name) const { return folder.filePath(name); }
