@@ -240,7 +240,7 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
         DocumentFile::ReadError error = DocumentFile::ReadError::None;
         QString reason;
         QByteArray bytes;
-        if (!DocumentFile::readBytes(path, bytes, &error, &reason)) {
+        if (!DocumentFile::readBytes(FilePath::fromName(path), bytes, &error, &reason)) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
             return 2;
         }
@@ -303,7 +303,7 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     bool saveOk = editor->encodeDocument(out, &problem);
     put(u"encode_ms"_s, msSince(step));
     total.start();
-    saveOk = !DocumentSave::save(*editor, savePath) && saveOk;
+    saveOk = !DocumentSave::save(*editor, FilePath::fromName(savePath)) && saveOk;
     put(u"save_ms"_s, msSince(total));
     put(u"write_ms"_s, std::max(0.0, msSince(total) - r.value(u"encode_ms"_s).toDouble()));
     saveOk = saveOk && out.size() == editor->byteCount() + 2
@@ -379,7 +379,7 @@ int runFloorChild(int argc, char **argv, const QString &path)
         return 2;
     QString text;
     {
-        const DocumentFile::ReadResult read = DocumentFile::read(path);
+        const DocumentFile::ReadResult read = DocumentFile::read(FilePath::fromName(path));
         if (!read.ok()) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
             return 2;

@@ -74,16 +74,16 @@ int main(int argc, char **argv)
     QByteArray bytes;
     DocumentFile::ReadError error;
     QString reason;
-    if (!DocumentFile::readBytes(doc, bytes, &error, &reason))
+    if (!DocumentFile::readBytes(FilePath::fromName(doc), bytes, &error, &reason))
         return 1;
     EditorText editor;
     editor.resize(900, 700);
     editor.show();
     editor.setDocumentBytes(bytes);
 
-    const QString folder = dir.filePath(QStringLiteral("recovery"));
-    QDir().mkpath(folder);
-    const QString journalPath = RecoveryJournal::pathFor(folder, QStringLiteral("1-1"));
+    const FilePath folder = FilePath::fromName(dir.filePath(QStringLiteral("recovery")));
+    DocumentFile::makeFolder(folder);
+    const FilePath journalPath = RecoveryJournal::pathFor(folder, QStringLiteral("1-1"));
     Figures edit, snapshot, encode, write, whole, save;
     qint64 journalBytes = 0;
     for (int i = 0; i < writes; ++i) {
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
         snapshot.add(t);
         t.start();
         RecoveryJournal::Entry e;
-        e.documentPath = doc;
+        e.documentPath = FilePath::fromName(doc);
         e.lastEdit = QDateTime::currentDateTimeUtc();
         if (!taken.encode(e.content, nullptr))
             return 1;
@@ -118,7 +118,7 @@ int main(int argc, char **argv)
     DocumentJournal journal(&editor, folder, QStringLiteral("2-2"));
     for (int i = 0; i < writes; ++i) {
         typeInTheMiddle(editor, QStringLiteral("y"));
-        journal.edited(doc, false);
+        journal.edited(FilePath::fromName(doc), false);
         QElapsedTimer t;
         t.start();
         journal.writeNow();

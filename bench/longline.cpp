@@ -100,7 +100,7 @@ int runChild(int argc, char **argv, const QString &path)
     services.prompter = &prompter;
     services.fileDialogs = &dialogs;
     services.programDir = services.dataDir = folder.path();
-    services.recoveryDir = folder.filePath(u"recovery"_s);
+    services.recoveryDir = FilePath::fromName(folder.filePath(u"recovery"_s));
 
     QElapsedTimer total;
     total.start();

@@ -51,7 +51,7 @@ int examine(const QString &folder, bool wholeRead)
                 ++found;
         }
     } else {
-        found = RecoveryJournal::orphans(folder, [](QStringView) { return false; }).size();
+        found = RecoveryJournal::orphans(FilePath::fromName(folder), [](QStringView) { return false; }).size();
     }
     found += DocumentFile::leftoverCopies().size();
     std::printf("%.2f %lld %lld\n", t.nsecsElapsed() / 1e6, peakKiB(), qint64(found));
@@ -78,7 +78,7 @@ int main(int argc, char **argv)
         QByteArray head;  // null: no file
     };
     RecoveryJournal::Entry e;
-    e.documentPath = QStringLiteral("/home/a/big.exs");
+    e.documentPath = FilePath::fromBytes("/home/a/big.exs");
     e.lastEdit = QDateTime::currentDateTimeUtc();
     const QByteArray emptyJournal = RecoveryJournal::serialize(e);
     const auto headFor = [&](qint64 headSize) {
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
         const QString folder = dir.filePath(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')));
         QDir().mkpath(folder);
         if (!c.head.isNull()) {
-            QFile f(RecoveryJournal::pathFor(folder, QStringLiteral("999999999-1")));
+            QFile f(RecoveryJournal::pathFor(FilePath::fromName(folder), QStringLiteral("999999999-1")).name());
             if (!f.open(QIODevice::WriteOnly) || f.write(c.head) != c.head.size() || !f.resize(huge))
                 return 1;
         }

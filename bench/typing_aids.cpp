@@ -65,8 +65,9 @@ int main(int argc, char *argv[])
     window.show();
     PaintWatch paints(editor->viewport());
     paints.waitForPaint(60000);
-    DocumentJournal journal(editor, on.contains(u'j') ? folder.path() : QString(), QStringLiteral("1-1"));
-    QObject::connect(editor, &EditorText::documentChanged, [&] { journal.edited(QString(), false); });
+    DocumentJournal journal(editor, on.contains(u'j') ? FilePath::fromName(folder.path()) : FilePath(),
+                            QStringLiteral("1-1"));
+    QObject::connect(editor, &EditorText::documentChanged, [&] { journal.edited(FilePath(), false); });
     if (!on.contains(u'm'))
         extra.set(&ExtraSettings::problemMarks, false);
     if (on.contains(u'p')) {

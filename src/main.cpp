@@ -2,7 +2,7 @@
 #include "app/frmSplash.h"
 #include "app/programfolder.h"
 #include "documents/commandline.h"
-#include "documents/openlocks.h"
+#include "documents/openmarks.h"
 #include "documents/recoveryjournal.h"
 #include "platform/endsignals.h"
 #include "platform/japanese.h"
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     services.dataDir = ProgramFolder::dataDir();
     services.helpFile = ProgramFolder::helpFile();
     services.recoveryDir = RecoveryJournal::defaultFolder();
-    services.lockDir = OpenLocks::defaultFolder();
+    services.markDir = OpenMarks::defaultFolder();
 
     std::unique_ptr<frmMain> mainWindow;
     auto *splash = new frmSplash(services);

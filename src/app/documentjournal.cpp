@@ -1,12 +1,10 @@
 #include "documentjournal.h"
 
 #include "documents/documentfile.h"
-#include "editor/editortext.h"
+#include "editor/documenttext.h"
 #include "platform/processes.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
@@ -15,13 +13,13 @@ constexpr int MostWaitMs = 5000;  // while typing goes on
 
 }  // namespace
 
-DocumentJournal::DocumentJournal(EditorText *editor, const QString &folder, const QString &processKey)
+DocumentJournal::DocumentJournal(DocumentText *editor, const FilePath &folder, const QString &processKey)
     : m_editor(editor)
 {
     if (!folder.isEmpty())
         m_path = RecoveryJournal::pathFor(folder, processKey);
     m_quiet.setSingleShot(true);
-    connect(&m_quiet, &QTimer::timeout, this, &DocumentJournal::writeLater);
+    connect(&m_quiet, &QTimer::timeout, this, &DocumentJournal::startWrite);
     m_writer.setMaxThreadCount(1);
 }
 
@@ -30,12 +28,13 @@ DocumentJournal::~DocumentJournal()
     settle();
 }
 
-void DocumentJournal::edited(const QString &documentPath, bool commandMode)
+void DocumentJournal::edited(const FilePath &documentPath, bool commandMode, const FileIdentity &file)
 {
     if (m_path.isEmpty())
         return;
     m_documentPath = documentPath;
     m_commandMode = commandMode;
+    m_file = file;
     m_lastEdit = QDateTime::currentDateTimeUtc();
     if (!m_unwrittenSince.isValid())
         m_unwrittenSince.start();
@@ -43,16 +42,17 @@ void DocumentJournal::edited(const QString &documentPath, bool commandMode)
     m_quiet.start(int(std::clamp<qint64>(MostWaitMs - waited, 0, QuietMs)));
 }
 
-void DocumentJournal::writeLater()
+void DocumentJournal::startWrite()
 {
     m_unwrittenSince.invalidate();
     RecoveryJournal::Entry head;
     head.documentPath = m_documentPath;
     head.lastEdit = m_lastEdit;
     head.commandMode = m_commandMode;
+    head.file = m_file;
     // Only the snapshot is taken here; encoding a large document takes a
     // while, and the author goes on typing meanwhile.
-    m_writer.start([path = m_path, e = std::move(head), document = m_editor->snapshot()]() mutable {
+    m_writer.start([this, path = m_path, e = std::move(head), document = m_editor->snapshot()]() mutable {
         Processes::runInBackground();
         // The bytes a save would write; a document that no save could write
         // (a character outside the code page) is kept as its text.
@@ -64,11 +64,24 @@ void DocumentJournal::writeLater()
             e.longestLine = LineFile::longestLine(QStringView(text));
             e.content = text.toUtf8();
         }
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        DocumentFile::makeFolder(path.folder());
         QString reason;
-        if (!DocumentFile::write(path, RecoveryJournal::serialize(e), &reason))
-            qWarning("The recovery journal could not be written: %s", qPrintable(reason));
+        const bool ok = DocumentFile::write(path, RecoveryJournal::serialize(e), &reason);
+        // Told on the thread this object lives in; dropped if it is gone.
+        QMetaObject::invokeMethod(
+            this, [this, ok, reason] { written(ok, reason); }, Qt::QueuedConnection);
     });
+}
+
+void DocumentJournal::written(bool ok, const QString &reason)
+{
+    if (ok == !m_failing)
+        return;
+    m_failing = !ok;
+    if (ok)
+        emit keptAgain();
+    else
+        emit notKept(reason);
 }
 
 void DocumentJournal::writeNow()
@@ -76,7 +89,7 @@ void DocumentJournal::writeNow()
     if (m_path.isEmpty() || !m_lastEdit.isValid())
         return;
     m_quiet.stop();
-    writeLater();
+    startWrite();
     settle();
 }
 
@@ -87,17 +100,15 @@ void DocumentJournal::remove()
     m_lastEdit = QDateTime();
     if (m_path.isEmpty())
         return;
-    const QString path = m_path;
-    m_writer.start([path] { QFile::remove(path); });
+    m_writer.start([path = m_path] { std::remove(path.c_str()); });
 }
 
-bool DocumentJournal::adopt(const QString &earlierJournal)
+bool DocumentJournal::adopt(const FilePath &earlierJournal)
 {
     if (m_path.isEmpty())
         return false;
     settle();
-    QFile::remove(m_path);
-    return QFile::rename(earlierJournal, m_path);
+    return std::rename(earlierJournal.c_str(), m_path.c_str()) == 0;
 }
 
 void DocumentJournal::settle()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/fileidentity.h"
 #include "documents/recoveryjournal.h"
 
 #include <QElapsedTimer>
@@ -7,11 +8,12 @@
 #include <QThreadPool>
 #include <QTimer>
 
-class EditorText;
+class DocumentText;
 
-// Keeps the recovery journal of the open document while it has unsaved
-// edits: written about two seconds after the last edit, and at least every
-// five seconds while typing goes on. A snapshot of the document is taken on
+// The writer of the open document's recovery journal (its format is
+// RecoveryJournal's): keeps it while the document has unsaved edits, written
+// about two seconds after the last edit, and at least every five seconds
+// while typing goes on. A snapshot of the document is taken on
 // the GUI thread (Qt's text document lives there); it is encoded and the file
 // written on a thread of its own, writes and removals in the order they were
 // asked for.
@@ -20,29 +22,41 @@ class DocumentJournal : public QObject
     Q_OBJECT
 public:
     // No folder: nothing is kept (a program that cannot have a cache).
-    DocumentJournal(EditorText *editor, const QString &folder, const QString &processKey);
+    DocumentJournal(DocumentText *editor, const FilePath &folder, const QString &processKey);
     ~DocumentJournal() override;
 
-    QString path() const { return m_path; }
+    const FilePath &path() const { return m_path; }
 
-    // The document was edited; its path and mode as they stand.
-    void edited(const QString &documentPath, bool commandMode);
+    // The document was edited; its path and mode as they stand, and what
+    // its file held when it was last read or written.
+    void edited(const FilePath &documentPath, bool commandMode, const FileIdentity &file = {});
     // Written now and waited for: the program is about to end unasked.
     void writeNow();
     // The edits are saved or given up: no journal any more.
     void remove();
     // A journal left by an earlier run becomes this run's.
-    bool adopt(const QString &earlierJournal);
+    bool adopt(const FilePath &earlierJournal);
     // Waits for every write and removal asked for so far.
     void settle();
 
-private:
-    void writeLater();
+signals:
+    // A write failed after the last one that succeeded: unsaved edits are
+    // not kept now.
+    void notKept(const QString &reason);
+    // A write succeeded after one that failed.
+    void keptAgain();
 
-    EditorText *m_editor;
-    QString m_path;
-    QString m_documentPath;
+private:
+    // Takes the snapshot now and hands the write to the writer's thread.
+    void startWrite();
+    void written(bool ok, const QString &reason);
+
+    DocumentText *m_editor;
+    FilePath m_path;
+    FilePath m_documentPath;
     bool m_commandMode = false;
+    FileIdentity m_file;
+    bool m_failing = false;  // the last write failed
     QDateTime m_lastEdit;
     QTimer m_quiet;
     QElapsedTimer m_unwrittenSince;  // the first edit not in the journal yet

@@ -1,34 +1,46 @@
 #include "documentsession.h"
 
 #include "app/documentjournal.h"
-#include "app/frmFileList.h"
-#include "app/frmFileNew.h"
-#include "app/frmNewShortCut.h"
+#include "app/recoveryoffer.h"
 #include "documents/commandline.h"
 #include "documents/messages.h"
-#include "documents/openlocks.h"
 #include "documents/utf8document.h"
 #include "documents/vocabulary.h"
 #include "editor/documentsave.h"
-#include "editor/editortext.h"
+#include "editor/documenttext.h"
 #include "platform/processes.h"
-#include "widgets/waitcursor.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <cstdio>
 
-DocumentSession::DocumentSession(QWidget *window, EditorText *editor, const Services &services)
-    : QObject(nullptr), m_window(window), m_editor(editor), m_services(services),
-      m_processKey(Processes::current().key()),
-      m_journal(std::make_unique<DocumentJournal>(editor, services.recoveryDir, m_processKey))
+namespace {
+
+// Journals and open-file marks are named after their process.
+bool isRunning(QStringView processKey)
 {
+    const auto process = ProcessIdentity::fromKey(processKey);
+    return process && Processes::isRunning(*process);
 }
 
-DocumentSession::~DocumentSession()
+}  // namespace
+
+DocumentSession::DocumentSession(DocumentText *editor, const Services &services)
+    : QObject(nullptr), m_editor(editor), m_services(services), m_processKey(Processes::current().key()),
+      m_journal(std::make_unique<DocumentJournal>(editor, services.recoveryDir, m_processKey)),
+      m_watch(services.prompter), m_marks(services.markDir, m_processKey, services.prompter, isRunning)
 {
-    OpenLocks::release(m_services.lockDir, m_markedPath, m_processKey);
+    // Unsaved work that is not being kept is the author's to know, once;
+    // and once more when it is kept again.
+    connect(m_journal.get(), &DocumentJournal::notKept, this, [this](const QString &reason) {
+        m_services.prompter->message(Messages::journalNotKept(reason), Messages::RecoveryTitle,
+                                     Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
+    });
+    connect(m_journal.get(), &DocumentJournal::keptAgain, this, [this] {
+        m_services.prompter->message(Messages::JournalKeptAgain, Messages::RecoveryTitle,
+                                     Prompter::Icon::Information, Prompter::Buttons::Ok);
+    });
 }
+
+DocumentSession::~DocumentSession() = default;
 
 void DocumentSession::restore(const RecentFiles &recent, const QString &initialFolder)
 {
@@ -40,7 +52,7 @@ void DocumentSession::restore(const RecentFiles &recent, const QString &initialF
 void DocumentSession::textEdited()
 {
     setModified(true);
-    m_journal->edited(m_doc.filePath, m_doc.commandMode);
+    m_journal->edited(m_file, m_doc.commandMode, m_watch.identity());
 }
 
 void DocumentSession::setModified(bool modified)
@@ -62,7 +74,7 @@ void DocumentSession::markUnmodified()
 
 QString DocumentSession::journalPath() const
 {
-    return m_journal->path();
+    return m_journal->path().name();
 }
 
 void DocumentSession::setCommandMode(bool on)
@@ -101,7 +113,7 @@ namespace {
 // A file that another editor wrote in UTF-8: its text read as UTF-8 when the
 // author agrees; the next save writes it in the code page. Otherwise nothing,
 // and the file is read as every file is, byte for byte.
-std::optional<QString> utf8Reading(const QByteArray &bytes, Prompter &prompter)
+std::optional<QString> utf8Reading(const QByteArray &bytes, Prompter &prompter, Hourglass *hourglass)
 {
     if (!Utf8Document::worthOffering(bytes))
         return std::nullopt;
@@ -109,7 +121,7 @@ std::optional<QString> utf8Reading(const QByteArray &bytes, Prompter &prompter)
     const QString text = readings ? Messages::utf8Question(readings->line, readings->asUtf8, readings->asCodePage)
                                   : Messages::Utf8Question;
     const auto answer = [&] {
-        const AuthorsTurn question;
+        const Hourglass::Shown question(hourglass, Hourglass::Pointer::Question);
         return prompter.message(text, Messages::Utf8Title, Prompter::Icon::Question, Prompter::Buttons::YesNo);
     }();
     if (answer != Prompter::Answer::Yes)
@@ -167,72 +179,118 @@ void DocumentSession::replaceText(const QString &text)
     m_editor->setDocumentText(text);
 }
 
-bool DocumentSession::loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure,
-                                   bool takeCopy)
-{
+// One file on its way into the editor.
+struct DocumentSession::Opening {
+    FilePath path;
+    QByteArray bytes;      // what the editor takes
+    QByteArray fileBytes;  // the file as it is, when the editor takes a leftover copy instead
     bool fromCopy = false;
-    std::optional<QString> utf8;
-    {
-        // A large file takes a moment to read and lay out. The whole file is
-        // read before the editor is touched, so a failure changes nothing.
-        const WaitCursor busy;
-        DocumentFile::ReadResult read;
-        QByteArray bytes;
-        if (!DocumentFile::readBytes(path, bytes, &read.error, &read.reason)) {
-            if (failure)
-                *failure = std::move(read);
-            return false;
-        }
-        QByteArray fileBytes;  // the file as it is, when the editor takes the copy instead
-        DocumentFile::tidyAfterKilledSaves(path);
-        // A save in place that was cut short: the file may hold neither
-        // version, the copy holds the last whole one.
-        if (const auto copy = DocumentFile::leftoverCopy(path)) {
-            QByteArray kept;
-            const auto takeIt = [&] {
-                const AuthorsTurn question;
-                return m_services.prompter->message(Messages::leftoverCopyQuestion(path), Messages::RecoveryTitle,
-                                                    Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
-                       == Prompter::Answer::Yes;
-            };
-            if (DocumentFile::readBytes(*copy, kept, &read.error, &read.reason) && (takeCopy || takeIt())) {
-                fileBytes = std::exchange(bytes, std::move(kept));
-                fromCopy = true;
-            }
-        }
-        // A line Qt would take minutes to lay out is refused before the
-        // editor is touched.
-        if (const auto line = LineFile::firstLineLongerThan(bytes)) {
-            if (failure) {
-                failure->error = DocumentFile::ReadError::LineTooLong;
-                failure->reason = Messages::lineTooLong(line->line, line->bytes);
-            }
-            return false;
-        }
-        utf8 = utf8Reading(bytes, *m_services.prompter);
-        emit aboutToReplaceText();
-        if (utf8) {
-            m_editor->setDocumentText(*utf8);
-            if (scanForCommand && utf8->contains(Vocabulary::EditCommand))
-                m_doc.commandMode = true;
-        } else if (m_startingUp && !scanForCommand) {
-            // At start-up the window is not shown yet; the text waits for
-            // the editor's first size (see EditorText).
-            m_editor->setDocumentBytesBeforeShow(bytes);
-        } else if (m_editor->setDocumentBytes(bytes).hasCommand && scanForCommand) {
-            m_doc.commandMode = true;
-        }
-        m_identity = FileIdentity::of(path, fromCopy ? fileBytes : bytes);
-        m_declined = {};
+    std::optional<QString> utf8;  // the text, when the file is read as UTF-8
+    DocumentFile::ReadResult failure;
+};
+
+// The whole file is read before the editor is touched, so a failure
+// changes nothing.
+bool DocumentSession::readFile(Opening &o)
+{
+    if (!DocumentFile::readBytes(o.path, o.bytes, &o.failure.error, &o.failure.reason))
+        return false;
+    DocumentFile::tidyAfterKilledSaves(o.path);
+    return true;
+}
+
+// A save in place that was cut short: the file may hold neither version,
+// the copy holds the last whole one.
+void DocumentSession::takeLeftoverCopy(Opening &o, bool takeCopy)
+{
+    const auto copy = DocumentFile::leftoverCopy(o.path);
+    if (!copy)
+        return;
+    const auto takeIt = [&] {
+        const Hourglass::Shown question(m_services.hourglass, Hourglass::Pointer::Question);
+        return m_services.prompter->message(Messages::leftoverCopyQuestion(o.path.name()), Messages::RecoveryTitle,
+                                            Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
+               == Prompter::Answer::Yes;
+    };
+    QByteArray kept;
+    if (!DocumentFile::readBytes(*copy, kept, &o.failure.error, &o.failure.reason))
+        return;
+    if (takeCopy || takeIt()) {
+        o.fileBytes = std::exchange(o.bytes, std::move(kept));
+        o.fromCopy = true;
+        m_declinedCopy = {};
+    } else {
+        // The file as it is, by the author's choice: the copy stays until
+        // the author gives it up at a start, whatever is saved meanwhile.
+        m_declinedCopy = o.path;
     }
-    m_doc.filePath = path;
-    markOpenFile();
+}
+
+// A line Qt would take minutes to lay out is refused before the editor is
+// touched.
+bool DocumentSession::fitsTheEditor(Opening &o)
+{
+    const auto line = LineFile::firstLineLongerThan(o.bytes);
+    if (!line)
+        return true;
+    o.failure.error = DocumentFile::ReadError::LineTooLong;
+    o.failure.reason = Messages::lineTooLong(line->line, line->bytes);
+    return false;
+}
+
+void DocumentSession::offerUtf8Reading(Opening &o)
+{
+    o.utf8 = utf8Reading(o.bytes, *m_services.prompter, m_services.hourglass);
+}
+
+void DocumentSession::putIntoEditor(Opening &o, bool scanForCommand)
+{
+    emit aboutToReplaceText();
+    if (o.utf8) {
+        m_editor->setDocumentText(*o.utf8);
+        if (scanForCommand && o.utf8->contains(Vocabulary::EditCommand))
+            m_doc.commandMode = true;
+    } else if (m_startingUp && !scanForCommand) {
+        // At start-up the window is not shown yet; the text waits for the
+        // editor's first size.
+        m_editor->setDocumentBytesBeforeShow(o.bytes);
+    } else if (m_editor->setDocumentBytes(o.bytes).hasCommand && scanForCommand) {
+        m_doc.commandMode = true;
+    }
+}
+
+void DocumentSession::becomeTheDocument(const Opening &o)
+{
+    m_watch.seen(o.path, o.fromCopy ? o.fileBytes : o.bytes);
+    setFile(o.path);
     markUnmodified();
     // The copy's contents are not in the file, and a UTF-8 file changes on
     // its next save: either is the author's to save.
-    if (fromCopy || utf8)
+    if (o.fromCopy || o.utf8)
         textEdited();
     emit stateChanged();
+}
+
+bool DocumentSession::loadDocument(const FilePath &path, bool scanForCommand, DocumentFile::ReadResult *failure,
+                                   bool takeCopy)
+{
+    Opening o;
+    o.path = path;
+    {
+        // A large file takes a moment to read and lay out.
+        const Hourglass::Shown busy(m_services.hourglass, Hourglass::Pointer::Busy);
+        const bool read = readFile(o);
+        if (read)
+            takeLeftoverCopy(o, takeCopy);
+        if (!read || !fitsTheEditor(o)) {
+            if (failure)
+                *failure = std::move(o.failure);
+            return false;
+        }
+        offerUtf8Reading(o);
+        putIntoEditor(o, scanForCommand);
+    }
+    becomeTheDocument(o);
     return true;
 }
 
@@ -255,9 +313,21 @@ void DocumentSession::openRecent(int k)
     openDocument(path, OpenSource::RecentEntry);
 }
 
+void DocumentSession::setFile(const FilePath &path)
+{
+    m_file = path;
+    m_doc.filePath = path.name();
+    m_marks.follow(path);
+}
+
 bool DocumentSession::openDocument(const QString &path, OpenSource source)
 {
-    if (!mayOpenHeld(path))
+    return openDocument(FilePath::fromName(path), source);
+}
+
+bool DocumentSession::openDocument(const FilePath &path, OpenSource source)
+{
+    if (!m_marks.mayOpen(path))
         return false;
     DocumentFile::ReadResult failure;
     if (!loadDocument(path, source != OpenSource::Listed, &failure)) {
@@ -273,19 +343,19 @@ bool DocumentSession::openDocument(const QString &path, OpenSource source)
         case DocumentFile::ReadError::TooLarge:
             // Said whichever way the file came: it is there and readable,
             // and nothing else would tell why it does not open.
-            text = Messages::openFailed(path, failure.reason);
+            text = Messages::openFailed(path.name(), failure.reason);
             break;
         default:
             // A recent entry reports only a missing file and a lack of
             // memory; the open dialog names every other failure too.
             if (source == OpenSource::Dialog)
-                text = Messages::openFailed(path, failure.reason);
+                text = Messages::openFailed(path.name(), failure.reason);
             break;
         }
         // A listed file names itself: the author may not know which of
         // several it was, or that a quoted path was taken as written.
         if (source == OpenSource::Listed)
-            text = Messages::openFailed(path, failure.reason);
+            text = Messages::openFailed(path.name(), failure.reason);
         if (!text.isEmpty())
             m_services.prompter->message(text, Messages::ErrorTitle, Prompter::Icon::Critical,
                                          Prompter::Buttons::Ok);
@@ -293,7 +363,7 @@ bool DocumentSession::openDocument(const QString &path, OpenSource source)
     }
     if (source == OpenSource::Listed)
         return true;
-    m_recent.update(path);
+    m_recent.update(path.name());
     emit recentChanged();
     return true;
 }
@@ -312,10 +382,8 @@ void DocumentSession::loadCandidates(const QStringList &candidates)
         openDocument(candidates.first(), OpenSource::Listed);
         return;
     }
-    frmFileList chooser(m_window, candidates);
-    chooser.exec();
-    if (chooser.chosenPath())
-        openDocument(*chooser.chosenPath(), OpenSource::Listed);
+    if (const auto chosen = m_services.documentDialogs->choosePath(candidates))
+        openDocument(*chosen, OpenSource::Listed);
 }
 
 void DocumentSession::examineCommandLine(const QStringList &arguments)
@@ -333,7 +401,7 @@ void DocumentSession::examineCommandLine(const QStringList &arguments)
     // line still comes, once the restored edits are saved or given up.
     if (candidates.isEmpty()) {
         if (!restored)
-            runWizard(m_window);
+            runWizard();
     } else if (!restored || askSaveBeforeDiscard()) {
         loadCandidates(candidates);
     }
@@ -361,52 +429,46 @@ void DocumentSession::newDocument()
     if (answer != Prompter::Answer::Yes)
         return;
     replaceText(QString());
-    m_doc.filePath.clear();
-    markOpenFile();
+    setFile({});
     emit stateChanged();
 
-    frmFileNew method(m_window);
-    method.exec();
-    if (const auto &chosen = method.result()) {
-        if (chosen->choice == frmFileNew::Choice::BlankPage) {
+    if (const auto way = m_services.documentDialogs->newWay()) {
+        if (way->blankPage) {
             replaceText(Vocabulary::EditTopic);
             m_doc.commandMode = false;
-        } else if (chosen->wizard) {
-            replaceText(chosen->wizard->text);
-            m_doc.commandMode = chosen->wizard->command;
+        } else if (way->wizard) {
+            replaceText(way->wizard->text);
+            m_doc.commandMode = way->wizard->command;
         }
     }
     markUnmodified();
     emit stateChanged();
 }
 
-void DocumentSession::runWizard(QWidget *owner)
+void DocumentSession::runWizard()
 {
-    frmNewShortCut wizard(owner);
-    wizard.exec();
-    const auto &result = wizard.result();
-    if (!result)
+    const auto composed = m_services.documentDialogs->wizard();
+    if (!composed)
         return;
-    replaceText(result->text);
-    setCommandMode(result->command);
+    replaceText(composed->text);
+    setCommandMode(composed->command);
 }
 
 // ---- saving -----------------------------------------------------------------
 
-bool DocumentSession::writeDocument(const QString &path)
+bool DocumentSession::writeDocument(const FilePath &path)
 {
-    if (path == m_doc.filePath && !mayOverwrite(path))
+    if (path == m_file && !m_watch.mayOverwrite(path))
         return false;
     std::optional<QString> failure;
     QByteArray written;
     {
-        const WaitCursor busy;
-        failure = DocumentSave::save(*m_editor, path, &written);
+        const Hourglass::Shown busy(m_services.hourglass, Hourglass::Pointer::Busy);
+        failure = DocumentSave::save(*m_editor, path, &written, path == m_declinedCopy);
     }
     if (!failure) {
-        m_identity = FileIdentity::of(path, written);
-        m_declined = {};
-        emit saved(path);
+        m_watch.seen(path, written);
+        emit saved(path.name());
         return true;
     }
     m_services.prompter->message(*failure, Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
@@ -415,7 +477,7 @@ bool DocumentSession::writeDocument(const QString &path)
 
 bool DocumentSession::FileSave()
 {
-    if (!writeDocument(m_doc.filePath))
+    if (!writeDocument(m_file))
         return false;
     setModified(false);
     return true;
@@ -423,36 +485,162 @@ bool DocumentSession::FileSave()
 
 bool DocumentSession::FileSaveAs()
 {
-    const auto path = m_services.fileDialogs->saveAs(shortcutDialog(Messages::SaveTitle, true));
-    if (!path || !writeDocument(*path))
+    const auto answer = m_services.fileDialogs->saveAs(shortcutDialog(Messages::SaveTitle, true));
+    if (!answer)
         return false;
-    m_doc.filePath = *path;
-    markOpenFile();
+    const FilePath path = FilePath::fromName(*answer);
+    if (!writeDocument(path))
+        return false;
+    setFile(path);
     markUnmodified();
-    m_recent.update(*path);
+    m_recent.update(path.name());
     emit stateChanged();
     emit recentChanged();
     return true;
 }
 
-bool DocumentSession::mayOverwrite(const QString &path)
+// ---- other programs, and what an earlier run left ------------------------------
+
+void DocumentSession::checkOutsideChange()
 {
-    if (!m_identity.isKnown())
-        return true;
-    switch (m_identity.changeOf(path)) {
-    case FileIdentity::Change::None:
-        return true;
-    case FileIdentity::Change::Gone:
-        // Saved where it was: the author's text is the one copy left. With
-        // its folder gone too the save fails and says why itself.
-        if (QFileInfo(path).absoluteDir().exists())
-            m_services.prompter->message(Messages::fileGoneNotice(path), Messages::OutsideChangeTitle,
-                                     Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
-        return true;
-    case FileIdentity::Change::Changed:
+    if (!m_doc.hasFile() || m_doc.modified || m_doc.insertionPlaceMode())
+        return;
+    if (m_watch.offerReload(m_file))
+        openDocument(m_file, OpenSource::Listed);
+}
+
+bool DocumentSession::offerRecovery()
+{
+    const RecoveryOffer offer = RecoveryOffer::find(m_services.recoveryDir, isRunning);
+    if (offer.isEmpty())
+        return false;
+    switch (offer.ask(*m_services.prompter)) {
+    case RecoveryOffer::Answer::Discard:
+        offer.discard();
+        return false;
+    case RecoveryOffer::Answer::Later:
+        return false;
+    case RecoveryOffer::Answer::Restore:
         break;
     }
-    return m_services.prompter->message(Messages::overwriteChangedQuestion(path), Messages::OutsideChangeTitle,
-                                        Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
-           == Prompter::Answer::Yes;
+    // One window holds one document: the newest work is restored, the rest
+    // waits for the next start. Unsaved edits come before a copy, which
+    // stays with its file and is offered again when the file is opened.
+    // What no document could hold is saved as a file, each in turn.
+    std::optional<RecoveryJournal::Found> journal;
+    std::optional<DocumentFile::LeftoverCopy> copy;
+    for (const RecoveryJournal::Found &f : offer.journals) {
+        if (f.tooLarge() || f.lineTooLong()) {
+            if (saveElsewhere(f.journalPath, f.contentStart, f.contentBytes, nameOf(f.entry)))
+                std::remove(f.journalPath.c_str());
+        } else if (!journal) {
+            journal = f;
+        }
+    }
+    for (const DocumentFile::LeftoverCopy &c : offer.copies) {
+        const qint64 size = sizeOf(c.copy);
+        if (size > LineFile::LargestFileBytes) {
+            if (saveElsewhere(c.copy, 0, size, c.path.fileName()))
+                DocumentFile::dropLeftoverCopy(c.path);
+        } else if (!copy) {
+            copy = c;
+        }
+    }
+    if (journal)
+        return restore(*journal);
+    return copy && restore(*copy);
+}
+
+bool DocumentSession::saveElsewhere(const FilePath &source, qint64 offset, qint64 length, const QString &name)
+{
+    // The dialog proposes the work's own name, so that the author knows
+    // which of several is being saved.
+    FileDialogRequest request = shortcutDialog(Messages::SaveTitle, true);
+    request.fileName = name;
+    const auto path = m_services.fileDialogs->saveAs(request);
+    if (!path)
+        return false;
+    QString reason;
+    if (RecoveryJournal::copyPart(source, offset, length, FilePath::fromName(*path), &reason))
+        return true;
+    m_services.prompter->message(Messages::saveFailed(*path, reason), Messages::ErrorTitle, Prompter::Icon::Critical,
+                                 Prompter::Buttons::Ok);
+    return false;
+}
+
+bool DocumentSession::restore(const DocumentFile::LeftoverCopy &copy)
+{
+    if (!askSaveBeforeDiscard() || !m_marks.mayOpen(copy.path))
+        return false;
+    DocumentFile::ReadResult failure;
+    if (loadDocument(copy.path, false, &failure, true))
+        return true;
+    m_services.prompter->message(Messages::openFailed(copy.path.name(), failure.reason), Messages::ErrorTitle,
+                                 Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    // A copy with a line too long to open is the earlier contents all the
+    // same: kept as a file, if the author wants.
+    if (failure.error == DocumentFile::ReadError::LineTooLong
+        && saveElsewhere(copy.copy, 0, sizeOf(copy.copy), copy.path.fileName()))
+        DocumentFile::dropLeftoverCopy(copy.path);
+    return false;
+}
+
+bool DocumentSession::restore(const RecoveryJournal::Found &found)
+{
+    if (!askSaveBeforeDiscard())
+        return false;
+    const std::optional<RecoveryJournal::Entry> read = RecoveryJournal::read(found.journalPath);
+    if (!read)
+        return false;
+    const RecoveryJournal::Entry &entry = *read;
+    // A journal whose head does not say its longest line (or says it
+    // wrongly) is measured now that it is read, before the editor is touched.
+    std::optional<QString> text;
+    std::optional<LineFile::LongLine> tooLong;
+    if (entry.encoding == RecoveryJournal::Encoding::CodePage) {
+        tooLong = LineFile::firstLineLongerThan(entry.content);
+    } else {
+        text = QString::fromUtf8(entry.content);
+        tooLong = LineFile::firstLineLongerThan(QStringView(*text));
+    }
+    if (tooLong) {
+        const QString name = entry.documentPath.isEmpty() ? Messages::NewDocumentName : entry.documentPath.name();
+        m_services.prompter->message(Messages::openFailed(name, Messages::lineTooLong(tooLong->line, tooLong->bytes)),
+                                     Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        if (saveElsewhere(found.journalPath, found.contentStart, found.contentBytes, nameOf(entry)))
+            std::remove(found.journalPath.c_str());
+        return false;
+    }
+    emit aboutToReplaceText();
+    if (text)
+        m_editor->setDocumentText(*text);
+    else if (m_startingUp)
+        m_editor->setDocumentBytesBeforeShow(entry.content);
+    else
+        m_editor->setDocumentBytes(entry.content);
+    setFile(entry.documentPath);
+    m_doc.commandMode = entry.commandMode;
+    m_doc.modified = true;
+    // The file as the journal last knew it: its next save asks before it
+    // overwrites a change made since, also one made after the crash.
+    m_watch.restored(entry.file);
+    // The journal stays until the document is saved or given up.
+    m_journal->adopt(found.journalPath);
+    emit stateChanged();
+    return true;
+}
+
+void DocumentSession::keepForRecovery()
+{
+    if (m_doc.modified)
+        m_journal->writeNow();
+    m_journal->settle();
+    m_marks.follow({});
+}
+
+void DocumentSession::closeNormally()
+{
+    m_journal->remove();
+    m_journal->settle();
+    m_marks.follow({});
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/changewatch.h"
+#include "app/openfilemarks.h"
 #include "documents/documentfile.h"
 #include "documents/documentstate.h"
-#include "documents/fileidentity.h"
 #include "documents/recoveryjournal.h"
 #include "documents/recentfiles.h"
 #include "platform/services.h"
@@ -12,31 +13,33 @@
 #include <memory>
 
 class DocumentJournal;
-class EditorText;
-class QWidget;
+class DocumentText;
 
 // The owner of the document: its state (file, modified, command mode, the
 // insertion targets being placed), the recent-file entries and the folder the
 // file dialogs start in. It runs every document operation (open, save, save
 // as, the save questions, recent entries, the command line, drops, new
-// documents) through the services and the editor, and tells the window when
-// the state changed; the window never changes the state itself.
+// documents) through the services and the editor's text, and tells the
+// window when the state changed; the window never changes the state itself.
+// It needs no window: what it asks the author goes through the services.
 //
-// Unsaved edits are kept in a recovery journal until they are saved or given
-// up, and the file is watched for changes by other programs between a read
-// and the next write (that part of the owner is in documentsafety.cpp). Whatever else must happen around the document's life
-// hooks in through aboutToReplaceText() and saved(), which every
-// replacement and every successful write pass through.
+// Its safety work is done by parts of its own: the recovery journal keeps
+// unsaved edits until they are saved or given up, the change watch notices
+// other programs' changes to the file between a read and the next write,
+// the open-file marks tell other running copies, and the recovery offer
+// brings back at start what an earlier run left. Whatever else must happen
+// around the document's life hooks in through aboutToReplaceText() and
+// saved(), which every replacement and every successful write pass through.
 class DocumentSession : public QObject
 {
     Q_OBJECT
 public:
-    // Dialogs (chooser, method dialog, wizard) are owned by window.
-    DocumentSession(QWidget *window, EditorText *editor, const Services &services);
+    DocumentSession(DocumentText *editor, const Services &services);
     ~DocumentSession() override;
 
     const DocumentState &state() const { return m_doc; }
     const QString &filePass() const { return m_doc.filePath; }
+    const FilePath &file() const { return m_file; }
     bool isModified() const { return m_doc.modified; }
     bool saveEnabled() const { return m_doc.hasFile(); }
     bool commandMode() const { return m_doc.commandMode; }
@@ -73,7 +76,9 @@ public:
     // it is: command mode, the recent list and the dialogs' folder stay as
     // they were.
     enum class OpenSource { Dialog, RecentEntry, Listed };
+    // A path as the program's texts carry it enters here.
     bool openDocument(const QString &path, OpenSource source);
+    bool openDocument(const FilePath &path, OpenSource source);
 
     // The start-up examination of the program's arguments: one file is
     // loaded, several offered in the chooser, none start the wizard.
@@ -95,8 +100,8 @@ public:
     void dropFiles(const QStringList &paths);
     // mnuFileNew: after the question, a blank page or the wizard.
     void newDocument();
-    // The wizard, owned by owner; what it composes becomes the document.
-    void runWizard(QWidget *owner);
+    // The wizard; what it composes becomes the document.
+    void runWizard();
 
 signals:
     // The state changed.
@@ -109,41 +114,46 @@ signals:
     void saved(const QString &path);
 
 private:
+    struct Opening;
     // takeCopy: a copy that a cut save left is taken without asking.
-    bool loadDocument(const QString &path, bool scanForCommand, DocumentFile::ReadResult *failure,
+    bool loadDocument(const FilePath &path, bool scanForCommand, DocumentFile::ReadResult *failure,
                       bool takeCopy = false);
+    // The steps of loading, in their order; a step that returns false ends
+    // the load before the editor is touched.
+    bool readFile(Opening &o);
+    void takeLeftoverCopy(Opening &o, bool takeCopy);
+    bool fitsTheEditor(Opening &o);
+    void offerUtf8Reading(Opening &o);
+    void putIntoEditor(Opening &o, bool scanForCommand);
+    void becomeTheDocument(const Opening &o);
+
     void replaceText(const QString &text);
     void warnAboutExtension(const QString &path);
     void loadCandidates(const QStringList &candidates);
-    bool writeDocument(const QString &path);
+    bool writeDocument(const FilePath &path);
     bool saveOrSaveAs();
     FileDialogRequest shortcutDialog(const QString &title, bool overwritePrompt) const;
     void setCommandMode(bool on);
     void markUnmodified();
+    // The document's file; its text form is the state's FilePass, and the
+    // open-file mark follows it.
+    void setFile(const FilePath &path);
     bool restore(const RecoveryJournal::Found &found);
     bool restore(const DocumentFile::LeftoverCopy &copy);
     // Work no document could hold, length bytes of source from offset,
     // saved as a file the author chooses (name proposed): true once it is written.
-    bool saveElsewhere(const QString &source, qint64 offset, qint64 length, const QString &name);
-    // Before the document's own file is written: false when the author
-    // would rather not overwrite another program's changes.
-    bool mayOverwrite(const QString &path);
-    // Before a file is opened: false when another running copy has it open
-    // and the author would rather not open it twice.
-    bool mayOpenHeld(const QString &path);
-    // The file's mark for other running copies follows the document's path.
-    void markOpenFile();
+    bool saveElsewhere(const FilePath &source, qint64 offset, qint64 length, const QString &name);
 
-    QWidget *m_window;
-    EditorText *m_editor;
+    DocumentText *m_editor;
     Services m_services;
     QString m_processKey;
-    QString m_markedPath;  // the file other running copies are told is open here
     DocumentState m_doc;
+    FilePath m_file;  // the document's file, as the file system names it
     RecentFiles m_recent;
     QString m_initialFolder;
     bool m_startingUp = false;  // the start-up examination of the command line is running
     std::unique_ptr<DocumentJournal> m_journal;
-    FileIdentity m_identity;  // the file as last read or written
-    FileIdentity m_declined;  // a change the author chose not to read again
+    FilePath m_declinedCopy;  // the file whose leftover copy the author chose not to take
+    ChangeWatch m_watch;
+    OpenFileMarks m_marks;
 };

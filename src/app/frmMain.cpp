@@ -7,12 +7,14 @@
 #include "app/mainmenubar.h"
 #include "app/mainplacement.h"
 #include "documents/extrasettingsstore.h"
+#include "app/windowdialogs.h"
 #include "documents/messages.h"
 #include "documents/recentfiles.h"
 #include "documents/settingsstore.h"
 #include "documents/vocabulary.h"
 #include "editor/editortext.h"
 #include "platform/fontnames.h"
+#include "platform/qtservices.h"
 #include "prefs/frmAbout.h"
 #include "prefs/frmFontSelect.h"
 #include "statements/statementaids.h"
@@ -68,7 +70,17 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
 
     m_edit = EditCommands(Text1);
     m_statements = std::make_unique<StatementHost>(this, Text1, m_services);
-    m_session = std::make_unique<DocumentSession>(this, Text1, m_services);
+    // The document's own windows and the hourglass are this window's unless
+    // the services bring others.
+    if (!m_services.documentDialogs) {
+        m_documentDialogs = std::make_unique<WindowDialogs>(this);
+        m_services.documentDialogs = m_documentDialogs.get();
+    }
+    if (!m_services.hourglass) {
+        m_hourglass = std::make_unique<QtHourglass>();
+        m_services.hourglass = m_hourglass.get();
+    }
+    m_session = std::make_unique<DocumentSession>(Text1, m_services);
     setMenuBar(new MainMenuBar(this));
     createMenus();
     createStatusBar();

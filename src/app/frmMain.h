@@ -93,6 +93,8 @@ private:
     Services m_services;
     EditCommands m_edit{nullptr};
     std::unique_ptr<StatementHost> m_statements;
+    std::unique_ptr<DocumentDialogs> m_documentDialogs;  // when the services bring none
+    std::unique_ptr<Hourglass> m_hourglass;              // when the services bring none
     std::unique_ptr<DocumentSession> m_session;
     std::unique_ptr<ExtraSettingsStore> m_extra;          // the choices of BRVNExtra.ini
     std::unique_ptr<EditorTools> m_tools;                 // find bar, line numbers, the aids, the context menu

@@ -1,14 +1,18 @@
 # files of src/app
 #
-# The command table and the program folder's rules need no window, so they
-# go into brvn_core and are tested without widgets; they stay in app/ because
+# The command table, the program folder's rules and the document's owner
+# need no window, so they go into brvn_core and are tested without widgets; they stay in app/ because
 # only the main window and main.cpp use them.
 
 target_sources(brvn_core PRIVATE app/programfolder.h app/programfolder.cpp)
 target_sources(brvn_core PRIVATE app/commandtable.h app/commandtable.cpp)
-target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp
-                       app/documentsession.h app/documentsession.cpp app/documentsafety.cpp
-                       app/documentjournal.h app/documentjournal.cpp)
+target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp app/windowdialogs.h app/windowdialogs.cpp)
+# The document's owner and its parts need no window either.
+target_sources(brvn_core PRIVATE app/documentsession.h app/documentsession.cpp
+                                 app/documentjournal.h app/documentjournal.cpp
+                                 app/changewatch.h app/changewatch.cpp
+                                 app/openfilemarks.h app/openfilemarks.cpp
+                                 app/recoveryoffer.h app/recoveryoffer.cpp)
 target_sources(brvn_ui PRIVATE app/frmSplash.h app/frmSplash.cpp)
 target_sources(brvn_ui PRIVATE app/maintoolbar.h app/maintoolbar.cpp)
 file(GLOB toolbar_pictures CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/icons/*.svg)

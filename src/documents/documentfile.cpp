@@ -7,12 +7,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <new>
 #include <csignal>
@@ -175,17 +175,34 @@ QByteArray temporaryFor(const QByteArray &target)
     return dirOf(target) + '/' + temporaryPrefixFor(target) + QByteArray::number(qint64(::getpid()));
 }
 
-// The temporaries in dir matching pattern whose save's process has ended:
-// the process id closes each name.
-void removeEndedTemporaries(const QByteArray &dir, const QString &pattern)
+// The names in dir, as the file system's bytes.
+QList<QByteArray> namesIn(const QByteArray &dir)
 {
-    const QStringList names = QDir(QFile::decodeName(dir)).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const QByteArray encoded = QFile::encodeName(name);
+    QList<QByteArray> names;
+    DIR *d = ::opendir(dir.constData());
+    if (!d)
+        return names;
+    while (const dirent *e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(d);
+    return names;
+}
+
+// The temporaries in dir that match whose save's process has ended: the
+// process id closes each name.
+template<typename Match>
+void removeEndedTemporaries(const QByteArray &dir, Match matches)
+{
+    for (const QByteArray &name : namesIn(dir)) {
+        if (!matches(name))
+            continue;
         bool ok = false;
-        const qint64 pid = encoded.mid(encoded.lastIndexOf('-') + 1).toLongLong(&ok);
+        const qint64 pid = name.mid(name.lastIndexOf('-') + 1).toLongLong(&ok);
         if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-            ::unlink(QByteArray(dir + '/' + encoded).constData());
+            ::unlink(QByteArray(dir + '/' + name).constData());
     }
 }
 
@@ -195,7 +212,7 @@ void removeStaleTemporaries(const QByteArray &target)
     const QByteArray dir = dirOf(target);
     // The one name that earlier versions gave every save of the file.
     ::unlink(QByteArray(dir + '/' + prefix.chopped(1)).constData());
-    removeEndedTemporaries(dir, QFile::decodeName(prefix) + QLatin1Char('*'));
+    removeEndedTemporaries(dir, [&](const QByteArray &name) { return name.startsWith(prefix); });
 }
 
 int createTemporary(const QByteArray &tempPath, int *err)
@@ -352,14 +369,6 @@ int replaceAtomically(const QByteArray &target, const struct stat *old, const QB
     return 0;
 }
 
-QByteArray recoveryFolder()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return QFile::encodeName(dir + QStringLiteral("/recovery"));
-}
-
 // Where the earlier contents of a file written in place are kept until the
 // write has reached the drive: one name per file, so that a copy left by a
 // killed save is replaced and removed by the next one.
@@ -368,7 +377,7 @@ QByteArray recoveryCopyFor(const QByteArray &target)
     QByteArray base = baseOf(target);
     if (base.size() > 150)
         base = base.right(150);
-    return recoveryFolder() + '/' + shortHash(target) + '-' + base;
+    return recoveryFolder().bytes() + '/' + shortHash(target) + '-' + base;
 }
 
 // Beside each copy, which file it belongs to: the copy's name is too short
@@ -376,7 +385,7 @@ QByteArray recoveryCopyFor(const QByteArray &target)
 // opened first.
 QByteArray copyOwnerFor(const QByteArray &target)
 {
-    return recoveryFolder() + "/." + shortHash(target) + ".original";
+    return recoveryFolder().bytes() + "/." + shortHash(target) + ".original";
 }
 
 void dropCopy(const QByteArray &target)
@@ -394,7 +403,8 @@ void dropCopy(const QByteArray &target)
 // file itself, once there is room for them and a copy of the earlier
 // contents is safe in the cache folder. A write that fails puts the earlier
 // contents back.
-bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteArray &bytes, QString *why)
+bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteArray &bytes, QString *why,
+                  bool keepLeftoverCopy)
 {
     int err = 0;
     Fd fd(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
@@ -438,7 +448,7 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
     struct stat kept;
     const bool earlierCopy = ::stat(copy.constData(), &kept) == 0;
     if (!earlierCopy) {
-        QDir().mkpath(QFile::decodeName(recoveryFolder()));
+        makeFolder(recoveryFolder());
         bool noTemporary = false;
         // Which file it was matters less than the copy itself: no owner
         // only means the copy is offered when its file is opened.
@@ -451,7 +461,8 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
 
     if (pwriteAll(fd.get(), bytes.constData(), bytes.size(), &err) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0
         && (::fsync(fd.get()) == 0 || errno == EINVAL) && holds(target, bytes, &err)) {
-        dropCopy(target);
+        if (!earlierCopy || !keepLeftoverCopy)
+            dropCopy(target);
         return true;
     }
     if (!err)
@@ -466,35 +477,68 @@ bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteA
         return false;
     }
     *why = SystemReason::text(err) + QStringLiteral("\r\n")
-           + SystemReason::earlierContentsKeptAt(QFile::decodeName(copy));
+           + SystemReason::earlierContentsKeptAt(Utf8::fileName(copy));
     return false;
+}
+
+// The path with its links followed, or nothing when it cannot be.
+std::optional<QByteArray> resolved(const FilePath &path)
+{
+    QByteArray target = path.bytes();
+    int err = 0;
+    if (target.isEmpty() || !resolveLinks(target, &err))
+        return std::nullopt;
+    return target;
 }
 
 }  // namespace
 
-QString recoveryCopyPath(const QString &path)
+QList<QByteArray> namesIn(const FilePath &folder)
 {
-    QByteArray target = Utf8::systemName(path);
-    int err = 0;
-    if (target.isEmpty() || !resolveLinks(target, &err))
-        return QString();
-    return Utf8::fileName(recoveryCopyFor(target));
+    return namesIn(folder.bytes());
 }
 
-QString copyOwnerPath(const QString &path)
+FilePath recoveryFolder()
 {
-    QByteArray target = QFile::encodeName(path);
-    int err = 0;
-    if (target.isEmpty() || !resolveLinks(target, &err))
-        return QString();
-    return QFile::decodeName(copyOwnerFor(target));
+    // Where the system keeps no cache for the user (no home), the shared
+    // temporary folder.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return FilePath::fromName(dir) / "recovery";
 }
 
-std::optional<QString> leftoverCopy(const QString &path)
+bool makeFolder(const FilePath &folder)
 {
-    const QString copy = recoveryCopyPath(path);
+    QByteArray path = folder.bytes();
+    for (qsizetype at = 1; at <= path.size(); ++at) {
+        if (at < path.size() && path[at] != '/')
+            continue;
+        const QByteArray part = path.left(at);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
     struct stat st;
-    if (copy.isEmpty() || ::stat(Utf8::systemName(copy).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+FilePath recoveryCopyPath(const FilePath &path)
+{
+    const auto target = resolved(path);
+    return target ? FilePath::fromBytes(recoveryCopyFor(*target)) : FilePath();
+}
+
+FilePath copyOwnerPath(const FilePath &path)
+{
+    const auto target = resolved(path);
+    return target ? FilePath::fromBytes(copyOwnerFor(*target)) : FilePath();
+}
+
+std::optional<FilePath> leftoverCopy(const FilePath &path)
+{
+    const FilePath copy = recoveryCopyPath(path);
+    struct stat st;
+    if (copy.isEmpty() || ::stat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return copy;
 }
@@ -502,45 +546,47 @@ std::optional<QString> leftoverCopy(const QString &path)
 QList<LeftoverCopy> leftoverCopies()
 {
     QList<LeftoverCopy> found;
-    const QByteArray folder = recoveryFolder();
-    const QStringList owners = QDir(QFile::decodeName(folder))
-                                   .entryList({QStringLiteral(".*.original")}, QDir::Files | QDir::Hidden);
-    for (const QString &name : owners) {
-        QFile owner(QFile::decodeName(folder + '/') + name);
-        if (!owner.open(QIODevice::ReadOnly))
+    const QByteArray folder = recoveryFolder().bytes();
+    for (const QByteArray &name : namesIn(folder)) {
+        if (!name.startsWith('.') || !name.endsWith(".original"))
             continue;
-        const QByteArray target = owner.read(PATH_MAX + 1);
-        if (copyOwnerFor(target) != QFile::encodeName(owner.fileName()))
+        const QByteArray ownerPath = folder + '/' + name;
+        Fd owner(::open(ownerPath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (!owner.valid())
             continue;
-        const QString path = QFile::decodeName(target);
+        QByteArray target(PATH_MAX + 1, Qt::Uninitialized);
+        const ssize_t n = ::read(owner.get(), target.data(), size_t(target.size()));
+        if (n <= 0)
+            continue;
+        target.truncate(n);
+        // An owner file that is not this copy's: never trusted.
+        if (copyOwnerFor(target) != ownerPath)
+            continue;
+        const FilePath path = FilePath::fromBytes(target);
         if (const auto copy = leftoverCopy(path))
             found.append({path, *copy});
     }
     return found;
 }
 
-void dropLeftoverCopy(const QString &path)
+void dropLeftoverCopy(const FilePath &path)
 {
-    QByteArray target = QFile::encodeName(path);
-    int err = 0;
-    if (!target.isEmpty() && resolveLinks(target, &err))
-        dropCopy(target);
+    if (const auto target = resolved(path))
+        dropCopy(*target);
 }
 
-void tidyFolderAfterKilledSaves(const QString &folder)
+void tidyFolderAfterKilledSaves(const FilePath &folder)
 {
-    removeEndedTemporaries(QFile::encodeName(folder), QStringLiteral("*.brvn-save-*"));
+    removeEndedTemporaries(folder.bytes(), [](const QByteArray &name) { return name.contains(".brvn-save-"); });
 }
 
-void tidyAfterKilledSaves(const QString &path)
+void tidyAfterKilledSaves(const FilePath &path)
 {
-    QByteArray target = Utf8::systemName(path);
-    int err = 0;
-    if (!target.isEmpty() && resolveLinks(target, &err))
-        removeStaleTemporaries(target);
+    if (const auto target = resolved(path))
+        removeStaleTemporaries(*target);
 }
 
-bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString *reason)
+bool readBytes(const FilePath &path, QByteArray &bytes, ReadError *error, QString *reason)
 {
     auto fail = [&](ReadError e, const QString &why) {
         if (error)
@@ -549,7 +595,7 @@ bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString
             *reason = why;
         return false;
     };
-    const QByteArray name = Utf8::systemName(path);
+    const QByteArray &name = path.bytes();
     // Not blocking: a pipe named as a document must not hang the program.
     Fd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.valid()) {
@@ -579,7 +625,7 @@ bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString
     return true;
 }
 
-ReadResult read(const QString &path)
+ReadResult read(const FilePath &path)
 {
     ReadResult result;
     QByteArray bytes;
@@ -595,7 +641,7 @@ ReadResult read(const QString &path)
     return result;
 }
 
-bool write(const QString &path, const QByteArray &bytes, QString *reason)
+bool write(const FilePath &path, const QByteArray &bytes, QString *reason, bool keepLeftoverCopy)
 {
     int err = 0;
     auto fail = [&](const QString &why) {
@@ -603,7 +649,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason)
             *reason = why;
         return false;
     };
-    QByteArray target = Utf8::systemName(path);
+    QByteArray target = path.bytes();
     if (target.isEmpty())
         return fail(SystemReason::text(ENOENT));
     if (!resolveLinks(target, &err))
@@ -627,21 +673,72 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason)
     // A rename would give this name a new file and leave the other names
     // with the old text.
     if (exists && old.st_nlink > 1)
-        return writeInPlace(target, old, bytes, &why) || fail(why);
+        return writeInPlace(target, old, bytes, &why, keepLeftoverCopy) || fail(why);
     removeStaleTemporaries(target);
     bool noTemporary = false;
     err = replaceAtomically(target, exists ? &old : nullptr, bytes, &noTemporary);
     if (err == 0) {
         // A copy that a killed in-place save left is out of date now.
-        if (exists)
+        if (exists && !keepLeftoverCopy)
             dropCopy(target);
         return true;
     }
     // A folder that takes no new file, or a name that the temporary's
     // longer name would make too long: the careful write in place.
     if (exists && noTemporary && (err == EACCES || err == EPERM || err == ENAMETOOLONG))
-        return writeInPlace(target, old, bytes, &why) || fail(why);
+        return writeInPlace(target, old, bytes, &why, keepLeftoverCopy) || fail(why);
     return fail(SystemReason::text(err));
+}
+
+bool copyInto(const FilePath &from, qint64 offset, qint64 length, const FilePath &to, QString *reason)
+{
+    int err = 0;
+    const auto fail = [&](int e) {
+        if (reason)
+            *reason = SystemReason::text(e);
+        return false;
+    };
+    QByteArray target = to.bytes();
+    if (target.isEmpty())
+        return fail(ENOENT);
+    if (!resolveLinks(target, &err))
+        return fail(err);
+    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in.valid() || ::lseek(in.get(), off_t(offset), SEEK_SET) < 0)
+        return fail(errno);
+    const QByteArray tempPath = temporaryFor(target);
+    Fd out(createTemporary(tempPath, &err));
+    if (!out.valid())
+        return fail(err);
+    struct Cleanup {
+        const QByteArray &path;
+        bool armed = true;
+        ~Cleanup()
+        {
+            if (armed)
+                ::unlink(path.constData());
+        }
+    } cleanup{tempPath};
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (qint64 left = length; left > 0;) {
+        const ssize_t n = ::read(in.get(), piece.data(), size_t(std::min<qint64>(left, piece.size())));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : EIO);
+        if (!writeAll(out.get(), piece.constData(), n, &err))
+            return fail(err);
+        left -= n;
+    }
+    if (::fsync(out.get()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(errno);
+    if (::close(out.release()) != 0 && errno != EINTR)
+        return fail(errno);
+    if (::rename(tempPath.constData(), target.constData()) != 0)
+        return fail(errno);
+    cleanup.armed = false;
+    syncFolder(dirOf(target));
+    return true;
 }
 
 }  // namespace DocumentFile

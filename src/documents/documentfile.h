@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/linefile.h"
+#include "platform/filepath.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,6 +12,7 @@
 // arrives (open dialog, recent entry, command line, drop) takes the file's
 // bytes from readBytes() and leaves their decoding to the editor, which
 // decodes while it takes the text in; every save writes through write().
+// Paths are the file system's bytes (FilePath) all the way down.
 namespace DocumentFile {
 
 enum class ReadError {
@@ -30,11 +32,11 @@ struct ReadResult {
 };
 
 // The bytes read and decoded in one step, for a caller without an editor.
-ReadResult read(const QString &path);
+ReadResult read(const FilePath &path);
 
 // The file's bytes as they are, for a caller that parses them itself.
 // On failure: false, with the error and the reason.
-bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString *reason);
+bool readBytes(const FilePath &path, QByteArray &bytes, ReadError *error, QString *reason);
 
 // Replaces the file with the bytes so that, whatever happens (a full disk, a
 // failing drive, the program being killed), the file afterwards is either
@@ -50,30 +52,50 @@ bool readBytes(const QString &path, QByteArray &bytes, ReadError *error, QString
 // write has reached the drive; a failed write puts the earlier contents back.
 //
 // On failure: false with the reason in Japanese. A save that succeeds leaves
-// no temporary file or copy behind, also none that a killed save had left.
-bool write(const QString &path, const QByteArray &bytes, QString *reason);
+// no temporary file or copy behind, also none that a killed save had left;
+// with keepLeftoverCopy, a copy a killed save had left stays (the author
+// read the file as it was instead).
+bool write(const FilePath &path, const QByteArray &bytes, QString *reason, bool keepLeftoverCopy = false);
 
 // Where a write in place keeps the file's earlier contents until the new
 // contents have been read back whole.
-QString recoveryCopyPath(const QString &path);
+FilePath recoveryCopyPath(const FilePath &path);
 // Where the name of the file a copy belongs to is kept beside the copy.
-QString copyOwnerPath(const QString &path);
+FilePath copyOwnerPath(const FilePath &path);
 // That copy, when a write in place cut short left it: the file itself may
 // hold neither version then.
-std::optional<QString> leftoverCopy(const QString &path);
+std::optional<FilePath> leftoverCopy(const FilePath &path);
 // Every such copy, with the file it belongs to.
 struct LeftoverCopy {
-    QString path;  // the file
-    QString copy;
+    FilePath path;  // the file
+    FilePath copy;
 };
 QList<LeftoverCopy> leftoverCopies();
 // The author gave the copy up.
-void dropLeftoverCopy(const QString &path);
+void dropLeftoverCopy(const FilePath &path);
 
 // Removes the temporary files beside path that saves of programs no longer
 // running left behind.
-void tidyAfterKilledSaves(const QString &path);
+void tidyAfterKilledSaves(const FilePath &path);
 // The same for every file of a folder the program alone writes into.
-void tidyFolderAfterKilledSaves(const QString &folder);
+void tidyFolderAfterKilledSaves(const FilePath &folder);
+
+// Copies length bytes of from, starting at offset, into the file to, a
+// piece at a time (the source may be larger than memory), with the promise
+// write() makes. On failure: false with the reason in Japanese, and to is
+// as it was.
+bool copyInto(const FilePath &from, qint64 offset, qint64 length, const FilePath &to, QString *reason);
+
+// The per-user folder that keeps work a crash must not take: the recovery
+// journals and the copies of files written in place.
+FilePath recoveryFolder();
+
+// The names in a folder as the file system's bytes, "." and ".." left out;
+// none when it cannot be read.
+QList<QByteArray> namesIn(const FilePath &folder);
+
+// Makes the folder and the folders above it; false when it is not there
+// afterwards.
+bool makeFolder(const FilePath &folder);
 
 }  // namespace DocumentFile

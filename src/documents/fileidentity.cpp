@@ -1,10 +1,8 @@
 #include "fileidentity.h"
 
 #include "documents/documentfile.h"
-#include "platform/utf8.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 
 #include <cerrno>
 #include <future>
@@ -31,20 +29,21 @@ QByteArray hashOf(const QByteArray &bytes)
     return whole.result();
 }
 
-bool statOf(const QString &path, struct stat &st)
+bool statOf(const FilePath &path, struct stat &st)
 {
-    return ::stat(Utf8::systemName(path).constData(), &st) == 0;
+    return ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
 
-FileIdentity FileIdentity::of(const QString &path, const QByteArray &bytes)
+FileIdentity FileIdentity::of(const FilePath &path, const QByteArray &bytes)
 {
     FileIdentity id;
     struct stat st;
     if (statOf(path, st)) {
         id.size = st.st_size;
         id.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        id.statusChangedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
         id.inode = st.st_ino;
         id.device = st.st_dev;
     }
@@ -52,13 +51,15 @@ FileIdentity FileIdentity::of(const QString &path, const QByteArray &bytes)
     return id;
 }
 
-FileIdentity::Change FileIdentity::changeOf(const QString &path) const
+FileIdentity::Change FileIdentity::changeOf(const FilePath &path) const
 {
     struct stat st;
     if (!statOf(path, st))
         return errno == ENOENT || errno == ENOTDIR ? Change::Gone : Change::None;
     const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (st.st_size == size && modified == modifiedNs && st.st_ino == inode && st.st_dev == device)
+    const qint64 statusChanged = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    if (st.st_size == size && modified == modifiedNs && statusChanged == statusChangedNs && st.st_ino == inode
+        && st.st_dev == device)
         return Change::None;
     // Touched, copied back or replaced: changed only if the content is.
     QByteArray bytes;

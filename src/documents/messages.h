@@ -104,6 +104,15 @@ inline const QString RecoverySaveElsewhere =
 QString fileTooLarge(qint64 bytes);
 
 // A save in place cut short left the file's earlier contents in a copy.
+// The recovery journal could not be written: said once, and once more when
+// it is written again.
+inline QString journalNotKept(const QString &reason)
+{
+    return QStringLiteral("編集内容を復元用に記録できません。プログラムが異常終了すると、保存していない変更は失われます。\r\n")
+           + reason;
+}
+inline const QString JournalKeptAgain = QStringLiteral("編集内容を復元用に再び記録できるようになりました。");
+
 inline QString leftoverCopyQuestion(const QString &path)
 {
     return QStringLiteral("ファイル「%1」には、保存中に中断されたファイルの元の内容が残っています。"

@@ -2,21 +2,18 @@
 
 #include "documents/documentfile.h"
 #include "platform/systemreason.h"
-#include "platform/utf8.h"
-
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace RecoveryJournal {
 
 namespace {
 
 const QByteArray Magic = QByteArrayLiteral("BRVN-RECOVERY 1\n");
-const QString Suffix = QStringLiteral(".journal");
+const QByteArray Suffix = QByteArrayLiteral(".journal");
 
 }  // namespace
 
@@ -27,12 +24,16 @@ QByteArray serialize(const Entry &e)
     // while it was written is recognised and never offered.
     QByteArray out = Magic;
     // The path as the file system's bytes: a name that is not UTF-8 comes back.
-    out += "path=" + Utf8::systemName(e.documentPath).toPercentEncoding() + '\n';
+    out += "path=" + e.documentPath.bytes().toPercentEncoding() + '\n';
     out += "edited=" + e.lastEdit.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n';
     out += "command=" + QByteArray(e.commandMode ? "1" : "0") + '\n';
     out += "encoding=" + QByteArray(e.encoding == Encoding::Utf8 ? "utf-8" : "cp932") + '\n';
     if (e.longestLine >= 0)
         out += "longest=" + QByteArray::number(e.longestLine) + '\n';
+    if (e.file.isKnown())
+        out += "file=" + QByteArray::number(e.file.size) + ' ' + QByteArray::number(e.file.modifiedNs) + ' '
+               + QByteArray::number(e.file.statusChangedNs) + ' ' + QByteArray::number(e.file.inode) + ' '
+               + QByteArray::number(e.file.device) + ' ' + e.file.hash.toHex() + '\n';
     out += "length=" + QByteArray::number(e.content.size()) + "\n\n";
     out += e.content;
     return out;
@@ -64,7 +65,11 @@ std::optional<Head> parseHead(QByteArrayView bytes)
             return std::nullopt;
         const QByteArray key = line.left(eq), value = line.mid(eq + 1);
         if (key == "path") {
-            e.documentPath = Utf8::fileName(QByteArray::fromPercentEncoding(value));
+            e.documentPath = FilePath::fromBytes(QByteArray::fromPercentEncoding(value));
+            // A relative path names a file in whatever folder the program
+            // was started in: such work is a document never saved.
+            if (!e.documentPath.isAbsolute())
+                e.documentPath = FilePath();
             hasPath = true;
         } else if (key == "edited") {
             e.lastEdit = QDateTime::fromString(QString::fromUtf8(value), Qt::ISODateWithMs);
@@ -80,6 +85,19 @@ std::optional<Head> parseHead(QByteArrayView bytes)
             length = value.toLongLong(&ok);
             if (!ok)
                 return std::nullopt;
+        } else if (key == "file") {
+            const QList<QByteArray> parts = value.split(' ');
+            bool ok = parts.size() == 6;
+            for (int i = 0; ok && i < 5; ++i)
+                parts[i].toLongLong(&ok);
+            if (!ok)
+                return std::nullopt;
+            e.file.size = parts[0].toLongLong();
+            e.file.modifiedNs = parts[1].toLongLong();
+            e.file.statusChangedNs = parts[2].toLongLong();
+            e.file.inode = parts[3].toULongLong();
+            e.file.device = parts[4].toULongLong();
+            e.file.hash = QByteArray::fromHex(parts[5]);
         } else if (key == "longest") {
             bool ok = false;
             e.longestLine = value.toLongLong(&ok);
@@ -116,35 +134,66 @@ bool Found::lineTooLong() const
     return entry.longestLine > LineFile::LongestLineBytes;
 }
 
-QString pathFor(const QString &folder, const QString &processKey)
+FilePath pathFor(const FilePath &folder, const QString &processKey)
 {
-    return folder + QLatin1Char('/') + processKey + Suffix;
+    return folder / QByteArray(processKey.toUtf8() + Suffix);
 }
 
-QList<Found> orphans(const QString &folder, const std::function<bool(QStringView processKey)> &running)
+QList<Found> orphans(const FilePath &folder, const std::function<bool(QStringView processKey)> &running)
 {
     QList<Found> found;
-    const QStringList names = QDir(folder).entryList({QLatin1Char('*') + Suffix}, QDir::Files);
-    for (const QString &name : names) {
-        const QStringView key = QStringView(name).chopped(Suffix.size());
+    for (const QByteArray &name : DocumentFile::namesIn(folder)) {
+        if (!name.endsWith(Suffix) || name.startsWith('.'))
+            continue;
+        const QString key = QString::fromUtf8(name.chopped(Suffix.size()));
         if (running(key))
             continue;
-        const QString path = folder + QLatin1Char('/') + name;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        const FilePath path = folder / name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
             continue;
-        const qint64 size = file.size();
-        const auto head = parseHead(file.read(MostHeadBytes));
+        struct stat st;
+        QByteArray start(MostHeadBytes, Qt::Uninitialized);
+        ssize_t n = -1;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            n = ::read(fd, start.data(), size_t(start.size()));
+        ::close(fd);
+        if (n < 0)
+            continue;
+        start.truncate(n);
+        auto head = parseHead(start);
         // A journal whose write was cut short is not whole: never offered.
-        if (head && size - head->contentStart == head->length)
-            found.append({path, std::move(head->entry), head->contentStart, head->length});
+        if (!head || qint64(st.st_size) - head->contentStart != head->length)
+            continue;
+        // The head can claim any time; the journal was written when its
+        // file says at the latest.
+        const QDateTime written = QDateTime::fromMSecsSinceEpoch(
+            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC);
+        if (head->entry.lastEdit > written)
+            head->entry.lastEdit = written;
+        found.append({path, std::move(head->entry), head->contentStart, head->length});
     }
     std::sort(found.begin(), found.end(),
               [](const Found &a, const Found &b) { return a.entry.lastEdit > b.entry.lastEdit; });
     return found;
 }
 
-std::optional<Entry> read(const QString &journalPath)
+void tidy(const FilePath &folder, const std::function<bool(QStringView processKey)> &running)
+{
+    // ".<key>.journal" and whatever a write of any version added after it.
+    const QByteArray marker = Suffix + ".brvn-save";
+    for (const QByteArray &name : DocumentFile::namesIn(folder)) {
+        const qsizetype at = name.indexOf(marker);
+        if (!name.startsWith('.') || at < 2)
+            continue;
+        if (!running(QString::fromUtf8(name.mid(1, at - 1))))
+            ::unlink((folder / name).c_str());
+    }
+    // The copies of files written in place, and their owners.
+    DocumentFile::tidyFolderAfterKilledSaves(folder);
+}
+
+std::optional<Entry> read(const FilePath &journalPath)
 {
     QByteArray bytes;
     DocumentFile::ReadError error;
@@ -154,38 +203,14 @@ std::optional<Entry> read(const QString &journalPath)
     return parse(bytes);
 }
 
-bool copyPart(const QString &from, qint64 offset, qint64 length, const QString &to, QString *reason)
+bool copyPart(const FilePath &from, qint64 offset, qint64 length, const FilePath &to, QString *reason)
 {
-    QFile in(from);
-    QSaveFile out(to);
-    const auto fail = [&](const QFileDevice &device) {
-        if (reason)
-            *reason = SystemReason::text(device.error() == QFileDevice::ResourceError ? ENOSPC
-                                         : device.error() == QFileDevice::OpenError   ? EACCES
-                                                                                      : EIO);
-        out.cancelWriting();
-        return false;
-    };
-    if (!in.open(QIODevice::ReadOnly) || !in.seek(offset))
-        return fail(in);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out);
-    QByteArray piece;
-    for (qint64 left = length; left > 0; left -= piece.size()) {
-        piece = in.read(std::min<qint64>(left, 1 << 20));
-        if (piece.isEmpty())
-            return fail(in);
-        if (out.write(piece) != piece.size())
-            return fail(out);
-    }
-    if (!out.commit())
-        return fail(out);
-    return true;
+    return DocumentFile::copyInto(from, offset, length, to, reason);
 }
 
-QString defaultFolder()
+FilePath defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/recovery");
+    return DocumentFile::recoveryFolder();
 }
 
 }  // namespace RecoveryJournal

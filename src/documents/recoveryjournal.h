@@ -1,5 +1,8 @@
 #pragma once
 
+#include "documents/fileidentity.h"
+#include "platform/filepath.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -7,11 +10,12 @@
 #include <functional>
 #include <optional>
 
-// The recovery journal: what a document held when it was last edited, kept
-// in the per-user cache folder while the document has unsaved edits, so that
-// work survives a crash or a killed program. One journal per running
-// program, named after its process; a journal whose process no longer runs
-// is what the next start offers back.
+// The recovery journal's format, and the journals found on the disk: what a
+// document held when it was last edited, kept in the per-user cache folder
+// while the document has unsaved edits, so that work survives a crash or a
+// killed program. One journal per running program, named after its process;
+// a journal whose process no longer runs is what the next start offers back.
+// The writer is DocumentJournal (app/documentjournal.h).
 namespace RecoveryJournal {
 
 enum class Encoding {
@@ -20,13 +24,17 @@ enum class Encoding {
 };
 
 struct Entry {
-    QString documentPath;  // empty for a document never saved
+    FilePath documentPath;  // empty for a document never saved
     QDateTime lastEdit;    // UTC
     bool commandMode = false;
     Encoding encoding = Encoding::CodePage;
     // The bytes of the content's longest line in the code page, so that a
     // journal no document could hold is known by its head; -1: not said.
     qint64 longestLine = -1;
+    // What the document's file held when the journal was written (unknown
+    // for a document never saved): a restore asks before overwriting
+    // anything else.
+    FileIdentity file;
     QByteArray content;
     bool operator==(const Entry &) const = default;
 };
@@ -36,10 +44,10 @@ QByteArray serialize(const Entry &entry);
 std::optional<Entry> parse(const QByteArray &bytes);
 
 // The journal of the process with this key, in folder.
-QString pathFor(const QString &folder, const QString &processKey);
+FilePath pathFor(const FilePath &folder, const QString &processKey);
 
 struct Found {
-    QString journalPath;
+    FilePath journalPath;
     Entry entry;              // its head: the content is read by read()
     qint64 contentStart = 0;  // where the content starts in the file
     qint64 contentBytes = 0;
@@ -51,16 +59,20 @@ struct Found {
 // The journals in folder whose process no longer runs, newest edit first;
 // unreadable or damaged ones are left alone. Each is judged by its head and
 // its size: none is read whole.
-QList<Found> orphans(const QString &folder, const std::function<bool(QStringView processKey)> &running);
+QList<Found> orphans(const FilePath &folder, const std::function<bool(QStringView processKey)> &running);
+// Removes from folder what killed writes of journals left: the temporaries
+// of the journals whose process no longer runs.
+void tidy(const FilePath &folder, const std::function<bool(QStringView processKey)> &running);
 // A journal whole, content included; none when it is not a whole journal.
-std::optional<Entry> read(const QString &journalPath);
+std::optional<Entry> read(const FilePath &journalPath);
 
 // Copies length bytes of from, starting at offset, into the file to, a
 // piece at a time (a journal may be larger than memory). On failure: false
 // with the reason in Japanese, and to is as it was.
-bool copyPart(const QString &from, qint64 offset, qint64 length, const QString &to, QString *reason);
+bool copyPart(const FilePath &from, qint64 offset, qint64 length, const FilePath &to, QString *reason);
 
-// The folder in the per-user cache.
-QString defaultFolder();
+// The folder in the per-user cache, beside the copies of files written in
+// place.
+FilePath defaultFolder();
 
 }  // namespace RecoveryJournal

@@ -5,12 +5,16 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A missing or unreadable file reads as empty: settings never stop a start.
-std::optional<QByteArray> readIfFile(const QString &path)
+std::optional<QByteArray> readIfFile(const QString &name)
 {
-    if (!QFileInfo(path).isFile())
+    const FilePath path = FilePath::fromName(name);
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     QByteArray bytes;
     DocumentFile::ReadError error;
@@ -23,7 +27,7 @@ std::optional<QByteArray> readIfFile(const QString &path)
 bool writeOrWarn(const QString &path, const QByteArray &bytes)
 {
     QString reason;
-    if (DocumentFile::write(path, bytes, &reason))
+    if (DocumentFile::write(FilePath::fromName(path), bytes, &reason))
         return true;
     qWarning("%s could not be written: %s", qPrintable(QFileInfo(path).fileName()), qPrintable(reason));
     return false;

@@ -18,5 +18,5 @@ target_sources(brvn_core PRIVATE documents/settingsstore.h documents/settingssto
 target_sources(brvn_core PRIVATE documents/extrasettingsstore.h documents/extrasettingsstore.cpp)
 target_sources(brvn_core PRIVATE documents/recoveryjournal.h documents/recoveryjournal.cpp)
 target_sources(brvn_core PRIVATE documents/fileidentity.h documents/fileidentity.cpp)
-target_sources(brvn_core PRIVATE documents/openlocks.h documents/openlocks.cpp)
+target_sources(brvn_core PRIVATE documents/openmarks.h documents/openmarks.cpp)
 target_sources(brvn_core PRIVATE documents/lineproblem.h documents/documentlines.h)

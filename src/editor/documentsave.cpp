@@ -2,11 +2,12 @@
 
 #include "documents/documentfile.h"
 #include "documents/messages.h"
-#include "editor/editortext.h"
+#include "editor/documenttext.h"
 
 namespace DocumentSave {
 
-std::optional<QString> save(const EditorText &editor, const QString &path, QByteArray *written)
+std::optional<QString> save(const DocumentText &editor, const FilePath &path, QByteArray *written,
+                            bool keepLeftoverCopy)
 {
     QByteArray bytes;
     LineFile::Problem problem;
@@ -16,8 +17,8 @@ std::optional<QString> save(const EditorText &editor, const QString &path, QByte
         return Messages::unsavableCharacter(problem.ch, problem.line);
     }
     QString reason;
-    if (!DocumentFile::write(path, bytes, &reason))
-        return Messages::saveFailed(path, reason);
+    if (!DocumentFile::write(path, bytes, &reason, keepLeftoverCopy))
+        return Messages::saveFailed(path.name(), reason);
     if (written)
         *written = std::move(bytes);
     return std::nullopt;

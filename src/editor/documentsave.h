@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/filepath.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
-class EditorText;
+class DocumentText;
 
 // The one save step of the program: the editor's document encoded in the
 // code page and written to a file.
@@ -16,6 +18,9 @@ namespace DocumentSave {
 // it was and the message for the author is returned: a character the code
 // page cannot hold, a line that would read back differently, or the file and
 // the system's reason. written, when given, receives the bytes written.
-std::optional<QString> save(const EditorText &editor, const QString &path, QByteArray *written = nullptr);
+// keepLeftoverCopy: a copy a cut save left of the file stays (the author
+// chose not to take it).
+std::optional<QString> save(const DocumentText &editor, const FilePath &path, QByteArray *written = nullptr,
+                            bool keepLeftoverCopy = false);
 
 }  // namespace DocumentSave

@@ -2,6 +2,7 @@
 
 #include "documents/linefile.h"
 #include "editor/documentcopy.h"
+#include "editor/documenttext.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -16,7 +17,7 @@ class QMimeData;
 // byte count in the code page up to date block by block, so a key press
 // costs work in proportion to its line, not to the document, and it keeps
 // the original bytes of lines that could not be re-encoded to the same bytes.
-class EditorText : public QPlainTextEdit
+class EditorText : public QPlainTextEdit, public DocumentText
 {
     Q_OBJECT
 public:
@@ -35,19 +36,19 @@ public:
     QString documentText() const;
 
     // Replaces the whole text (one change, as a load does).
-    void setDocumentText(const QString &text);
+    void setDocumentText(const QString &text) override;
     // Puts a read file in, decoding its bytes on a second thread while the
     // document takes the text in piece by piece. Gives back the figures of
     // its lines (the text itself is in the document). In an editor in view,
     // a large file's first lines are painted while the rest goes in, as at
     // start-up; the call returns once the whole text is in.
-    LineFile::Content setDocumentBytes(const QByteArray &bytes);
+    LineFile::Content setDocumentBytes(const QByteArray &bytes) override;
     // The same for an editor that has not been shown yet: the text goes into
     // the document once the editor has its first size, since Qt gives every
     // line a layout object of its own when the width of a filled document
     // changes. Until then the editor's own functions answer for the waiting
     // text, and putting it in later is no change to anyone watching.
-    void setDocumentBytesBeforeShow(const QByteArray &bytes);
+    void setDocumentBytesBeforeShow(const QByteArray &bytes) override;
 
     // Bytes the text takes in the code page, each line break counted 2.
     qint64 byteCount() const;
@@ -55,19 +56,12 @@ public:
     // The file's bytes: every line followed by CR LF. When a line cannot be
     // saved: false, with the reason (when asked for): its line, place and
     // character, or that it would read back as another text.
-    bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const;
+    bool encodeDocument(QByteArray &out, LineFile::Problem *problem) const override;
     // The lines and their kept bytes, taken on the GUI thread (the text
     // document lives there) in time that does not grow with the document:
     // the editor keeps a copy that each edit brings up to date for the lines
     // it changed. The encoding, the slow part, runs on another thread.
-    struct Snapshot {
-        DocumentCopy lines;
-        // The bytes encodeDocument() gives.
-        bool encode(QByteArray &out, LineFile::Problem *problem) const { return lines.encode(out, problem); }
-        // The lines joined with CR LF.
-        QString text() const { return lines.text(); }
-    };
-    Snapshot snapshot() const;
+    Snapshot snapshot() const override;
     // A file given before the editor was shown that is not in the document yet.
     bool hasWaitingContent() const { return m_waiting.has_value(); }
     // A large file given before the editor was shown goes in piece by piece

@@ -199,6 +199,16 @@ QString QtPrompter::input(const QString &prompt, const QString &title, const QSt
     return ok ? text : QString();
 }
 
+void QtHourglass::push(Pointer pointer)
+{
+    QGuiApplication::setOverrideCursor(pointer == Pointer::Busy ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void QtHourglass::pop()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
 QString QtFileDialogs::qtFilter(const QString &filter)
 {
     const qsizetype bar = filter.indexOf(QLatin1Char('|'));

@@ -26,6 +26,14 @@ public:
     static QString qtFilter(const QString &filter);
 };
 
+// The override cursor of the whole application.
+class QtHourglass : public Hourglass
+{
+public:
+    void push(Pointer pointer) override;
+    void pop() override;
+};
+
 class DesktopLauncher : public Launcher
 {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filepath.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -80,14 +82,76 @@ public:
     virtual QString findProgram(const QString &name) = 0;
 };
 
+// The program's own windows that a document operation opens. Each asks
+// the author and gives back what was chosen; the owner of the document does
+// the rest.
+class DocumentDialogs
+{
+public:
+    // What the new-shortcut wizard composed.
+    struct Composed {
+        QString text;
+        bool command = false;
+    };
+    // The way a new shortcut begins: a blank page, or the wizard (run from
+    // the question, which stays open under it; none when it was cancelled).
+    struct NewWay {
+        bool blankPage = true;
+        std::optional<Composed> wizard;
+    };
+
+    virtual ~DocumentDialogs() = default;
+    // The chooser for several candidate paths: the one to load, none when
+    // cancelled.
+    virtual std::optional<QString> choosePath(const QStringList &candidates) = 0;
+    // The blank page or the wizard: none when cancelled.
+    virtual std::optional<NewWay> newWay() = 0;
+    // The wizard alone: none when cancelled.
+    virtual std::optional<Composed> wizard() = 0;
+};
+
+// The pointer over the whole program: the hourglass while a file is read or
+// written, the ordinary pointer for a question asked in the middle.
+class Hourglass
+{
+public:
+    enum class Pointer { Busy, Question };
+    virtual ~Hourglass() = default;
+    virtual void push(Pointer pointer) = 0;
+    virtual void pop() = 0;
+
+    // For as long as it lives; nothing without an hourglass.
+    class Shown
+    {
+    public:
+        Shown(Hourglass *hourglass, Pointer pointer) : m_hourglass(hourglass)
+        {
+            if (m_hourglass)
+                m_hourglass->push(pointer);
+        }
+        ~Shown()
+        {
+            if (m_hourglass)
+                m_hourglass->pop();
+        }
+        Shown(const Shown &) = delete;
+        Shown &operator=(const Shown &) = delete;
+
+    private:
+        Hourglass *m_hourglass;
+    };
+};
+
 struct Services {
     Prompter *prompter = nullptr;
     FileDialogs *fileDialogs = nullptr;
     Launcher *launcher = nullptr;
     SystemInfo *systemInfo = nullptr;
+    DocumentDialogs *documentDialogs = nullptr;  // none: the main window's own
+    Hourglass *hourglass = nullptr;              // none: the main window's own
     QString programDir;  // the folder of the executable
     QString helpFile;    // the help's contents page
     QString dataDir;     // where BRVN.ini is kept
-    QString recoveryDir; // where unsaved work is journalled; none: not kept
-    QString lockDir;     // where open files are marked for other running copies; none: not marked
+    FilePath recoveryDir; // where unsaved work is journalled; none: not kept
+    FilePath markDir;     // where open files are marked for other running copies; none: not marked
 };

@@ -65,7 +65,7 @@ std::optional<LineFile::Content> readAsTheEditor(const QString &path, QString *f
     QByteArray bytes;
     DocumentFile::ReadError error = DocumentFile::ReadError::None;
     QString reason;
-    if (!DocumentFile::readBytes(path, bytes, &error, &reason)) {
+    if (!DocumentFile::readBytes(FilePath::fromName(path), bytes, &error, &reason)) {
         switch (error) {
         case DocumentFile::ReadError::NotFound:
             *failure = oneLine(Messages::FileNotFound);

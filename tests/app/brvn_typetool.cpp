@@ -76,8 +76,8 @@ Services servicesIn(const QString &work, ScriptedPrompter &prompter, ScriptedFil
     s.systemInfo = &info;
     s.programDir = work;
     s.dataDir = work;
-    s.recoveryDir = work + QStringLiteral("/recovery");
-    s.lockDir = work + QStringLiteral("/locks");
+    s.recoveryDir = FilePath::fromName(work + QStringLiteral("/recovery"));
+    s.markDir = FilePath::fromName(work + QStringLiteral("/marks"));
     return s;
 }
 

@@ -18,7 +18,7 @@ trap cleanup EXIT
 restored=0
 nothing=0
 for ((i = 1; i <= KILLS; i++)); do
-  rm -rf "$WORK/recovery" "$WORK/locks"
+  rm -rf "$WORK/recovery" "$WORK/marks"
   "$TOOL" type "$WORK" &
   CHILD=$!
   # One to nine seconds: before the first journal (the 5 MB document takes

@@ -272,7 +272,7 @@ void tst_newshortcut::wizardSteps()
         for (int i = 0; i < 4; ++i)
             QCOMPARE(w->Picture1[i]->isVisible(), i == step);
     };
-    const bool ran = Modal::run<frmNewShortCut>([&] { f.w.session()->runWizard(&f.w); }, [&](frmNewShortCut *w) {
+    const bool ran = Modal::run<frmNewShortCut>([&] { f.w.session()->runWizard(); }, [&](frmNewShortCut *w) {
         QVERIFY(QTest::qWaitForWindowActive(w));
         check(w, 0);
         QTest::keyClick(w, Qt::Key_Return);  // Enter is "次へ &>"
@@ -297,7 +297,7 @@ void tst_newshortcut::wizardSteps()
     QVERIFY(ran);
     QCOMPARE(f.w.Text1->documentText(), u"edit=topic\r\n"_s);
     // Opened again: from the start.
-    Modal::run<frmNewShortCut>([&] { f.w.session()->runWizard(&f.w); }, [&](frmNewShortCut *w) {
+    Modal::run<frmNewShortCut>([&] { f.w.session()->runWizard(); }, [&](frmNewShortCut *w) {
         check(w, 0);
         w->Command3->click();
         check(w, 1);

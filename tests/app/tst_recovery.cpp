@@ -2,7 +2,7 @@
 #include "app/frmMain.h"
 #include "documents/documentfile.h"
 #include "documents/linefile.h"
-#include "documents/openlocks.h"
+#include "documents/openmarks.h"
 #include "documents/recoveryjournal.h"
 #include "editor/editortext.h"
 #include "platform/processes.h"
@@ -48,8 +48,8 @@ std::optional<RecoveryJournal::Entry> journalOf(const frmMain &w)
 // A journal left by a program that is no longer running.
 QString leaveJournal(ScriptedServices &s, const RecoveryJournal::Entry &e, const QString &key = u"999999999-7"_s)
 {
-    QDir().mkpath(s.services().recoveryDir);
-    const QString path = RecoveryJournal::pathFor(s.services().recoveryDir, key);
+    QDir().mkpath(s.services().recoveryDir.name());
+    const QString path = RecoveryJournal::pathFor(s.services().recoveryDir, key).name();
     writeBytes(path, RecoveryJournal::serialize(e));
     return path;
 }
@@ -60,17 +60,17 @@ QString leaveJournal(ScriptedServices &s, const RecoveryJournal::Entry &e, const
 QString leaveCutSave(const QString &path)
 {
     writeBytes(path, "cut te");
-    const QString copy = DocumentFile::recoveryCopyPath(path);
+    const QString copy = DocumentFile::recoveryCopyPath(FilePath::fromName(path)).name();
     QDir().mkpath(QFileInfo(copy).absolutePath());
     writeBytes(copy, "good\r\n");
-    writeBytes(DocumentFile::copyOwnerPath(path), QFile::encodeName(QFileInfo(path).canonicalFilePath()));
+    writeBytes(DocumentFile::copyOwnerPath(FilePath::fromName(path)).name(), QFile::encodeName(QFileInfo(path).canonicalFilePath()));
     return copy;
 }
 
 RecoveryJournal::Entry entryFor(const QString &documentPath, const QByteArray &content)
 {
     RecoveryJournal::Entry e;
-    e.documentPath = documentPath;
+    e.documentPath = FilePath::fromName(documentPath);
     e.lastEdit = QDateTime::currentDateTimeUtc();
     e.content = content;
     return e;
@@ -135,7 +135,7 @@ void tst_recovery::journalHoldsWhatASaveWrites()
     typeAtEnd(f.w.Text1, typed);
     QTRY_VERIFY_WITH_TIMEOUT(journalOf(f.w), 8000);
     const RecoveryJournal::Entry e = *journalOf(f.w);
-    QCOMPARE(e.documentPath, path);
+    QCOMPARE(e.documentPath, FilePath::fromName(path));
     QCOMPARE(e.encoding, RecoveryJournal::Encoding::CodePage);
 
     // The same document saved: the journal held exactly its bytes.
@@ -343,7 +343,7 @@ void tst_recovery::cutSaveOffersTheEarlierContents()
         QVERIFY(f.w.session()->FileSave());
         QCOMPARE(f.s.prompter.shown.size(), 1);  // the cut file is no other program's change
         QCOMPARE(readBytes(path), QByteArray("good\r\n"));
-        QVERIFY(!DocumentFile::leftoverCopy(path));
+        QVERIFY(!DocumentFile::leftoverCopy(FilePath::fromName(path)));
     }
 }
 
@@ -351,7 +351,7 @@ void tst_recovery::fileOpenInAnotherCopy()
 {
     MainWindowFixture f;
     QVERIFY(f.show());
-    const QString dir = f.s.services().lockDir;
+    const FilePath dir = f.s.services().markDir;
     const QString own = Processes::current().key();
     const QString mine = f.s.path(u"mine.exs"_s), shared = f.s.path(u"shared.exs"_s);
     writeBytes(mine, "mine\r\n");
@@ -363,10 +363,10 @@ void tst_recovery::fileOpenInAnotherCopy()
     QVERIFY(other.waitForStarted());
     const auto otherId = Processes::identityOf(other.processId());
     QVERIFY(otherId);
-    QVERIFY(OpenLocks::take(dir, shared, otherId->key()));
+    QVERIFY(OpenMarks::take(dir, FilePath::fromName(shared), otherId->key()));
 
     QVERIFY(f.w.session()->openDocument(mine, DocumentSession::OpenSource::Listed));
-    QVERIFY(QFile::exists(OpenLocks::pathFor(dir, mine, own)));
+    QVERIFY(QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(mine), own).name()));
     QVERIFY(f.s.prompter.shown.isEmpty());
 
     // No: nothing opened, the open file keeps its mark.
@@ -377,16 +377,16 @@ void tst_recovery::fileOpenInAnotherCopy()
              u"このファイルは、このプログラムの別のウィンドウで開かれています。\r\n「"_s + shared
                  + u"」\r\n両方で編集すると、後から保存したほうの内容だけが残ります。このまま開きますか？"_s);
     QCOMPARE(f.w.Text1->documentText(), u"mine"_s);
-    QVERIFY(QFile::exists(OpenLocks::pathFor(dir, mine, own)));
+    QVERIFY(QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(mine), own).name()));
 
     // Yes: opened all the same; the mark moves with the document, the
     // other copy's mark stays.
     f.s.prompter.answers.enqueue(Answer::Yes);
     QVERIFY(f.w.session()->openDocument(shared, DocumentSession::OpenSource::Dialog));
     QCOMPARE(f.w.Text1->documentText(), u"shared"_s);
-    QVERIFY(!QFile::exists(OpenLocks::pathFor(dir, mine, own)));
-    QVERIFY(QFile::exists(OpenLocks::pathFor(dir, shared, own)));
-    QVERIFY(QFile::exists(OpenLocks::pathFor(dir, shared, otherId->key())));
+    QVERIFY(!QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(mine), own).name()));
+    QVERIFY(QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(shared), own).name()));
+    QVERIFY(QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(shared), otherId->key()).name()));
 
     // The other copy ended without taking its mark away: the mark is stale,
     // nothing is asked and the mark goes.
@@ -396,16 +396,16 @@ void tst_recovery::fileOpenInAnotherCopy()
     QVERIFY(f.w.session()->openDocument(mine, DocumentSession::OpenSource::Dialog));
     QVERIFY(f.w.session()->openDocument(shared, DocumentSession::OpenSource::Dialog));
     QVERIFY(f.s.prompter.shown.isEmpty());
-    QVERIFY(!QFile::exists(OpenLocks::pathFor(dir, shared, otherId->key())));
+    QVERIFY(!QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(shared), otherId->key()).name()));
 
     // The same file by another name (a link) is the same file.
     const QString link = f.s.path(u"link.exs"_s);
     QVERIFY(QFile::link(shared, link));
-    QCOMPARE(OpenLocks::pathFor(dir, link, own), OpenLocks::pathFor(dir, shared, own));
+    QCOMPARE(OpenMarks::pathFor(dir, FilePath::fromName(link), own), OpenMarks::pathFor(dir, FilePath::fromName(shared), own));
 
     // Closing takes the mark away.
     f.w.session()->closeNormally();
-    QVERIFY(QDir(dir).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(dir.name()).entryList(QDir::Files).isEmpty());
 }
 
 void tst_recovery::cutSaveOfferedAtStart()
@@ -424,7 +424,7 @@ void tst_recovery::cutSaveOfferedAtStart()
         if (answer != 0) {
             QVERIFY(f.w.session()->filePass().isEmpty());
             QFile::remove(copy);
-            QFile::remove(DocumentFile::copyOwnerPath(path));
+            QFile::remove(DocumentFile::copyOwnerPath(FilePath::fromName(path)).name());
             continue;
         }
         // Restored as the copy's contents, to be saved over the cut file.

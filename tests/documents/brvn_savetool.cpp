@@ -62,7 +62,7 @@ bool holdsVersion(const QString &path, qint64 size, bool varying)
 int save(const QString &path, const QByteArray &bytes)
 {
     QString reason;
-    if (DocumentFile::write(path, bytes, &reason))
+    if (DocumentFile::write(FilePath::fromName(path), bytes, &reason))
         return 0;
     std::fprintf(stderr, "%s\n", reason.toUtf8().constData());
     return 1;
@@ -99,14 +99,14 @@ int main(int argc, char **argv)
         const qint64 size = args[3].toLongLong();
         if (holdsVersion(args[2], size, true))
             return 0;
-        const auto copy = DocumentFile::leftoverCopy(args[2]);
-        if (!copy || !holdsVersion(*copy, size, true))
+        const auto copy = DocumentFile::leftoverCopy(FilePath::fromName(args[2]));
+        if (!copy || !holdsVersion(copy->name(), size, true))
             return 1;
         // The next start offers the copy before the file is opened: it must
         // know the file the copy belongs to.
         const QString file = QFileInfo(args[2]).canonicalFilePath();
         for (const DocumentFile::LeftoverCopy &c : DocumentFile::leftoverCopies())
-            if (c.path == file && c.copy == *copy)
+            if (c.path.name() == file && c.copy == *copy)
                 return 0;
         std::fprintf(stderr, "the copy is not listed with its file\n");
         return 1;

@@ -3,6 +3,7 @@ brvn_add_test(tst_utf8document documents/tst_utf8document.cpp)
 brvn_add_test(tst_settingsfile documents/tst_settingsfile.cpp)
 brvn_add_test(tst_recentfiles documents/tst_recentfiles.cpp)
 brvn_add_test(tst_documentfile documents/tst_documentfile.cpp)
+brvn_add_test(tst_filenames documents/tst_filenames.cpp)
 
 # The file writer under faults: killed saves, a full drive, another user.
 add_executable(brvn_savetool documents/brvn_savetool.cpp)

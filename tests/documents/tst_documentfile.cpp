@@ -16,6 +16,11 @@
 
 namespace {
 
+FilePath fp(const QString &path)
+{
+    return FilePath::fromName(path);
+}
+
 struct stat statOf(const QString &path)
 {
     struct stat st {};
@@ -72,13 +77,13 @@ void tst_documentfile::replacesTheFileAndLeavesNoTrace()
     // What a killed save leaves behind goes with the next save.
     writeBytes(dir.filePath(QStringLiteral(".作者.exs.brvn-save")), "half");
     QString reason;
-    QVERIFY(DocumentFile::write(path, "first\r\n", &reason));
-    QVERIFY(DocumentFile::write(path, "second\r\n", &reason));
+    QVERIFY(DocumentFile::write(fp(path), "first\r\n", &reason));
+    QVERIFY(DocumentFile::write(fp(path), "second\r\n", &reason));
     QCOMPARE(readBytes(path), QByteArray("second\r\n"));
     QCOMPARE(leftovers(dir.path(), {QStringLiteral("作者.exs")}), QStringList());
 
     QByteArray bytes;
-    QVERIFY(DocumentFile::readBytes(path, bytes, nullptr, nullptr));
+    QVERIFY(DocumentFile::readBytes(fp(path), bytes, nullptr, nullptr));
     QCOMPARE(bytes, QByteArray("second\r\n"));
 }
 
@@ -92,8 +97,8 @@ void tst_documentfile::hardLinkedFileIsWrittenInPlace()
     const ino_t inode = statOf(path).st_ino;
     QString reason;
     // Longer, then shorter: the file is cut to the new length.
-    QVERIFY2(DocumentFile::write(path, "a much longer new text\r\n", &reason), qPrintable(reason));
-    QVERIFY2(DocumentFile::write(path, "new\r\n", &reason), qPrintable(reason));
+    QVERIFY2(DocumentFile::write(fp(path), "a much longer new text\r\n", &reason), qPrintable(reason));
+    QVERIFY2(DocumentFile::write(fp(path), "new\r\n", &reason), qPrintable(reason));
     QCOMPARE(readBytes(other), QByteArray("new\r\n"));
     QCOMPARE(statOf(path).st_ino, inode);
     QCOMPARE(leftovers(dir.path(), {QStringLiteral("a.exs"), QStringLiteral("b.exs")}), QStringList());
@@ -114,7 +119,7 @@ void tst_documentfile::keepsPermissionsOwnerAndGroup()
     if (root)
         QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
     QString reason;
-    QVERIFY2(DocumentFile::write(path, "new\r\n", &reason), qPrintable(reason));
+    QVERIFY2(DocumentFile::write(fp(path), "new\r\n", &reason), qPrintable(reason));
     const struct stat st = statOf(path);
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
     if (root) {
@@ -125,7 +130,7 @@ void tst_documentfile::keepsPermissionsOwnerAndGroup()
 
     // A new file gets the usual permissions less the umask.
     const mode_t mask = ::umask(022);
-    QVERIFY(DocumentFile::write(dir.filePath(QStringLiteral("fresh.exs")), "x", &reason));
+    QVERIFY(DocumentFile::write(fp(dir.filePath(QStringLiteral("fresh.exs"))), "x", &reason));
     ::umask(mask);
     QCOMPARE(statOf(dir.filePath(QStringLiteral("fresh.exs"))).st_mode & 07777, mode_t(0644));
 }
@@ -139,7 +144,7 @@ void tst_documentfile::savesThroughASymbolicLink()
     writeBytes(target, "old\r\n");
     QVERIFY(QFile::link(QStringLiteral("real/doc.exs"), link));
     QString reason;
-    QVERIFY2(DocumentFile::write(link, "new\r\n", &reason), qPrintable(reason));
+    QVERIFY2(DocumentFile::write(fp(link), "new\r\n", &reason), qPrintable(reason));
     QVERIFY(S_ISLNK(statOf(link).st_mode));
     QCOMPARE(readBytes(target), QByteArray("new\r\n"));
     QCOMPARE(leftovers(dir.filePath(QStringLiteral("real")), {QStringLiteral("doc.exs")}), QStringList());
@@ -153,7 +158,7 @@ void tst_documentfile::keepsExtendedAttributes()
     writeBytes(path, "old\r\n");
     QCOMPARE(::setxattr(name.constData(), "user.probe", "kept", 4, 0), 0);
     QString reason;
-    QVERIFY2(DocumentFile::write(path, "new\r\n", &reason), qPrintable(reason));
+    QVERIFY2(DocumentFile::write(fp(path), "new\r\n", &reason), qPrintable(reason));
     char value[16] = {};
     QCOMPARE(::getxattr(name.constData(), "user.probe", value, sizeof value), ssize_t(4));
     QCOMPARE(QByteArray(value), QByteArray("kept"));
@@ -175,11 +180,11 @@ void tst_documentfile::staleTemporariesOfEndedSaves()
     const QString live = dir.filePath(QStringLiteral(".a.exs.brvn-save-%1").arg(::getppid()));
     writeBytes(dead, "half");
     writeBytes(live, "half");
-    DocumentFile::tidyAfterKilledSaves(path);
+    DocumentFile::tidyAfterKilledSaves(fp(path));
     QVERIFY(!QFile::exists(dead));
     QVERIFY(QFile::exists(live));
     QString reason;
-    QVERIFY(DocumentFile::write(path, "new\r\n", &reason));
+    QVERIFY(DocumentFile::write(fp(path), "new\r\n", &reason));
     QCOMPARE(leftovers(dir.path(), {QStringLiteral("a.exs"), QFileInfo(live).fileName()}), QStringList());
 }
 
@@ -193,18 +198,18 @@ void tst_documentfile::cutInPlaceSaveKeepsTheGoodCopy()
     const QString other = dir.filePath(QStringLiteral("b.exs"));
     writeBytes(path, "cut te");
     QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
-    QVERIFY(!DocumentFile::leftoverCopy(path));
-    const QString copy = DocumentFile::recoveryCopyPath(path);
+    QVERIFY(!DocumentFile::leftoverCopy(fp(path)));
+    const QString copy = DocumentFile::recoveryCopyPath(fp(path)).name();
     QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
     writeBytes(copy, "good\r\n");
-    QCOMPARE(DocumentFile::leftoverCopy(path), copy);
-    QCOMPARE(DocumentFile::leftoverCopy(other), std::nullopt);  // named after the name written
+    QCOMPARE(DocumentFile::leftoverCopy(fp(path)), fp(copy));
+    QCOMPARE(DocumentFile::leftoverCopy(fp(other)), std::nullopt);  // named after the name written
 
     // The next save in place goes through: only then is the copy gone.
     QString reason;
-    QVERIFY2(DocumentFile::write(path, "new text\r\n", &reason), qPrintable(reason));
+    QVERIFY2(DocumentFile::write(fp(path), "new text\r\n", &reason), qPrintable(reason));
     QCOMPARE(readBytes(other), QByteArray("new text\r\n"));
-    QVERIFY(!DocumentFile::leftoverCopy(path));
+    QVERIFY(!DocumentFile::leftoverCopy(fp(path)));
 }
 
 void tst_documentfile::longNameWrittenInPlace()
@@ -214,7 +219,7 @@ void tst_documentfile::longNameWrittenInPlace()
     const QString path = dir.filePath(QString(250, QLatin1Char('n')) + QStringLiteral(".exs"));
     writeBytes(path, "old\r\n");
     QString reason;
-    QVERIFY2(DocumentFile::write(path, "new\r\n", &reason), qPrintable(reason));
+    QVERIFY2(DocumentFile::write(fp(path), "new\r\n", &reason), qPrintable(reason));
     QCOMPARE(readBytes(path), QByteArray("new\r\n"));
     QCOMPARE(leftovers(dir.path(), {QFileInfo(path).fileName()}), QStringList());
 }
@@ -238,7 +243,7 @@ void tst_documentfile::failedSavesKeepTheFileAndSayWhy()
     writeBytes(dir.filePath(QStringLiteral("plain.exs")), "keep\r\n");
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
     QString got;
-    QVERIFY(!DocumentFile::write(dir.filePath(name), "new\r\n", &got));
+    QVERIFY(!DocumentFile::write(fp(dir.filePath(name)), "new\r\n", &got));
     QVERIFY2(got.contains(reason), qPrintable(got));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("plain.exs"))), QByteArray("keep\r\n"));
     QCOMPARE(leftovers(dir.path(), {QStringLiteral("folder"), QStringLiteral("plain.exs"), QStringLiteral("pipe")}),
@@ -274,7 +279,7 @@ void tst_documentfile::readFailures()
     QFile huge(dir.filePath(QStringLiteral("huge.exs")));  // takes no room on the disk
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(LineFile::LargestFileBytes + 1));
     huge.close();
-    const DocumentFile::ReadResult r = DocumentFile::read(dir.filePath(name));
+    const DocumentFile::ReadResult r = DocumentFile::read(fp(dir.filePath(name)));
     QCOMPARE(int(r.error), error);
     QVERIFY2(r.reason.contains(reason), qPrintable(r.reason));
 }

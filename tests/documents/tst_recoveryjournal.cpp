@@ -4,6 +4,7 @@
 #include "platform/processes.h"
 #include "platform/utf8.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,7 +27,7 @@ Entry entry(const QString &path, const QByteArray &content, Encoding encoding = 
             bool command = false, const QString &when = u"2026-12-13T07:00:01.250Z"_s)
 {
     Entry e;
-    e.documentPath = path;
+    e.documentPath = FilePath::fromName(path);
     e.lastEdit = QDateTime::fromString(when, Qt::ISODateWithMs);
     e.commandMode = command;
     e.encoding = encoding;
@@ -34,9 +35,14 @@ Entry entry(const QString &path, const QByteArray &content, Encoding encoding = 
     return e;
 }
 
-void write(const QString &path, const QByteArray &bytes)
+FilePath fp(const QString &path)
 {
-    QFile f(path);
+    return FilePath::fromName(path);
+}
+
+void write(const FilePath &path, const QByteArray &bytes)
+{
+    QFile f(path.name());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
@@ -52,6 +58,9 @@ private slots:
     void damagedJournalsAreNotTaken();
     void orphansAreJournalsOfEndedProcesses();
     void journalsAreJudgedByTheirHeadAndSize();
+    void relativePathIsNoFile();
+    void futureDateDoesNotComeFirst();
+    void killedJournalWritesAreTidied();
     void processIdentity();
     void fileIdentity();
 };
@@ -96,13 +105,13 @@ void tst_recoveryjournal::damagedJournalsAreNotTaken()
 void tst_recoveryjournal::orphansAreJournalsOfEndedProcesses()
 {
     QTemporaryDir dir;
-    const QString folder = dir.path();
+    const FilePath folder = fp(dir.path());
     write(RecoveryJournal::pathFor(folder, u"100-1"_s), RecoveryJournal::serialize(entry(u"/old.exs"_s, "a")));
     write(RecoveryJournal::pathFor(folder, u"200-1"_s),
           RecoveryJournal::serialize(entry({}, "b", Encoding::CodePage, false, u"2026-12-13T08:00:00.000Z"_s)));
     write(RecoveryJournal::pathFor(folder, u"300-1"_s), RecoveryJournal::serialize(entry(u"/live.exs"_s, "c")));
     write(RecoveryJournal::pathFor(folder, u"400-1"_s), "BRVN-RECOVERY 1\npath=");  // cut short
-    write(folder + u"/notes.txt"_s, RecoveryJournal::serialize(entry(u"/other.exs"_s, "d")));
+    write(folder / "notes.txt", RecoveryJournal::serialize(entry(u"/other.exs"_s, "d")));
 
     const auto found = RecoveryJournal::orphans(folder, [](QStringView key) { return key == u"300-1"; });
     QCOMPARE(found.size(), 2);
@@ -111,13 +120,13 @@ void tst_recoveryjournal::orphansAreJournalsOfEndedProcesses()
     // Judged by the head alone; the content is read when it is restored.
     QCOMPARE(found[0].contentBytes, 1);
     QCOMPARE(RecoveryJournal::read(found[0].journalPath)->content, QByteArray("b"));
-    QCOMPARE(found[1].entry.documentPath, u"/old.exs"_s);
+    QCOMPARE(found[1].entry.documentPath, fp(u"/old.exs"_s));
 }
 
 void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
 {
     QTemporaryDir dir;
-    const QString folder = dir.path();
+    const FilePath folder = fp(dir.path());
     // Files of a GiB that take no room on the disk: one behind a valid head,
     // one of nothing but zeros, one whose head promises more than follows.
     const qint64 huge = qint64(1) << 30;
@@ -125,7 +134,7 @@ void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
                             "encoding=cp932\nlength="
                             + QByteArray::number(huge) + "\n\n";
     const auto sparse = [&](const QString &key, const QByteArray &start, qint64 size) {
-        QFile f(RecoveryJournal::pathFor(folder, key));
+        QFile f(RecoveryJournal::pathFor(folder, key).name());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(start);
         QVERIFY(f.resize(size));
@@ -139,9 +148,9 @@ void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
     write(RecoveryJournal::pathFor(folder, u"5-1"_s), RecoveryJournal::serialize(entry(u"/fits.exs"_s, "a\r\n")));
 
     QList<RecoveryJournal::Found> found = RecoveryJournal::orphans(folder, [](QStringView) { return false; });
-    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.journalPath < b.journalPath; });
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.journalPath.bytes() < b.journalPath.bytes(); });
     QCOMPARE(found.size(), 3);
-    QCOMPARE(found[0].entry.documentPath, u"/big.exs"_s);
+    QCOMPARE(found[0].entry.documentPath, fp(u"/big.exs"_s));
     QCOMPARE(found[0].contentBytes, huge);
     QCOMPARE(found[0].contentStart, head.size());
     QVERIFY(found[0].entry.content.isEmpty());
@@ -153,15 +162,69 @@ void tst_recoveryjournal::journalsAreJudgedByTheirHeadAndSize()
     // Work saved elsewhere is the content alone, copied piece by piece.
     const QString saved = dir.filePath(u"saved.exs"_s);
     QString reason;
-    QVERIFY(RecoveryJournal::copyPart(found[1].journalPath, found[1].contentStart, found[1].contentBytes, saved,
+    QVERIFY(RecoveryJournal::copyPart(found[1].journalPath, found[1].contentStart, found[1].contentBytes, fp(saved),
                                       &reason));
     QFile back(saved);
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(), longLine.content);
     // A copy that cannot be made says why and leaves the target alone.
-    QVERIFY(!RecoveryJournal::copyPart(dir.filePath(u"missing"_s), 0, 10, saved, &reason));
+    QVERIFY(!RecoveryJournal::copyPart(fp(dir.filePath(u"missing"_s)), 0, 10, fp(saved), &reason));
     QVERIFY(!reason.isEmpty());
     QCOMPARE(QFileInfo(saved).size(), longLine.content.size());
+}
+
+void tst_recoveryjournal::relativePathIsNoFile()
+{
+    // A journal naming a relative path would restore and save into whatever
+    // folder the program was started in: it is a document never saved.
+    for (const char *path : {"a.exs", "../a.exs", "sub/a.exs"}) {
+        const auto back = RecoveryJournal::parse(RecoveryJournal::serialize(entry(QString::fromUtf8(path), "x")));
+        QVERIFY(back);
+        QVERIFY2(back->documentPath.isEmpty(), path);
+        QCOMPARE(back->content, QByteArray("x"));
+    }
+    QCOMPARE(RecoveryJournal::parse(RecoveryJournal::serialize(entry(u"/d/a.exs"_s, "x")))->documentPath,
+             fp(u"/d/a.exs"_s));
+}
+
+void tst_recoveryjournal::futureDateDoesNotComeFirst()
+{
+    // A head can claim any time; the journal's file tells when it was
+    // written at the latest.
+    QTemporaryDir dir;
+    const FilePath folder = fp(dir.path());
+    write(RecoveryJournal::pathFor(folder, u"1-1"_s),
+          RecoveryJournal::serialize(entry(u"/claims.exs"_s, "a", Encoding::CodePage, false, u"9999-12-31T00:00:00.000Z"_s)));
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    QFile claims(RecoveryJournal::pathFor(folder, u"1-1"_s).name());
+    QVERIFY(claims.open(QIODevice::ReadWrite));
+    QVERIFY(claims.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    claims.close();
+    write(RecoveryJournal::pathFor(folder, u"2-1"_s),
+          RecoveryJournal::serialize(entry(u"/real.exs"_s, "b", Encoding::CodePage, false,
+                                           QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs))));
+    const auto found = RecoveryJournal::orphans(folder, [](QStringView) { return false; });
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(found[0].entry.documentPath, fp(u"/real.exs"_s));
+    QCOMPARE(found[1].entry.documentPath, fp(u"/claims.exs"_s));
+    QVERIFY(found[1].entry.lastEdit <= hourAgo.addSecs(1));
+}
+
+void tst_recoveryjournal::killedJournalWritesAreTidied()
+{
+    // What a killed write of a journal leaves beside it goes with the
+    // journal's process, whatever the rest of its name.
+    QTemporaryDir dir;
+    const FilePath folder = fp(dir.path());
+    const QString running = Processes::current().key();
+    const QStringList names{u".999999999-1.journal.brvn-save"_s,                                     // an old form
+                            u".999999999-1.journal.brvn-save-%1"_s.arg(::getppid()),               // its id reused
+                            u".999999999-1.journal.brvn-save-x"_s,                                 // no id
+                            u".%1.journal.brvn-save-%2"_s.arg(running).arg(::getpid())};           // still writing
+    for (const QString &name : names)
+        write(folder / name.toUtf8(), "half");
+    RecoveryJournal::tidy(folder, [&](QStringView key) { return key == running; });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{names.last()});
 }
 
 void tst_recoveryjournal::processIdentity()
@@ -196,19 +259,19 @@ void tst_recoveryjournal::fileIdentity()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"a.exs"_s);
-    write(path, "nowpc\r\n");
-    const FileIdentity read = FileIdentity::of(path, "nowpc\r\n");
-    QCOMPARE(read.changeOf(path), FileIdentity::Change::None);
+    write(fp(path), "nowpc\r\n");
+    const FileIdentity read = FileIdentity::of(fp(path), "nowpc\r\n");
+    QCOMPARE(read.changeOf(fp(path)), FileIdentity::Change::None);
 
     // Written again with the same bytes (a new inode, a new time): no change.
     QFile::remove(path);
-    write(path, "nowpc\r\n");
-    QCOMPARE(read.changeOf(path), FileIdentity::Change::None);
+    write(fp(path), "nowpc\r\n");
+    QCOMPARE(read.changeOf(fp(path)), FileIdentity::Change::None);
 
-    write(path, "nowpt\r\n");
-    QCOMPARE(read.changeOf(path), FileIdentity::Change::Changed);
+    write(fp(path), "nowpt\r\n");
+    QCOMPARE(read.changeOf(fp(path)), FileIdentity::Change::Changed);
     QVERIFY(QFile::remove(path));
-    QCOMPARE(read.changeOf(path), FileIdentity::Change::Gone);
+    QCOMPARE(read.changeOf(fp(path)), FileIdentity::Change::Gone);
 }
 
 QTEST_APPLESS_MAIN(tst_recoveryjournal)

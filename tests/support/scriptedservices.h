@@ -90,6 +90,49 @@ public:
     }
 };
 
+// The chooser, the new-shortcut question and the wizard: what each was
+// shown, and answers from queues (empty queue: cancelled).
+class ScriptedDocumentDialogs : public DocumentDialogs
+{
+public:
+    QList<QStringList> choosersShown;
+    QQueue<std::optional<QString>> chooserAnswers;
+    int newWaysShown = 0;
+    QQueue<std::optional<NewWay>> newWayAnswers;
+    int wizardsShown = 0;
+    QQueue<std::optional<Composed>> wizardAnswers;
+
+    std::optional<QString> choosePath(const QStringList &candidates) override
+    {
+        choosersShown << candidates;
+        return chooserAnswers.isEmpty() ? std::nullopt : chooserAnswers.dequeue();
+    }
+    std::optional<NewWay> newWay() override
+    {
+        ++newWaysShown;
+        return newWayAnswers.isEmpty() ? std::nullopt : newWayAnswers.dequeue();
+    }
+    std::optional<Composed> wizard() override
+    {
+        ++wizardsShown;
+        return wizardAnswers.isEmpty() ? std::nullopt : wizardAnswers.dequeue();
+    }
+};
+
+// The pointers shown, in their order, and those still shown.
+class ScriptedHourglass : public Hourglass
+{
+public:
+    QList<Pointer> shown;
+    QList<Pointer> stack;
+    void push(Pointer pointer) override
+    {
+        shown << pointer;
+        stack << pointer;
+    }
+    void pop() override { stack.removeLast(); }
+};
+
 // One set of scripted services with a temporary program folder of its own.
 struct ScriptedServices {
     ScriptedPrompter prompter;
@@ -107,8 +150,8 @@ struct ScriptedServices {
         s.systemInfo = &systemInfo;
         s.programDir = folder.path();
         s.dataDir = folder.path();
-        s.recoveryDir = folder.filePath(QStringLiteral("recovery"));
-        s.lockDir = folder.filePath(QStringLiteral("locks"));
+        s.recoveryDir = FilePath::fromName(folder.filePath(QStringLiteral("recovery")));
+        s.markDir = FilePath::fromName(folder.filePath(QStringLiteral("marks")));
         return s;
     }
     QString path(const QString &name) const { return folder.filePath(name); }

@@ -1,0 +1,73 @@
+#include "changewatch.h"
+
+#include "documents/documentfile.h"
+#include "documents/messages.h"
+
+#include <sys/stat.h>
+
+void ChangeWatch::seen(const FilePath &path, const QByteArray &bytes)
+{
+    m_identity = FileIdentity::of(path, bytes);
+    m_declined = {};
+}
+
+void ChangeWatch::forget()
+{
+    m_identity = {};
+    m_declined = {};
+}
+
+void ChangeWatch::restored(const FileIdentity &known)
+{
+    forget();
+    m_identity = known;
+}
+
+bool ChangeWatch::mayOverwrite(const FilePath &path)
+{
+    if (!m_identity.isKnown())
+        return true;
+    switch (m_identity.changeOf(path)) {
+    case FileIdentity::Change::None:
+        return true;
+    case FileIdentity::Change::Gone: {
+        // Saved where it was: the author's text is the one copy left. With
+        // its folder gone too the save fails and says why itself.
+        struct stat st;
+        if (::stat(path.folder().c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            m_prompter->message(Messages::fileGoneNotice(path.name()), Messages::OutsideChangeTitle,
+                                Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
+        return true;
+    }
+    case FileIdentity::Change::Changed:
+        break;
+    }
+    return askOverwrite(path);
+}
+
+bool ChangeWatch::askOverwrite(const FilePath &path)
+{
+    return m_prompter->message(Messages::overwriteChangedQuestion(path.name()), Messages::OutsideChangeTitle,
+                               Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
+           == Prompter::Answer::Yes;
+}
+
+bool ChangeWatch::offerReload(const FilePath &path)
+{
+    if (!m_identity.isKnown() || m_identity.changeOf(path) != FileIdentity::Change::Changed)
+        return false;
+    QByteArray bytes;
+    DocumentFile::ReadError error;
+    QString reason;
+    if (!DocumentFile::readBytes(path, bytes, &error, &reason))
+        return false;
+    const FileIdentity now = FileIdentity::of(path, bytes);
+    if (now.hash == m_declined.hash)
+        return false;
+    const auto answer = m_prompter->message(Messages::reloadChangedQuestion(path.name()), Messages::OutsideChangeTitle,
+                                            Prompter::Icon::Question, Prompter::Buttons::YesNo);
+    if (answer == Prompter::Answer::Yes)
+        return true;
+    m_declined = now;
+    return false;
+}
