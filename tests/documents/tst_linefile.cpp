@@ -174,10 +174,10 @@ void tst_linefile::findsALineTooLongToOpen()
         const QString text = u"a"_s + end + QString(half, u'亜') + end + u"b"_s;
         QVERIFY(!LineFile::firstLineLongerThan(QStringView(text)));
         QCOMPARE(LineFile::longestLine(QStringView(text)), 2 * half);
-        const auto found = LineFile::firstLineLongerThan(QStringView(text + u"c"_s + end + QString(half, u'亜') + u"c"_s));
-        QVERIFY(found);
-        QCOMPARE(found->line, 4);
-        QCOMPARE(found->bytes, 2 * half + 1);
+        const auto longer = LineFile::firstLineLongerThan(QStringView(text + u"c"_s + end + QString(half, u'亜') + u"c"_s));
+        QVERIFY(longer);
+        QCOMPARE(longer->line, 4);
+        QCOMPARE(longer->bytes, 2 * half + 1);
     }
     // U+2028 (a lone LF read from a file) stays inside its line.
     QCOMPARE(LineFile::longestLine(QStringView(u"ab\u2028cd"_s)), 5);
