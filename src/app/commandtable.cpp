@@ -258,12 +258,23 @@ const QList<EditorCommand> &editorTable()
     return t;
 }
 
-const EditorCommand &command(EditorId id)
+namespace {
+
+// The row of a command; every Id of either table has one: the table tests make sure.
+template <typename CommandId>
+const Row<CommandId> &rowOf(const QList<Row<CommandId>> &rows, CommandId id)
 {
-    for (const EditorCommand &c : editorTable())
+    for (const Row<CommandId> &c : rows)
         if (c.id == id)
             return c;
-    Q_UNREACHABLE();  // every EditorId has a row: the table test makes sure
+    Q_UNREACHABLE();
+}
+
+}  // namespace
+
+const EditorCommand &command(EditorId id)
+{
+    return rowOf(editorTable(), id);
 }
 
 const Command *find(QStringView name)
@@ -276,10 +287,7 @@ const Command *find(QStringView name)
 
 const Command &command(Id id)
 {
-    for (const Command &c : table())
-        if (c.id == id)
-            return c;
-    Q_UNREACHABLE();  // every Id has a row: the table test makes sure
+    return rowOf(table(), id);
 }
 
 const QList<const Command *> &toolbarLayout()

@@ -215,6 +215,18 @@ void removeStaleTemporaries(const QByteArray &target)
     removeEndedTemporaries(dir, [&](const QByteArray &name) { return name.startsWith(prefix); });
 }
 
+// A temporary file that goes again unless it was renamed into its place
+// (armed = false) before the scope ends.
+struct TemporaryFile {
+    const QByteArray &path;
+    bool armed = true;
+    ~TemporaryFile()
+    {
+        if (armed)
+            ::unlink(path.constData());
+    }
+};
+
 int createTemporary(const QByteArray &tempPath, int *err)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -329,15 +341,7 @@ int replaceAtomically(const QByteArray &target, const struct stat *old, const QB
         *noTemporary = true;
         return err;
     }
-    struct Cleanup {
-        const QByteArray &path;
-        bool armed = true;
-        ~Cleanup()
-        {
-            if (armed)
-                ::unlink(path.constData());
-        }
-    } cleanup{tempPath};
+    TemporaryFile cleanup{tempPath};
 
     if (old) {
         // Owner first: changing it may clear the set-id bits that the mode
@@ -710,15 +714,7 @@ bool copyInto(const FilePath &from, qint64 offset, qint64 length, const FilePath
     Fd out(createTemporary(tempPath, &err));
     if (!out.valid())
         return fail(err);
-    struct Cleanup {
-        const QByteArray &path;
-        bool armed = true;
-        ~Cleanup()
-        {
-            if (armed)
-                ::unlink(path.constData());
-        }
-    } cleanup{tempPath};
+    TemporaryFile cleanup{tempPath};
     QByteArray piece(1 << 20, Qt::Uninitialized);
     for (qint64 left = length; left > 0;) {
         const ssize_t n = ::read(in.get(), piece.data(), size_t(std::min<qint64>(left, piece.size())));
