@@ -10,7 +10,6 @@
 #include "samplefile.h"
 
 #include "documents/documentfile.h"
-#include "editor/documentsave.h"
 #include "editor/editortext.h"
 #include "editor/findbar.h"
 #include "platform/cp932.h"
@@ -303,7 +302,13 @@ int runChild(int argc, char **argv, const QString &path, const QString &savePath
     bool saveOk = editor->encodeDocument(out, &problem);
     put(u"encode_ms"_s, msSince(step));
     total.start();
-    saveOk = !DocumentSave::save(*editor, FilePath::fromName(savePath)) && saveOk;
+    {
+        // The save step as the program takes it: encoded anew, then written.
+        QByteArray saved;
+        QString reason;
+        saveOk = editor->encodeDocument(saved, nullptr)
+                 && DocumentFile::write(FilePath::fromName(savePath), saved, &reason) && saveOk;
+    }
     put(u"save_ms"_s, msSince(total));
     put(u"write_ms"_s, std::max(0.0, msSince(total) - r.value(u"encode_ms"_s).toDouble()));
     saveOk = saveOk && out.size() == editor->byteCount() + 2

@@ -16,6 +16,7 @@
 #include "app/documentjournal.h"
 #include "documents/documentfile.h"
 #include "documents/recoveryjournal.h"
+#include "platform/filesystem.h"
 #include "editor/editortext.h"
 #include "samplefile.h"
 
@@ -82,7 +83,7 @@ int main(int argc, char **argv)
     editor.setDocumentBytes(bytes);
 
     const FilePath folder = FilePath::fromName(dir.filePath(QStringLiteral("recovery")));
-    DocumentFile::makeFolder(folder);
+    FileSystem::makeFolder(folder);
     const FilePath journalPath = RecoveryJournal::pathFor(folder, QStringLiteral("1-1"));
     Figures edit, snapshot, encode, write, whole, save;
     qint64 journalBytes = 0;

@@ -53,7 +53,7 @@ int examine(const QString &folder, bool wholeRead)
     } else {
         found = RecoveryJournal::orphans(FilePath::fromName(folder), [](QStringView) { return false; }).size();
     }
-    found += DocumentFile::leftoverCopies().size();
+    found += LeftoverCopies().all().size();
     std::printf("%.2f %lld %lld\n", t.nsecsElapsed() / 1e6, peakKiB(), qint64(found));
     return 0;
 }

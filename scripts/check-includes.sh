@@ -2,6 +2,8 @@
 # Keeps the folders of src/ layered: a folder includes only itself and the
 # folders below it. statements/ and prefs/ stand side by side and do not
 # include each other. Prints every include that points up and fails on any.
+# Also keeps the disk behind platform/: outside it no file includes the
+# system's file headers or calls the C library's remove, rename or unlink.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -37,8 +39,20 @@ for dir in platform documents editor widgets statements prefs app; do
   done < <(grep -rnE '^#include "[^"/]+/' "$dir" --include='*.h' --include='*.cpp' || true)
 done
 
+raw=0
+while IFS= read -r hit; do
+  echo "src/$hit: reaches the disk itself (use platform/filesystem.h)"
+  raw=$((raw + 1))
+done < <(grep -rnE '#include <(unistd\.h|fcntl\.h|dirent\.h|sys/stat\.h|sys/statvfs\.h|sys/xattr\.h|sys/mman\.h)>|(^|[^A-Za-z0-9_])(std)?::(remove|rename|unlink)\([^,()]*(\([^()]*\))?[^,()]*\)' \
+  --include='*.h' --include='*.cpp' . | grep -v '^\./platform/' | sed 's|^\./||' || true)
+
 if [ "$faults" -gt 0 ]; then
   echo "include order: $faults include(s) point up (platform < documents < editor < widgets < statements, prefs < app)"
+fi
+if [ "$raw" -gt 0 ]; then
+  echo "disk calls: $raw outside platform/"
+fi
+if [ "$faults" -gt 0 ] || [ "$raw" -gt 0 ]; then
   exit 1
 fi
-echo "include order: every include points down"
+echo "include order: every include points down; the disk is reached through platform/ alone"

@@ -1,7 +1,9 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/programfolder.h"
+#include "app/documentsession.h"
 #include "documents/commandline.h"
+#include "documents/leftovercopies.h"
 #include "documents/openmarks.h"
 #include "documents/recoveryjournal.h"
 #include "platform/endsignals.h"
@@ -57,13 +59,17 @@ int main(int argc, char *argv[])
     services.helpFile = ProgramFolder::helpFile();
     services.recoveryDir = RecoveryJournal::defaultFolder();
     services.markDir = OpenMarks::defaultFolder();
+    services.copyDir = LeftoverCopies::defaultFolder();
 
     std::unique_ptr<frmMain> mainWindow;
     auto *splash = new frmSplash(services);
     // QApplication has taken its own options (-platform, -style, ...) out
     // of argv; QCoreApplication::arguments() would name a file whose name is
-    // not UTF-8 by another name.
-    splash->setCommandLine(CommandLine::arguments(argc, argv));
+    // not UTF-8 by another name. The files are examined once the main window
+    // exists, before its settings are applied.
+    const QList<FilePath> startFiles = CommandLine::files(argc, argv);
+    QObject::connect(splash, &frmSplash::mainWindowLoaded, &app,
+                     [&](frmMain *window) { window->session()->examineCommandLine(startFiles); });
     QObject::connect(splash, &frmSplash::mainWindowShown, &app, [&](frmMain *window) {
         mainWindow.reset(window);
         QObject::connect(window, &frmMain::programEnded, &app, &QCoreApplication::quit,

@@ -2,8 +2,7 @@
 
 #include "documents/documentfile.h"
 #include "documents/messages.h"
-
-#include <sys/stat.h>
+#include "platform/filesystem.h"
 
 void ChangeWatch::seen(const FilePath &path, const QByteArray &bytes)
 {
@@ -33,8 +32,7 @@ bool ChangeWatch::mayOverwrite(const FilePath &path)
     case FileIdentity::Change::Gone: {
         // Saved where it was: the author's text is the one copy left. With
         // its folder gone too the save fails and says why itself.
-        struct stat st;
-        if (::stat(path.folder().c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        if (FileSystem::isFolder(path.folder()))
             m_prompter->message(Messages::fileGoneNotice(path.name()), Messages::OutsideChangeTitle,
                                 Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
         return true;
@@ -52,22 +50,18 @@ bool ChangeWatch::askOverwrite(const FilePath &path)
            == Prompter::Answer::Yes;
 }
 
-bool ChangeWatch::offerReload(const FilePath &path)
+std::optional<QByteArray> ChangeWatch::offerReload(const FilePath &path)
 {
-    if (!m_identity.isKnown() || m_identity.changeOf(path) != FileIdentity::Change::Changed)
-        return false;
     QByteArray bytes;
-    DocumentFile::ReadError error;
-    QString reason;
-    if (!DocumentFile::readBytes(path, bytes, &error, &reason))
-        return false;
+    if (!m_identity.isKnown() || m_identity.changeOf(path, &bytes) != FileIdentity::Change::Changed)
+        return std::nullopt;
     const FileIdentity now = FileIdentity::of(path, bytes);
     if (now.hash == m_declined.hash)
-        return false;
+        return std::nullopt;
     const auto answer = m_prompter->message(Messages::reloadChangedQuestion(path.name()), Messages::OutsideChangeTitle,
                                             Prompter::Icon::Question, Prompter::Buttons::YesNo);
     if (answer == Prompter::Answer::Yes)
-        return true;
+        return bytes;
     m_declined = now;
-    return false;
+    return std::nullopt;
 }

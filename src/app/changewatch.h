@@ -3,6 +3,8 @@
 #include "documents/fileidentity.h"
 #include "platform/services.h"
 
+#include <optional>
+
 // Changes that other programs make to the document's file between its read
 // and its next write: the question before a save would overwrite one, and
 // the offer to read the file again while the document has no edits. Each
@@ -27,8 +29,9 @@ public:
     // told about, and written.
     bool mayOverwrite(const FilePath &path);
     // A change since the last read or write that the author has not
-    // declined yet: true when the author wants the file read again.
-    bool offerReload(const FilePath &path);
+    // declined yet: the file's bytes, read once, when the author wants the
+    // file read again.
+    std::optional<QByteArray> offerReload(const FilePath &path);
 
 private:
     bool askOverwrite(const FilePath &path);

@@ -2,9 +2,8 @@
 
 #include "documents/documentfile.h"
 #include "editor/documenttext.h"
+#include "platform/filesystem.h"
 #include "platform/processes.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -64,7 +63,7 @@ void DocumentJournal::startWrite()
             e.longestLine = LineFile::longestLine(QStringView(text));
             e.content = text.toUtf8();
         }
-        DocumentFile::makeFolder(path.folder());
+        FileSystem::makeFolder(path.folder());
         QString reason;
         const bool ok = DocumentFile::write(path, RecoveryJournal::serialize(e), &reason);
         // Told on the thread this object lives in; dropped if it is gone.
@@ -100,7 +99,7 @@ void DocumentJournal::remove()
     m_lastEdit = QDateTime();
     if (m_path.isEmpty())
         return;
-    m_writer.start([path = m_path] { std::remove(path.c_str()); });
+    m_writer.start([path = m_path] { FileSystem::remove(path); });
 }
 
 bool DocumentJournal::adopt(const FilePath &earlierJournal)
@@ -108,7 +107,7 @@ bool DocumentJournal::adopt(const FilePath &earlierJournal)
     if (m_path.isEmpty())
         return false;
     settle();
-    return std::rename(earlierJournal.c_str(), m_path.c_str()) == 0;
+    return FileSystem::rename(earlierJournal, m_path);
 }
 
 void DocumentJournal::settle()

@@ -4,13 +4,10 @@
 #include "app/recoveryoffer.h"
 #include "documents/commandline.h"
 #include "documents/messages.h"
-#include "documents/utf8document.h"
 #include "documents/vocabulary.h"
-#include "editor/documentsave.h"
 #include "editor/documenttext.h"
+#include "platform/filesystem.h"
 #include "platform/processes.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -26,8 +23,10 @@ bool isRunning(QStringView processKey)
 DocumentSession::DocumentSession(DocumentText *editor, const Services &services)
     : QObject(nullptr), m_editor(editor), m_services(services), m_processKey(Processes::current().key()),
       m_journal(std::make_unique<DocumentJournal>(editor, services.recoveryDir, m_processKey)),
-      m_watch(services.prompter), m_marks(services.markDir, m_processKey, services.prompter, isRunning)
+      m_copies(services.copyDir), m_watch(services.prompter),
+      m_marks(services.markDir, m_processKey, services.prompter, isRunning)
 {
+    m_editor->setEditListener([this] { textEdited(); });
     // Unsaved work that is not being kept is the author's to know, once;
     // and once more when it is kept again.
     connect(m_journal.get(), &DocumentJournal::notKept, this, [this](const QString &reason) {
@@ -83,16 +82,6 @@ void DocumentSession::setCommandMode(bool on)
     emit stateChanged();
 }
 
-void DocumentSession::enterCommandMode()
-{
-    setCommandMode(true);
-}
-
-void DocumentSession::leaveCommandMode()
-{
-    setCommandMode(false);
-}
-
 void DocumentSession::beginPlacing(const InsertionTargets::Chosen &targets)
 {
     m_doc.placing = targets;
@@ -107,29 +96,6 @@ std::optional<InsertionTargets::Chosen> DocumentSession::endPlacing()
 }
 
 // ---- opening ----------------------------------------------------------------
-
-namespace {
-
-// A file that another editor wrote in UTF-8: its text read as UTF-8 when the
-// author agrees; the next save writes it in the code page. Otherwise nothing,
-// and the file is read as every file is, byte for byte.
-std::optional<QString> utf8Reading(const QByteArray &bytes, Prompter &prompter, Hourglass *hourglass)
-{
-    if (!Utf8Document::worthOffering(bytes))
-        return std::nullopt;
-    const auto readings = Utf8Document::firstDifference(bytes);
-    const QString text = readings ? Messages::utf8Question(readings->line, readings->asUtf8, readings->asCodePage)
-                                  : Messages::Utf8Question;
-    const auto answer = [&] {
-        const Hourglass::Shown question(hourglass, Hourglass::Pointer::Question);
-        return prompter.message(text, Messages::Utf8Title, Prompter::Icon::Question, Prompter::Buttons::YesNo);
-    }();
-    if (answer != Prompter::Answer::Yes)
-        return std::nullopt;
-    return Utf8Document::text(bytes);
-}
-
-}  // namespace
 
 FileDialogRequest DocumentSession::shortcutDialog(const QString &title, bool overwritePrompt) const
 {
@@ -179,116 +145,55 @@ void DocumentSession::replaceText(const QString &text)
     m_editor->setDocumentText(text);
 }
 
-// One file on its way into the editor.
-struct DocumentSession::Opening {
-    FilePath path;
-    QByteArray bytes;      // what the editor takes
-    QByteArray fileBytes;  // the file as it is, when the editor takes a leftover copy instead
-    bool fromCopy = false;
-    std::optional<QString> utf8;  // the text, when the file is read as UTF-8
-    DocumentFile::ReadResult failure;
-};
-
-// The whole file is read before the editor is touched, so a failure
-// changes nothing.
-bool DocumentSession::readFile(Opening &o)
-{
-    if (!DocumentFile::readBytes(o.path, o.bytes, &o.failure.error, &o.failure.reason))
-        return false;
-    DocumentFile::tidyAfterKilledSaves(o.path);
-    return true;
-}
-
-// A save in place that was cut short: the file may hold neither version,
-// the copy holds the last whole one.
-void DocumentSession::takeLeftoverCopy(Opening &o, bool takeCopy)
-{
-    const auto copy = DocumentFile::leftoverCopy(o.path);
-    if (!copy)
-        return;
-    const auto takeIt = [&] {
-        const Hourglass::Shown question(m_services.hourglass, Hourglass::Pointer::Question);
-        return m_services.prompter->message(Messages::leftoverCopyQuestion(o.path.name()), Messages::RecoveryTitle,
-                                            Prompter::Icon::Exclamation, Prompter::Buttons::YesNo)
-               == Prompter::Answer::Yes;
-    };
-    QByteArray kept;
-    if (!DocumentFile::readBytes(*copy, kept, &o.failure.error, &o.failure.reason))
-        return;
-    if (takeCopy || takeIt()) {
-        o.fileBytes = std::exchange(o.bytes, std::move(kept));
-        o.fromCopy = true;
-        m_declinedCopy = {};
-    } else {
-        // The file as it is, by the author's choice: the copy stays until
-        // the author gives it up at a start, whatever is saved meanwhile.
-        m_declinedCopy = o.path;
-    }
-}
-
-// A line Qt would take minutes to lay out is refused before the editor is
-// touched.
-bool DocumentSession::fitsTheEditor(Opening &o)
-{
-    const auto line = LineFile::firstLineLongerThan(o.bytes);
-    if (!line)
-        return true;
-    o.failure.error = DocumentFile::ReadError::LineTooLong;
-    o.failure.reason = Messages::lineTooLong(line->line, line->bytes);
-    return false;
-}
-
-void DocumentSession::offerUtf8Reading(Opening &o)
-{
-    o.utf8 = utf8Reading(o.bytes, *m_services.prompter, m_services.hourglass);
-}
-
-void DocumentSession::putIntoEditor(Opening &o, bool scanForCommand)
+bool DocumentSession::putIntoEditor(const DocumentOpening::Incoming &incoming, bool scanForCommand)
 {
     emit aboutToReplaceText();
-    if (o.utf8) {
-        m_editor->setDocumentText(*o.utf8);
-        if (scanForCommand && o.utf8->contains(Vocabulary::EditCommand))
-            m_doc.commandMode = true;
-    } else if (m_startingUp && !scanForCommand) {
+    if (incoming.text) {
+        m_editor->setDocumentText(*incoming.text);
+        return scanForCommand && incoming.text->contains(Vocabulary::EditCommand);
+    }
+    if (m_startingUp && !scanForCommand) {
         // At start-up the window is not shown yet; the text waits for the
         // editor's first size.
-        m_editor->setDocumentBytesBeforeShow(o.bytes);
-    } else if (m_editor->setDocumentBytes(o.bytes).hasCommand && scanForCommand) {
-        m_doc.commandMode = true;
+        m_editor->setDocumentBytesBeforeShow(incoming.bytes);
+        return false;
     }
+    return m_editor->setDocumentBytes(incoming.bytes).hasCommand && scanForCommand;
 }
 
-void DocumentSession::becomeTheDocument(const Opening &o)
+void DocumentSession::becomeTheDocument(const DocumentOpening::Opening &o)
 {
-    m_watch.seen(o.path, o.fromCopy ? o.fileBytes : o.bytes);
+    m_watch.seen(o.path, o.fromCopy ? o.fileBytes : o.incoming.bytes);
     setFile(o.path);
     markUnmodified();
     // The copy's contents are not in the file, and a UTF-8 file changes on
     // its next save: either is the author's to save.
-    if (o.fromCopy || o.utf8)
+    if (o.fromCopy || o.incoming.text)
         textEdited();
     emit stateChanged();
 }
 
 bool DocumentSession::loadDocument(const FilePath &path, bool scanForCommand, DocumentFile::ReadResult *failure,
-                                   bool takeCopy)
+                                   bool takeCopy, std::optional<QByteArray> read)
 {
-    Opening o;
+    DocumentOpening::Opening o;
     o.path = path;
     {
         // A large file takes a moment to read and lay out.
         const Hourglass::Shown busy(m_services.hourglass, Hourglass::Pointer::Busy);
-        const bool read = readFile(o);
-        if (read)
-            takeLeftoverCopy(o, takeCopy);
-        if (!read || !fitsTheEditor(o)) {
+        const bool ready = DocumentOpening::prepare(o, {m_services.prompter, m_services.hourglass, m_copies},
+                                                    takeCopy, std::move(read));
+        if (o.fromCopy)
+            m_declinedCopy = {};
+        else if (o.copyDeclined)
+            m_declinedCopy = o.path;
+        if (!ready) {
             if (failure)
                 *failure = std::move(o.failure);
             return false;
         }
-        offerUtf8Reading(o);
-        putIntoEditor(o, scanForCommand);
+        if (putIntoEditor(o.incoming, scanForCommand))
+            m_doc.commandMode = true;
     }
     becomeTheDocument(o);
     return true;
@@ -301,12 +206,13 @@ void DocumentSession::FileOpen()
     leaveCommandMode();
     const auto path = m_services.fileDialogs->open(shortcutDialog(Messages::OpenTitle, false));
     if (path)
-        openDocument(*path, OpenSource::Dialog);
+        openDocument(FilePath::fromName(*path), OpenSource::Dialog);
 }
 
 void DocumentSession::openRecent(int k)
 {
-    const QString path = m_recent.path(k);
+    // A recent entry is kept as text in BRVN.ini: its path enters here.
+    const FilePath path = FilePath::fromName(m_recent.path(k));
     if (!askSaveBeforeDiscard())
         return;
     leaveCommandMode();
@@ -320,42 +226,18 @@ void DocumentSession::setFile(const FilePath &path)
     m_marks.follow(path);
 }
 
-bool DocumentSession::openDocument(const QString &path, OpenSource source)
+bool DocumentSession::openDocument(const FilePath &path, OpenSource source)
 {
-    return openDocument(FilePath::fromName(path), source);
+    return openDocument(path, source, std::nullopt);
 }
 
-bool DocumentSession::openDocument(const FilePath &path, OpenSource source)
+bool DocumentSession::openDocument(const FilePath &path, OpenSource source, std::optional<QByteArray> read)
 {
     if (!m_marks.mayOpen(path))
         return false;
     DocumentFile::ReadResult failure;
-    if (!loadDocument(path, source != OpenSource::Listed, &failure)) {
-        QString text;
-        switch (failure.error) {
-        case DocumentFile::ReadError::OutOfMemory:
-            text = Messages::OutOfMemory;
-            break;
-        case DocumentFile::ReadError::NotFound:
-            text = Messages::FileNotFound;
-            break;
-        case DocumentFile::ReadError::LineTooLong:
-        case DocumentFile::ReadError::TooLarge:
-            // Said whichever way the file came: it is there and readable,
-            // and nothing else would tell why it does not open.
-            text = Messages::openFailed(path.name(), failure.reason);
-            break;
-        default:
-            // A recent entry reports only a missing file and a lack of
-            // memory; the open dialog names every other failure too.
-            if (source == OpenSource::Dialog)
-                text = Messages::openFailed(path.name(), failure.reason);
-            break;
-        }
-        // A listed file names itself: the author may not know which of
-        // several it was, or that a quoted path was taken as written.
-        if (source == OpenSource::Listed)
-            text = Messages::openFailed(path.name(), failure.reason);
+    if (!loadDocument(path, source != OpenSource::Listed, &failure, false, std::move(read))) {
+        const QString text = DocumentOpening::failureText(path, failure, source);
         if (!text.isEmpty())
             m_services.prompter->message(text, Messages::ErrorTitle, Prompter::Icon::Critical,
                                          Prompter::Buttons::Ok);
@@ -370,30 +252,37 @@ bool DocumentSession::openDocument(const FilePath &path, OpenSource source)
 
 // ---- command line, drops and new documents -----------------------------------
 
-void DocumentSession::warnAboutExtension(const QString &path)
+void DocumentSession::warnAboutExtension(const FilePath &path)
 {
-    m_services.prompter->message(Messages::extensionWarning(path), Messages::ErrorTitle,
+    m_services.prompter->message(Messages::extensionWarning(path.name()), Messages::ErrorTitle,
                                  Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
 }
 
-void DocumentSession::loadCandidates(const QStringList &candidates)
+void DocumentSession::loadCandidates(const QList<FilePath> &candidates)
 {
     if (candidates.size() == 1) {
         openDocument(candidates.first(), OpenSource::Listed);
         return;
     }
-    if (const auto chosen = m_services.documentDialogs->choosePath(candidates))
-        openDocument(*chosen, OpenSource::Listed);
+    // The chooser lists the names; the one chosen is opened by its bytes.
+    QStringList names;
+    for (const FilePath &candidate : candidates)
+        names << candidate.name();
+    const auto chosen = m_services.documentDialogs->choosePath(names);
+    const qsizetype at = chosen ? names.indexOf(*chosen) : -1;
+    if (at >= 0)
+        openDocument(candidates[at], OpenSource::Listed);
+    else if (chosen)
+        openDocument(FilePath::fromName(*chosen), OpenSource::Listed);
 }
 
-void DocumentSession::examineCommandLine(const QStringList &arguments)
+void DocumentSession::examineCommandLine(const QList<FilePath> &candidates)
 {
     m_startingUp = true;
     const bool restored = offerRecovery();
     // A piece with another extension is only warned about: the author named
     // it, so it stays a candidate.
-    const QStringList candidates = CommandLine::split(CommandLine::join(arguments));
-    for (const QString &piece : candidates) {
+    for (const FilePath &piece : candidates) {
         if (!CommandLine::hasShortcutExtension(piece))
             warnAboutExtension(piece);
     }
@@ -408,10 +297,10 @@ void DocumentSession::examineCommandLine(const QStringList &arguments)
     m_startingUp = false;
 }
 
-void DocumentSession::dropFiles(const QStringList &paths)
+void DocumentSession::dropFiles(const QList<FilePath> &paths)
 {
-    QStringList candidates;
-    for (const QString &path : paths) {
+    QList<FilePath> candidates;
+    for (const FilePath &path : paths) {
         if (CommandLine::hasShortcutExtension(path))
             candidates << path;
         else
@@ -460,14 +349,22 @@ bool DocumentSession::writeDocument(const FilePath &path)
 {
     if (path == m_file && !m_watch.mayOverwrite(path))
         return false;
-    std::optional<QString> failure;
-    QByteArray written;
-    {
+    const std::optional<QString> failure = [&]() -> std::optional<QString> {
         const Hourglass::Shown busy(m_services.hourglass, Hourglass::Pointer::Busy);
-        failure = DocumentSave::save(*m_editor, path, &written, path == m_declinedCopy);
-    }
+        // Nothing is written unless every line reads back from the file as
+        // it stands in the editor.
+        QByteArray bytes;
+        LineFile::Problem problem;
+        if (!m_editor->encodeDocument(bytes, &problem))
+            return problem.readsBackDifferently ? Messages::readsBackDifferently(problem.line, problem.index + 1)
+                                                : Messages::unsavableCharacter(problem.ch, problem.line);
+        QString reason;
+        if (!DocumentFile::write(path, bytes, &reason, {m_copies, path == m_declinedCopy}))
+            return Messages::saveFailed(path.name(), reason);
+        m_watch.seen(path, bytes);
+        return std::nullopt;
+    }();
     if (!failure) {
-        m_watch.seen(path, written);
         emit saved(path.name());
         return true;
     }
@@ -505,13 +402,13 @@ void DocumentSession::checkOutsideChange()
 {
     if (!m_doc.hasFile() || m_doc.modified || m_doc.insertionPlaceMode())
         return;
-    if (m_watch.offerReload(m_file))
-        openDocument(m_file, OpenSource::Listed);
+    if (auto bytes = m_watch.offerReload(m_file))
+        openDocument(m_file, OpenSource::Listed, std::move(*bytes));
 }
 
 bool DocumentSession::offerRecovery()
 {
-    const RecoveryOffer offer = RecoveryOffer::find(m_services.recoveryDir, isRunning);
+    const RecoveryOffer offer = RecoveryOffer::find(m_services.recoveryDir, m_copies, isRunning);
     if (offer.isEmpty())
         return false;
     switch (offer.ask(*m_services.prompter)) {
@@ -523,32 +420,13 @@ bool DocumentSession::offerRecovery()
     case RecoveryOffer::Answer::Restore:
         break;
     }
-    // One window holds one document: the newest work is restored, the rest
-    // waits for the next start. Unsaved edits come before a copy, which
-    // stays with its file and is offered again when the file is opened.
-    // What no document could hold is saved as a file, each in turn.
-    std::optional<RecoveryJournal::Found> journal;
-    std::optional<DocumentFile::LeftoverCopy> copy;
-    for (const RecoveryJournal::Found &f : offer.journals) {
-        if (f.tooLarge() || f.lineTooLong()) {
-            if (saveElsewhere(f.journalPath, f.contentStart, f.contentBytes, nameOf(f.entry)))
-                std::remove(f.journalPath.c_str());
-        } else if (!journal) {
-            journal = f;
-        }
-    }
-    for (const DocumentFile::LeftoverCopy &c : offer.copies) {
-        const qint64 size = sizeOf(c.copy);
-        if (size > LineFile::LargestFileBytes) {
-            if (saveElsewhere(c.copy, 0, size, c.path.fileName()))
-                DocumentFile::dropLeftoverCopy(c.path);
-        } else if (!copy) {
-            copy = c;
-        }
-    }
-    if (journal)
-        return restore(*journal);
-    return copy && restore(*copy);
+    const RecoveryOffer::Choice choice = offer.choose(
+        [this](const FilePath &source, qint64 offset, qint64 length, const QString &name) {
+            return saveElsewhere(source, offset, length, name);
+        });
+    if (choice.journal)
+        return restore(*choice.journal);
+    return choice.copy && restore(*choice.copy);
 }
 
 bool DocumentSession::saveElsewhere(const FilePath &source, qint64 offset, qint64 length, const QString &name)
@@ -557,18 +435,10 @@ bool DocumentSession::saveElsewhere(const FilePath &source, qint64 offset, qint6
     // which of several is being saved.
     FileDialogRequest request = shortcutDialog(Messages::SaveTitle, true);
     request.fileName = name;
-    const auto path = m_services.fileDialogs->saveAs(request);
-    if (!path)
-        return false;
-    QString reason;
-    if (RecoveryJournal::copyPart(source, offset, length, FilePath::fromName(*path), &reason))
-        return true;
-    m_services.prompter->message(Messages::saveFailed(*path, reason), Messages::ErrorTitle, Prompter::Icon::Critical,
-                                 Prompter::Buttons::Ok);
-    return false;
+    return ::saveElsewhere(m_services, request, m_copies, source, offset, length);
 }
 
-bool DocumentSession::restore(const DocumentFile::LeftoverCopy &copy)
+bool DocumentSession::restore(const LeftoverCopies::Copy &copy)
 {
     if (!askSaveBeforeDiscard() || !m_marks.mayOpen(copy.path))
         return false;
@@ -581,7 +451,7 @@ bool DocumentSession::restore(const DocumentFile::LeftoverCopy &copy)
     // same: kept as a file, if the author wants.
     if (failure.error == DocumentFile::ReadError::LineTooLong
         && saveElsewhere(copy.copy, 0, sizeOf(copy.copy), copy.path.fileName()))
-        DocumentFile::dropLeftoverCopy(copy.path);
+        m_copies.drop(copy.path);
     return false;
 }
 
@@ -593,31 +463,16 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
     if (!read)
         return false;
     const RecoveryJournal::Entry &entry = *read;
-    // A journal whose head does not say its longest line (or says it
-    // wrongly) is measured now that it is read, before the editor is touched.
-    std::optional<QString> text;
-    std::optional<LineFile::LongLine> tooLong;
-    if (entry.encoding == RecoveryJournal::Encoding::CodePage) {
-        tooLong = LineFile::firstLineLongerThan(entry.content);
-    } else {
-        text = QString::fromUtf8(entry.content);
-        tooLong = LineFile::firstLineLongerThan(QStringView(*text));
-    }
-    if (tooLong) {
+    DocumentOpening::Incoming incoming;
+    if (const auto tooLong = DocumentOpening::fromJournal(entry, incoming)) {
         const QString name = entry.documentPath.isEmpty() ? Messages::NewDocumentName : entry.documentPath.name();
         m_services.prompter->message(Messages::openFailed(name, Messages::lineTooLong(tooLong->line, tooLong->bytes)),
                                      Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
         if (saveElsewhere(found.journalPath, found.contentStart, found.contentBytes, nameOf(entry)))
-            std::remove(found.journalPath.c_str());
+            FileSystem::remove(found.journalPath);
         return false;
     }
-    emit aboutToReplaceText();
-    if (text)
-        m_editor->setDocumentText(*text);
-    else if (m_startingUp)
-        m_editor->setDocumentBytesBeforeShow(entry.content);
-    else
-        m_editor->setDocumentBytes(entry.content);
+    putIntoEditor(incoming, false);
     setFile(entry.documentPath);
     m_doc.commandMode = entry.commandMode;
     m_doc.modified = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/changewatch.h"
+#include "app/documentopening.h"
 #include "app/openfilemarks.h"
 #include "documents/documentfile.h"
 #include "documents/documentstate.h"
@@ -30,6 +31,7 @@ class DocumentText;
 // brings back at start what an earlier run left. Whatever else must happen
 // around the document's life hooks in through aboutToReplaceText() and
 // saved(), which every replacement and every successful write pass through.
+// The editor tells it of every edit itself.
 class DocumentSession : public QObject
 {
     Q_OBJECT
@@ -50,12 +52,10 @@ public:
     // What BRVN.ini brought back.
     void restore(const RecentFiles &recent, const QString &initialFolder);
 
-    // The author edited the text.
-    void textEdited();
     // The text counts as edited or as saved (loads, tests).
     void setModified(bool modified);
-    void enterCommandMode();
-    void leaveCommandMode();
+    void enterCommandMode() { setCommandMode(true); }
+    void leaveCommandMode() { setCommandMode(false); }
     // Insertion-place mode: the chosen targets wait for the menu's OK or
     // Cancel; endPlacing() gives them back and leaves the mode.
     void beginPlacing(const InsertionTargets::Chosen &targets);
@@ -71,18 +71,12 @@ public:
     bool askSaveBeforeClosing();
     void openRecent(int k);
 
-    // Where a document to open comes from; each source reports failures its
-    // own way. A listed file (command line, drop, the chooser) is loaded as
-    // it is: command mode, the recent list and the dialogs' folder stay as
-    // they were.
-    enum class OpenSource { Dialog, RecentEntry, Listed };
-    // A path as the program's texts carry it enters here.
-    bool openDocument(const QString &path, OpenSource source);
+    using OpenSource = DocumentOpening::Source;
     bool openDocument(const FilePath &path, OpenSource source);
 
-    // The start-up examination of the program's arguments: one file is
-    // loaded, several offered in the chooser, none start the wizard.
-    void examineCommandLine(const QStringList &arguments);
+    // The start-up examination of the files the command line names: one
+    // file is loaded, several offered in the chooser, none start the wizard.
+    void examineCommandLine(const QList<FilePath> &files);
     // At start-up, before anything else is loaded: work that an earlier run
     // left unsaved is offered back. True when a document was restored.
     bool offerRecovery();
@@ -97,7 +91,7 @@ public:
     QString journalPath() const;
 
     // Files dropped onto the editor, in their order.
-    void dropFiles(const QStringList &paths);
+    void dropFiles(const QList<FilePath> &paths);
     // mnuFileNew: after the question, a blank page or the wizard.
     void newDocument();
     // The wizard; what it composes becomes the document.
@@ -114,22 +108,21 @@ signals:
     void saved(const QString &path);
 
 private:
-    struct Opening;
-    // takeCopy: a copy that a cut save left is taken without asking.
+    // The author edited the text.
+    void textEdited();
+    // takeCopy: a copy that a cut save left is taken without asking; read:
+    // the file's bytes, when they were read already.
     bool loadDocument(const FilePath &path, bool scanForCommand, DocumentFile::ReadResult *failure,
-                      bool takeCopy = false);
-    // The steps of loading, in their order; a step that returns false ends
-    // the load before the editor is touched.
-    bool readFile(Opening &o);
-    void takeLeftoverCopy(Opening &o, bool takeCopy);
-    bool fitsTheEditor(Opening &o);
-    void offerUtf8Reading(Opening &o);
-    void putIntoEditor(Opening &o, bool scanForCommand);
-    void becomeTheDocument(const Opening &o);
+                      bool takeCopy = false, std::optional<QByteArray> read = std::nullopt);
+    bool openDocument(const FilePath &path, OpenSource source, std::optional<QByteArray> read);
+    // The one way a whole text goes into the editor, a file's or a
+    // journal's; true when a scanned text holds the command statement.
+    bool putIntoEditor(const DocumentOpening::Incoming &incoming, bool scanForCommand);
+    void becomeTheDocument(const DocumentOpening::Opening &o);
 
     void replaceText(const QString &text);
-    void warnAboutExtension(const QString &path);
-    void loadCandidates(const QStringList &candidates);
+    void warnAboutExtension(const FilePath &path);
+    void loadCandidates(const QList<FilePath> &candidates);
     bool writeDocument(const FilePath &path);
     bool saveOrSaveAs();
     FileDialogRequest shortcutDialog(const QString &title, bool overwritePrompt) const;
@@ -139,7 +132,7 @@ private:
     // open-file mark follows it.
     void setFile(const FilePath &path);
     bool restore(const RecoveryJournal::Found &found);
-    bool restore(const DocumentFile::LeftoverCopy &copy);
+    bool restore(const LeftoverCopies::Copy &copy);
     // Work no document could hold, length bytes of source from offset,
     // saved as a file the author chooses (name proposed): true once it is written.
     bool saveElsewhere(const FilePath &source, qint64 offset, qint64 length, const QString &name);
@@ -153,6 +146,7 @@ private:
     QString m_initialFolder;
     bool m_startingUp = false;  // the start-up examination of the command line is running
     std::unique_ptr<DocumentJournal> m_journal;
+    LeftoverCopies m_copies;
     FilePath m_declinedCopy;  // the file whose leftover copy the author chose not to take
     ChangeWatch m_watch;
     OpenFileMarks m_marks;

@@ -46,7 +46,7 @@ QString escapeAmpersands(QString text)
 
 }  // namespace
 
-frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<QStringList> &commandLine)
+frmMain::frmMain(const Services &services, QWidget *parent)
     : QMainWindow(parent), m_services(services)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -92,10 +92,7 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
         updateByteCount();
     });
     connect(m_session.get(), &DocumentSession::recentChanged, this, &frmMain::showRecentFiles);
-    connect(Text1, &EditorText::documentChanged, this, [this] {
-        m_session->textEdited();
-        updateByteCount();
-    });
+    connect(Text1, &EditorText::documentChanged, this, &frmMain::updateByteCount);
     Text1->installEventFilter(this);
     // After any chain of dialogs the author types into the document again.
     new FocusAfterDialogs(this, Text1);
@@ -108,7 +105,15 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
     connect(Toolbar1, &MainToolbar::buttonClicked, this, &frmMain::toolbarButtonClick);
     connect(Toolbar1, &MainToolbar::textinPageChosen, this, &frmMain::openTextinOnPage);
     // Queued: the drop has been answered before questions and the chooser appear.
-    connect(Text1, &EditorText::filesDropped, m_session.get(), &DocumentSession::dropFiles, Qt::QueuedConnection);
+    connect(
+        Text1, &EditorText::filesDropped, m_session.get(),
+        [this](const QStringList &paths) {
+            QList<FilePath> files;
+            for (const QString &path : paths)
+                files << FilePath::fromName(path);
+            m_session->dropFiles(files);
+        },
+        Qt::QueuedConnection);
     // Queued: a refused paste may be one step of a builder's delivery. One
     // box at a time: a key held down on a full line is refused again and
     // again while the first box is up.
@@ -125,11 +130,6 @@ frmMain::frmMain(const Services &services, QWidget *parent, const std::optional<
         const Commands::Situation now{m_session->state(), m_session->recentFiles().count(), m_editMenu};
         Toolbar1->setSaveButtonTip(Commands::states(now).saveButtonTip);
     });
-
-    // The start-up examination of the command line runs here, once the
-    // window and its document exist and before any saved setting is applied.
-    if (commandLine)
-        m_session->examineCommandLine(*commandLine);
 }
 
 frmMain::~frmMain() = default;

@@ -32,11 +32,9 @@ class frmMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    // With a command line (the program's arguments) the window examines it
-    // as it is created, at start-up: it may load a file, show the chooser or
-    // the wizard before it returns. Without one it holds the start text.
-    explicit frmMain(const Services &services, QWidget *parent = nullptr,
-                     const std::optional<QStringList> &commandLine = std::nullopt);
+    // The window holds the start text until its session examines the
+    // start-up's files.
+    explicit frmMain(const Services &services, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Start-up, in the loading order of the splash window.

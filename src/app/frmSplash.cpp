@@ -119,7 +119,8 @@ void frmSplash::onLoad()
     // UTF-8 file, a file open elsewhere) is not to be read under the
     // splash: the splash steps aside while one is up.
     qApp->installEventFilter(this);
-    auto *window = new frmMain(m_services, nullptr, m_commandLine);
+    auto *window = new frmMain(m_services);
+    emit mainWindowLoaded(window);
     qApp->removeEventFilter(this);
     if (const auto settings = SettingsStore(m_services.dataDir).readSettings())
         window->applySettings(*settings);

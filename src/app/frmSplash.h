@@ -3,7 +3,6 @@
 #include "platform/services.h"
 
 #include <QWidget>
-#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -24,10 +23,6 @@ public:
     // the settings say so.
     void start();
 
-    // The program's arguments, examined when the main window is loaded. A
-    // splash that is given none loads the main window without examination.
-    void setCommandLine(const QStringList &arguments) { m_commandLine = arguments; }
-
     // One step of the animation (Timer2's tick).
     void animationTick();
 
@@ -38,6 +33,10 @@ public:
     static constexpr int TrackWidthTwips = 3000;
 
 signals:
+    // The main window exists, before any setting is applied to it: the
+    // moment for the start-up's files. A question asked meanwhile is not
+    // hidden under the splash.
+    void mainWindowLoaded(frmMain *window);
     // The main window is placed and visible; the splash is going away.
     void mainWindowShown(frmMain *window);
 
@@ -56,7 +55,6 @@ private:
     int m_ticks = 0;
     bool m_showSplash = true;
     int m_questionsUp = 0;  // message boxes shown during the loading step
-    std::optional<QStringList> m_commandLine;
 
 public:
     std::array<QLabel *, 3> Label1{};  // Label1(0) the version, Label1(2) the bar

@@ -1,11 +1,11 @@
 #include "programfolder.h"
 
+#include "platform/filesystem.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <unistd.h>
 
 namespace ProgramFolder {
 
@@ -35,7 +35,7 @@ bool keepsFilesBeside(const QString &exeDir)
             return false;
     // access() also answers for root, which may write anywhere but on a
     // read-only mount.
-    return ::access(QFile::encodeName(exeDir).constData(), W_OK) == 0;
+    return FileSystem::isWritable(FilePath::fromName(exeDir));
 }
 
 QString dataDir()

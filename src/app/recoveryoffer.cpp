@@ -1,11 +1,11 @@
 #include "recoveryoffer.h"
 
+#include "documents/documentfile.h"
 #include "documents/messages.h"
+#include "platform/filesystem.h"
 
 #include <QStringList>
 
-#include <cstdio>
-#include <sys/stat.h>
 
 QString nameOf(const RecoveryJournal::Entry &entry)
 {
@@ -14,19 +14,21 @@ QString nameOf(const RecoveryJournal::Entry &entry)
 
 qint64 sizeOf(const FilePath &path)
 {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 ? qint64(st.st_size) : -1;
+    const auto st = FileSystem::status(path);
+    return st ? st->size : -1;
 }
 
-RecoveryOffer RecoveryOffer::find(const FilePath &journalFolder, const std::function<bool(QStringView)> &running)
+RecoveryOffer RecoveryOffer::find(const FilePath &journalFolder, const LeftoverCopies &copyFolder,
+                                  const std::function<bool(QStringView)> &running)
 {
     RecoveryOffer offer;
+    offer.copyFolder = copyFolder;
     if (!journalFolder.isEmpty()) {
         // A journal write that was killed leaves its temporary file behind.
         RecoveryJournal::tidy(journalFolder, running);
         offer.journals = RecoveryJournal::orphans(journalFolder, running);
     }
-    offer.copies = DocumentFile::leftoverCopies();
+    offer.copies = copyFolder.all();
     return offer;
 }
 
@@ -47,7 +49,7 @@ RecoveryOffer::Answer RecoveryOffer::ask(Prompter &prompter) const
         entries << name + QStringLiteral("（") + f.entry.lastEdit.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))
                        + QStringLiteral("）") + note(f.contentBytes, f.tooLarge(), f.lineTooLong());
     }
-    for (const DocumentFile::LeftoverCopy &c : copies) {
+    for (const LeftoverCopies::Copy &c : copies) {
         const qint64 size = sizeOf(c.copy);
         entries << Messages::leftoverCopyEntry(c.path.fileName()) + note(size, size > LineFile::LargestFileBytes, false);
     }
@@ -63,7 +65,44 @@ RecoveryOffer::Answer RecoveryOffer::ask(Prompter &prompter) const
 void RecoveryOffer::discard() const
 {
     for (const RecoveryJournal::Found &f : journals)
-        std::remove(f.journalPath.c_str());
-    for (const DocumentFile::LeftoverCopy &c : copies)
-        DocumentFile::dropLeftoverCopy(c.path);
+        FileSystem::remove(f.journalPath);
+    for (const LeftoverCopies::Copy &c : copies)
+        copyFolder.drop(c.path);
+}
+
+RecoveryOffer::Choice RecoveryOffer::choose(const SaveElsewhere &saveElsewhere) const
+{
+    Choice choice;
+    for (const RecoveryJournal::Found &f : journals) {
+        if (f.tooLarge() || f.lineTooLong()) {
+            if (saveElsewhere(f.journalPath, f.contentStart, f.contentBytes, nameOf(f.entry)))
+                FileSystem::remove(f.journalPath);
+        } else if (!choice.journal) {
+            choice.journal = f;
+        }
+    }
+    for (const LeftoverCopies::Copy &c : copies) {
+        const qint64 size = sizeOf(c.copy);
+        if (size > LineFile::LargestFileBytes) {
+            if (saveElsewhere(c.copy, 0, size, c.path.fileName()))
+                copyFolder.drop(c.path);
+        } else if (!choice.copy) {
+            choice.copy = c;
+        }
+    }
+    return choice;
+}
+
+bool saveElsewhere(const Services &services, const FileDialogRequest &request, const LeftoverCopies &copies,
+                   const FilePath &source, qint64 offset, qint64 length)
+{
+    const auto path = services.fileDialogs->saveAs(request);
+    if (!path)
+        return false;
+    QString reason;
+    if (DocumentFile::copyInto(source, offset, length, FilePath::fromName(*path), &reason, {copies, false}))
+        return true;
+    services.prompter->message(Messages::saveFailed(*path, reason), Messages::ErrorTitle, Prompter::Icon::Critical,
+                               Prompter::Buttons::Ok);
+    return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/documentfile.h"
+#include "documents/leftovercopies.h"
 #include "documents/recoveryjournal.h"
 #include "platform/services.h"
 
@@ -12,20 +12,40 @@
 // with its size, to be saved as a file instead.
 struct RecoveryOffer {
     QList<RecoveryJournal::Found> journals;  // newest edit first
-    QList<DocumentFile::LeftoverCopy> copies;
+    QList<LeftoverCopies::Copy> copies;
+    LeftoverCopies copyFolder;
 
     bool isEmpty() const { return journals.isEmpty() && copies.isEmpty(); }
 
     // The work left in journalFolder (none: journals are not kept) and in
     // the copies' folder, after the temporaries of killed journal writes
     // are tidied.
-    static RecoveryOffer find(const FilePath &journalFolder, const std::function<bool(QStringView)> &running);
+    static RecoveryOffer find(const FilePath &journalFolder, const LeftoverCopies &copyFolder,
+                              const std::function<bool(QStringView)> &running);
 
     enum class Answer { Restore, Discard, Later };
     Answer ask(Prompter &prompter) const;
     // The author gave every piece up.
     void discard() const;
+
+    // One window holds one document: the newest work is restored, the rest
+    // waits for the next start. Unsaved edits come before a copy, which
+    // stays with its file and is offered again when the file is opened.
+    // What no document could hold goes to saveElsewhere, each in turn, and
+    // is given up once it is saved.
+    struct Choice {
+        std::optional<RecoveryJournal::Found> journal;
+        std::optional<LeftoverCopies::Copy> copy;
+    };
+    using SaveElsewhere = std::function<bool(const FilePath &source, qint64 offset, qint64 length, const QString &name)>;
+    Choice choose(const SaveElsewhere &saveElsewhere) const;
 };
+
+// Work no document could hold, length bytes of source from offset, saved as
+// a file the author chooses in the save dialog of request (its name
+// proposed): true once it is written; a failure is told.
+bool saveElsewhere(const Services &services, const FileDialogRequest &request, const LeftoverCopies &copies,
+                   const FilePath &source, qint64 offset, qint64 length);
 
 // The name a journal's work goes by: its file's name, empty for a document
 // never saved.

@@ -9,6 +9,7 @@ target_sources(brvn_core PRIVATE app/commandtable.h app/commandtable.cpp)
 target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp app/windowdialogs.h app/windowdialogs.cpp)
 # The document's owner and its parts need no window either.
 target_sources(brvn_core PRIVATE app/documentsession.h app/documentsession.cpp
+                                 app/documentopening.h app/documentopening.cpp
                                  app/documentjournal.h app/documentjournal.cpp
                                  app/changewatch.h app/changewatch.cpp
                                  app/openfilemarks.h app/openfilemarks.cpp

@@ -6,8 +6,8 @@
 namespace CommandLine {
 
 namespace {
-const QString Separator = QStringLiteral(" / ");
-const QString Extension = QStringLiteral("exs");
+const QByteArray Separator = QByteArrayLiteral(" / ");
+const QByteArray Extension = QByteArrayLiteral("exs");
 const QString Usage = QStringLiteral(
     "使い方: brvn [ファイル [/ ファイル ...]]\n"
     "        brvn --check ファイルまたはフォルダー ...\n"
@@ -56,16 +56,53 @@ std::optional<QString> answerWithoutWindow(const QStringList &arguments)
     return std::nullopt;
 }
 
-QString join(const QStringList &arguments)
+QList<FilePath> files(const QList<QByteArray> &arguments)
 {
-    return arguments.join(QLatin1Char(' '));
+    const QByteArray line = arguments.join(' ');
+    QList<FilePath> pieces;
+    if (line.isEmpty())
+        return pieces;
+    qsizetype from = 0;
+    for (qsizetype at; (at = line.indexOf(Separator, from)) >= 0; from = at + Separator.size())
+        pieces << FilePath::fromBytes(QByteArrayView(line).sliced(from, at - from));
+    pieces << FilePath::fromBytes(QByteArrayView(line).sliced(from));
+    return pieces;
 }
 
-QStringList split(const QString &text)
+QList<FilePath> files(int argc, const char *const *argv)
 {
-    if (text.isEmpty())
-        return {};
-    return text.split(Separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    return files(arguments);
+}
+
+QList<FilePath> droppedFiles(QByteArrayView uriList)
+{
+    QList<FilePath> found;
+    for (QByteArray line : uriList.toByteArray().split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#') || !line.startsWith("file:"))
+            continue;
+        QByteArray rest = line.mid(5);
+        // "file:///path", "file://localhost/path", and the short "file:/path".
+        if (rest.startsWith("//")) {
+            const qsizetype slash = rest.indexOf('/', 2);
+            const QByteArray host = rest.mid(2, slash < 0 ? -1 : slash - 2);
+            if (slash < 0 || !(host.isEmpty() || host == "localhost"))
+                continue;
+            rest = rest.mid(slash);
+        }
+        if (!rest.startsWith('/'))
+            continue;
+        // A query or a fragment is no part of a file's name.
+        for (const char mark : {'?', '#'}) {
+            if (const qsizetype at = rest.indexOf(mark); at >= 0)
+                rest.truncate(at);
+        }
+        found << FilePath::fromBytes(QByteArray::fromPercentEncoding(rest));
+    }
+    return found;
 }
 
 QString testedExtension(const QString &path)
@@ -73,9 +110,9 @@ QString testedExtension(const QString &path)
     return path.right(Extension.size());
 }
 
-bool hasShortcutExtension(const QString &path)
+bool hasShortcutExtension(const FilePath &path)
 {
-    return testedExtension(path) == Extension;
+    return path.bytes().endsWith(Extension);
 }
 
 }  // namespace CommandLine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/filepath.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,15 +23,21 @@ QStringList arguments(int argc, const char *const *argv);
 // argument; nothing for every other command line, which names files.
 std::optional<QString> answerWithoutWindow(const QStringList &arguments);
 
-// The one command-line text the program works with: the arguments as the
-// system hands them over (after the toolkit has taken its own options),
-// joined with single spaces.
-QString join(const QStringList &arguments);
+// The files a command line names: the arguments' bytes as the system hands
+// them over (after the toolkit has taken its own options, the program's name
+// left out) joined with single spaces, then cut at every " / " and kept
+// exactly as written: no trimming, no removal of quotes. Each piece is a
+// path as the file system names it. No argument, or one empty one, names no
+// path; a line ending in " / " ends in an empty piece.
+QList<FilePath> files(const QList<QByteArray> &arguments);
+QList<FilePath> files(int argc, const char *const *argv);
 
-// The candidate paths of a command-line text, cut at every " / " and kept
-// exactly as written: no trimming, no removal of quotes. The empty text
-// names no path; a text ending in " / " ends in an empty piece.
-QStringList split(const QString &text);
+// The local files of a drop, from its list of URIs (text/uri-list, one URI a
+// line, lines starting with '#' left out) as the desktop hands it over: a
+// file URI's path percent-decoded to the file system's bytes, so that a
+// name that is not UTF-8 names its file. URIs of other hosts or schemes
+// name no local file and are left out.
+QList<FilePath> droppedFiles(QByteArrayView uriList);
 
 // The characters the extension test looks at: the last three, or the whole
 // path when it is shorter.
@@ -35,6 +45,6 @@ QString testedExtension(const QString &path);
 
 // Whether a path ends in exactly "exs", letter case counting. There is no
 // dot to find: "aexs" passes, "a.EXS" does not.
-bool hasShortcutExtension(const QString &path);
+bool hasShortcutExtension(const FilePath &path);
 
 }  // namespace CommandLine

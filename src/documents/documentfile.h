@@ -1,18 +1,17 @@
 #pragma once
 
+#include "documents/leftovercopies.h"
 #include "documents/linefile.h"
 #include "platform/filepath.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
-#include <optional>
 
-// Reading and writing a shortcut file as a whole. Every way a document
-// arrives (open dialog, recent entry, command line, drop) takes the file's
-// bytes from readBytes() and leaves their decoding to the editor, which
-// decodes while it takes the text in; every save writes through write().
-// Paths are the file system's bytes (FilePath) all the way down.
+// The save contract of every file the program writes, and the read that
+// every document starts from. Every way a document arrives (open dialog,
+// recent entry, command line, drop) takes the file's bytes from readBytes()
+// and leaves their decoding to the editor; every save writes through
+// write(). Paths are the file system's bytes (FilePath) all the way down.
 namespace DocumentFile {
 
 enum class ReadError {
@@ -38,64 +37,40 @@ ReadResult read(const FilePath &path);
 // On failure: false, with the error and the reason.
 bool readBytes(const FilePath &path, QByteArray &bytes, ReadError *error, QString *reason);
 
+// How a write treats the copy of the file's earlier contents that a write in
+// place keeps: where (copies), and whether one that a killed save left stays
+// (keepLeftoverCopy: the author read the file as it was instead).
+struct WriteOptions {
+    LeftoverCopies copies;
+    bool keepLeftoverCopy = false;
+};
+
 // Replaces the file with the bytes so that, whatever happens (a full disk, a
 // failing drive, the program being killed), the file afterwards is either
 // the earlier file whole or the new one whole: the bytes go to a hidden file
 // beside it, are read back and renamed over it. The new file keeps the
-// earlier file's permissions, and its owner and group where the system
-// allows it; a symbolic link stays a link and its target is replaced. A file
-// the system marks read-only is not replaced.
+// earlier file's permissions, extended attributes, and its owner and group
+// where the system allows it; a symbolic link stays a link and its target is
+// replaced. A file the system marks read-only is not replaced.
 //
 // A file in a folder that takes no new file, or one with other names (hard
 // links), is written in place instead, after room for the bytes is made sure
-// of and a copy of its earlier contents is kept in the cache folder until the
+// of and a copy of its earlier contents is kept (LeftoverCopies) until the
 // write has reached the drive; a failed write puts the earlier contents back.
 //
 // On failure: false with the reason in Japanese. A save that succeeds leaves
-// no temporary file or copy behind, also none that a killed save had left;
-// with keepLeftoverCopy, a copy a killed save had left stays (the author
-// read the file as it was instead).
-bool write(const FilePath &path, const QByteArray &bytes, QString *reason, bool keepLeftoverCopy = false);
+// no temporary file or copy behind, also none that a killed save had left,
+// unless options.keepLeftoverCopy.
+bool write(const FilePath &path, const QByteArray &bytes, QString *reason, const WriteOptions &options = {});
 
-// Where a write in place keeps the file's earlier contents until the new
-// contents have been read back whole.
-FilePath recoveryCopyPath(const FilePath &path);
-// Where the name of the file a copy belongs to is kept beside the copy.
-FilePath copyOwnerPath(const FilePath &path);
-// That copy, when a write in place cut short left it: the file itself may
-// hold neither version then.
-std::optional<FilePath> leftoverCopy(const FilePath &path);
-// Every such copy, with the file it belongs to.
-struct LeftoverCopy {
-    FilePath path;  // the file
-    FilePath copy;
-};
-QList<LeftoverCopy> leftoverCopies();
-// The author gave the copy up.
-void dropLeftoverCopy(const FilePath &path);
+// Length bytes of from, starting at offset, into the file to, a piece at a
+// time (the source may be larger than memory), with every promise write()
+// makes. On failure: false with the reason in Japanese, and to is as it was.
+bool copyInto(const FilePath &from, qint64 offset, qint64 length, const FilePath &to, QString *reason,
+              const WriteOptions &options = {});
 
 // Removes the temporary files beside path that saves of programs no longer
 // running left behind.
 void tidyAfterKilledSaves(const FilePath &path);
-// The same for every file of a folder the program alone writes into.
-void tidyFolderAfterKilledSaves(const FilePath &folder);
-
-// Copies length bytes of from, starting at offset, into the file to, a
-// piece at a time (the source may be larger than memory), with the promise
-// write() makes. On failure: false with the reason in Japanese, and to is
-// as it was.
-bool copyInto(const FilePath &from, qint64 offset, qint64 length, const FilePath &to, QString *reason);
-
-// The per-user folder that keeps work a crash must not take: the recovery
-// journals and the copies of files written in place.
-FilePath recoveryFolder();
-
-// The names in a folder as the file system's bytes, "." and ".." left out;
-// none when it cannot be read.
-QList<QByteArray> namesIn(const FilePath &folder);
-
-// Makes the folder and the folders above it; false when it is not there
-// afterwards.
-bool makeFolder(const FilePath &folder);
 
 }  // namespace DocumentFile

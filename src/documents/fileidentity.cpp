@@ -1,12 +1,12 @@
 #include "fileidentity.h"
 
 #include "documents/documentfile.h"
+#include "platform/filesystem.h"
 
 #include <QCryptographicHash>
 
 #include <cerrno>
 #include <future>
-#include <sys/stat.h>
 
 namespace {
 
@@ -29,40 +29,34 @@ QByteArray hashOf(const QByteArray &bytes)
     return whole.result();
 }
 
-bool statOf(const FilePath &path, struct stat &st)
-{
-    return ::stat(path.c_str(), &st) == 0;
-}
-
 }  // namespace
 
 FileIdentity FileIdentity::of(const FilePath &path, const QByteArray &bytes)
 {
     FileIdentity id;
-    struct stat st;
-    if (statOf(path, st)) {
-        id.size = st.st_size;
-        id.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-        id.statusChangedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-        id.inode = st.st_ino;
-        id.device = st.st_dev;
+    if (const auto st = FileSystem::status(path)) {
+        id.size = st->size;
+        id.modifiedNs = st->modifiedNs;
+        id.statusChangedNs = st->statusChangedNs;
+        id.inode = st->inode;
+        id.device = st->device;
     }
     id.hash = hashOf(bytes);
     return id;
 }
 
-FileIdentity::Change FileIdentity::changeOf(const FilePath &path) const
+FileIdentity::Change FileIdentity::changeOf(const FilePath &path, QByteArray *read) const
 {
-    struct stat st;
-    if (!statOf(path, st))
-        return errno == ENOENT || errno == ENOTDIR ? Change::Gone : Change::None;
-    const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    const qint64 statusChanged = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    if (st.st_size == size && modified == modifiedNs && statusChanged == statusChangedNs && st.st_ino == inode
-        && st.st_dev == device)
+    int err = 0;
+    const auto st = FileSystem::status(path, &err);
+    if (!st)
+        return err == ENOENT || err == ENOTDIR ? Change::Gone : Change::None;
+    if (st->size == size && st->modifiedNs == modifiedNs && st->statusChangedNs == statusChangedNs
+        && st->inode == inode && st->device == device)
         return Change::None;
     // Touched, copied back or replaced: changed only if the content is.
-    QByteArray bytes;
+    QByteArray local;
+    QByteArray &bytes = read ? *read : local;
     DocumentFile::ReadError error;
     QString reason;
     if (!DocumentFile::readBytes(path, bytes, &error, &reason))

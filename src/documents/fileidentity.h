@@ -24,8 +24,9 @@ struct FileIdentity {
 
     // The file as it stands now, holding these bytes (just read or written).
     static FileIdentity of(const FilePath &path, const QByteArray &bytes);
-    // How the file at path differs from this identity.
-    Change changeOf(const FilePath &path) const;
+    // How the file at path differs from this identity. Where the file had
+    // to be read to tell, its bytes, when given.
+    Change changeOf(const FilePath &path, QByteArray *read = nullptr) const;
 
     bool operator==(const FileIdentity &) const = default;
 };

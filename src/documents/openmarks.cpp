@@ -1,14 +1,10 @@
 #include "openmarks.h"
 
 #include "documents/documentfile.h"
+#include "platform/filesystem.h"
 
 #include <QCryptographicHash>
 #include <QStandardPaths>
-
-#include <climits>
-#include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace OpenMarks {
 
@@ -18,29 +14,12 @@ namespace {
 // of different versions see each other's marks.
 const QByteArray Suffix = QByteArrayLiteral(".lock");
 
-// The path from the root, for a relative one taken from the current folder.
-QByteArray absolute(const FilePath &document)
-{
-    if (document.isAbsolute())
-        return document.bytes();
-    char here[PATH_MAX];
-    if (!::getcwd(here, sizeof here))
-        return document.bytes();
-    return (FilePath::fromBytes(here) / document.bytes()).bytes();
-}
-
 // One name for one file, whichever way it was reached: a link or a relative
 // path names the same file as its canonical path.
 QByteArray fileKey(const FilePath &document)
 {
-    QByteArray path;
-    if (char *real = ::realpath(document.c_str(), nullptr)) {
-        path = real;
-        std::free(real);
-    } else {
-        path = absolute(document);
-    }
-    return QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex();
+    const FilePath path = FileSystem::canonical(document).value_or(FileSystem::absolute(document));
+    return QCryptographicHash::hash(path.bytes(), QCryptographicHash::Sha1).toHex();
 }
 
 }  // namespace
@@ -56,7 +35,7 @@ bool heldElsewhere(const FilePath &folder, const FilePath &document, const QStri
         return false;
     const QByteArray prefix = fileKey(document) + '.';
     bool held = false;
-    for (const QByteArray &name : DocumentFile::namesIn(folder)) {
+    for (const QByteArray &name : FileSystem::namesIn(folder)) {
         if (!name.startsWith(prefix) || !name.endsWith(Suffix))
             continue;
         const QString key = QString::fromUtf8(name.mid(prefix.size()).chopped(Suffix.size()));
@@ -65,26 +44,26 @@ bool heldElsewhere(const FilePath &folder, const FilePath &document, const QStri
         if (running(key))
             held = true;
         else
-            ::unlink((folder / name).c_str());
+            FileSystem::remove(folder / name);
     }
     return held;
 }
 
 bool take(const FilePath &folder, const FilePath &document, const QString &ownKey)
 {
-    if (folder.isEmpty() || !DocumentFile::makeFolder(folder))
+    if (folder.isEmpty() || !FileSystem::makeFolder(folder))
         return false;
     // The runtime folder is the user's own; the mark says nothing to others.
-    ::chmod(folder.c_str(), 0700);
+    FileSystem::setMode(folder, 0700);
     // The path inside is for a person looking into the folder; the name alone counts.
     QString reason;
-    return DocumentFile::write(pathFor(folder, document, ownKey), absolute(document) + '\n', &reason);
+    return DocumentFile::write(pathFor(folder, document, ownKey), FileSystem::absolute(document).bytes() + '\n', &reason);
 }
 
 void release(const FilePath &folder, const FilePath &document, const QString &ownKey)
 {
     if (!folder.isEmpty() && !document.isEmpty())
-        ::unlink(pathFor(folder, document, ownKey).c_str());
+        FileSystem::remove(pathFor(folder, document, ownKey));
 }
 
 FilePath defaultFolder()

@@ -1,12 +1,12 @@
 #include "recoveryjournal.h"
 
 #include "documents/documentfile.h"
+#include "documents/leftovercopies.h"
+#include "documents/replacefile.h"
+#include "platform/filesystem.h"
 #include "platform/systemreason.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace RecoveryJournal {
 
@@ -142,33 +142,30 @@ FilePath pathFor(const FilePath &folder, const QString &processKey)
 QList<Found> orphans(const FilePath &folder, const std::function<bool(QStringView processKey)> &running)
 {
     QList<Found> found;
-    for (const QByteArray &name : DocumentFile::namesIn(folder)) {
+    for (const QByteArray &name : FileSystem::namesIn(folder)) {
         if (!name.endsWith(Suffix) || name.startsWith('.'))
             continue;
         const QString key = QString::fromUtf8(name.chopped(Suffix.size()));
         if (running(key))
             continue;
         const FilePath path = folder / name;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
+        int err = 0;
+        FileSystem::File file = FileSystem::File::open(path, FileSystem::File::Mode::Read, &err);
+        if (!file.isOpen())
             continue;
-        struct stat st;
         QByteArray start(MostHeadBytes, Qt::Uninitialized);
-        ssize_t n = -1;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-            n = ::read(fd, start.data(), size_t(start.size()));
-        ::close(fd);
+        const auto st = file.status(&err);
+        const qsizetype n = st && st->isRegular ? file.read(start.data(), start.size(), &err) : -1;
         if (n < 0)
             continue;
         start.truncate(n);
         auto head = parseHead(start);
         // A journal whose write was cut short is not whole: never offered.
-        if (!head || qint64(st.st_size) - head->contentStart != head->length)
+        if (!head || st->size - head->contentStart != head->length)
             continue;
         // The head can claim any time; the journal was written when its
         // file says at the latest.
-        const QDateTime written = QDateTime::fromMSecsSinceEpoch(
-            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC);
+        const QDateTime written = QDateTime::fromMSecsSinceEpoch(st->modifiedNs / 1000000, Qt::UTC);
         if (head->entry.lastEdit > written)
             head->entry.lastEdit = written;
         found.append({path, std::move(head->entry), head->contentStart, head->length});
@@ -182,15 +179,15 @@ void tidy(const FilePath &folder, const std::function<bool(QStringView processKe
 {
     // ".<key>.journal" and whatever a write of any version added after it.
     const QByteArray marker = Suffix + ".brvn-save";
-    for (const QByteArray &name : DocumentFile::namesIn(folder)) {
+    for (const QByteArray &name : FileSystem::namesIn(folder)) {
         const qsizetype at = name.indexOf(marker);
         if (!name.startsWith('.') || at < 2)
             continue;
         if (!running(QString::fromUtf8(name.mid(1, at - 1))))
-            ::unlink((folder / name).c_str());
+            FileSystem::remove(folder / name);
     }
     // The copies of files written in place, and their owners.
-    DocumentFile::tidyFolderAfterKilledSaves(folder);
+    ReplaceFile::tidyFolder(folder);
 }
 
 std::optional<Entry> read(const FilePath &journalPath)
@@ -210,7 +207,7 @@ bool copyPart(const FilePath &from, qint64 offset, qint64 length, const FilePath
 
 FilePath defaultFolder()
 {
-    return DocumentFile::recoveryFolder();
+    return LeftoverCopies::defaultFolder();
 }
 
 }  // namespace RecoveryJournal

@@ -2,10 +2,9 @@
 
 #include "documents/documentfile.h"
 #include "documents/username.h"
+#include "platform/filesystem.h"
 
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -13,8 +12,7 @@ namespace {
 std::optional<QByteArray> readIfFile(const QString &name)
 {
     const FilePath path = FilePath::fromName(name);
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!FileSystem::isRegularFile(path))
         return std::nullopt;
     QByteArray bytes;
     DocumentFile::ReadError error;

@@ -8,9 +8,9 @@
 
 // The files of settings kept in the program's data folder: BRVN.ini
 // (window, editor font, splash, recent files), the choices beyond it in
-// BRVNExtra.ini, and UserName.ini (the name in the About box). Both are read and written here alone, through the document
-// reader and writer, so every file of the program is written the same safe
-// way.
+// BRVNExtra.ini, and UserName.ini (the name in the About box). All three are
+// read and written here alone, through the document reader and writer, so
+// every file of the program is written the same safe way.
 class SettingsStore
 {
 public:
@@ -35,8 +35,9 @@ public:
 
     // The name strip's text kept in UserName.ini; none without a usable file.
     std::optional<QString> readUserName() const;
-    // Writes the name unless the file names this person already (it is then
-    // left byte for byte) or the name would read back as another.
+    // Writes the name as the file's one quoted line, also when it was only
+    // read; nothing when the name would read back as another, so that such
+    // a file stays byte for byte.
     bool writeUserName(const QString &stripText) const;
 
 private:

@@ -6,6 +6,8 @@ target_sources(brvn_core PRIVATE documents/backgrounddecoder.h documents/backgro
 target_sources(brvn_core PRIVATE documents/recentfiles.h documents/recentfiles.cpp)
 target_sources(brvn_core PRIVATE documents/vocabulary.h)
 target_sources(brvn_core PRIVATE documents/documentfile.h documents/documentfile.cpp)
+target_sources(brvn_core PRIVATE documents/replacefile.h documents/replacefile.cpp)
+target_sources(brvn_core PRIVATE documents/leftovercopies.h documents/leftovercopies.cpp)
 target_sources(brvn_core PRIVATE documents/documentstate.h)
 target_sources(brvn_core PRIVATE documents/messages.h documents/messages.cpp)
 target_sources(brvn_core PRIVATE documents/commandline.h documents/commandline.cpp)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // The document's text as its owner reaches it: replaced as a whole by a
 // load, a new document or a restore, encoded by a save, copied by the
@@ -38,4 +39,18 @@ public:
         QString text() const { return lines.text(); }
     };
     virtual Snapshot snapshot() const = 0;
+
+    // The owner hears of every edit of the author's from the text itself,
+    // after the edit is in.
+    void setEditListener(std::function<void()> listener) { m_editListener = std::move(listener); }
+
+protected:
+    void tellEdited() const
+    {
+        if (m_editListener)
+            m_editListener();
+    }
+
+private:
+    std::function<void()> m_editListener;
 };

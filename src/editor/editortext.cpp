@@ -88,8 +88,10 @@ EditorText::EditorText(QWidget *parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(document(), &QTextDocument::contentsChange, this, &EditorText::onContentsChange);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_composingOnly)
+        if (!m_composingOnly) {
+            tellEdited();
             emit documentChanged();
+        }
     });
     // After the change handling above, which settles the lines' kept bytes.
     connect(new LineChanges(document(), this), &LineChanges::linesReplaced, this, &EditorText::copyLines);

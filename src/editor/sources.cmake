@@ -4,7 +4,7 @@ target_sources(brvn_ui PRIVATE editor/editortext.h editor/editortext.cpp)
 target_sources(brvn_core PRIVATE editor/keystrokes.h editor/keystrokes.cpp)
 target_sources(brvn_ui PRIVATE editor/keysender.h editor/keysender.cpp)
 target_sources(brvn_ui PRIVATE editor/editcommands.h editor/editcommands.cpp)
-target_sources(brvn_core PRIVATE editor/documenttext.h editor/documentsave.h editor/documentsave.cpp)
+target_sources(brvn_core PRIVATE editor/documenttext.h)
 target_sources(brvn_ui PRIVATE editor/linechanges.h editor/linechanges.cpp
                                editor/problemmarks.h editor/problemmarks.cpp
                                editor/editorlines.h)

@@ -153,5 +153,6 @@ struct Services {
     QString helpFile;    // the help's contents page
     QString dataDir;     // where BRVN.ini is kept
     FilePath recoveryDir; // where unsaved work is journalled; none: not kept
+    FilePath copyDir;     // where files written in place keep their earlier contents; none: the per-user cache
     FilePath markDir;     // where open files are marked for other running copies; none: not marked
 };

@@ -2,6 +2,7 @@
 
 target_sources(brvn_core PRIVATE platform/cp932.h platform/cp932.cpp)
 target_sources(brvn_core PRIVATE platform/utf8.h platform/utf8.cpp platform/filepath.h platform/filepath.cpp)
+target_sources(brvn_core PRIVATE platform/filesystem.h platform/filesystem.cpp)
 target_sources(brvn_core PRIVATE platform/services.h platform/fontnames.h)
 target_sources(brvn_ui PRIVATE platform/qtservices.h platform/qtservices.cpp)
 target_sources(brvn_ui PRIVATE platform/japanese.h platform/japanese.cpp)

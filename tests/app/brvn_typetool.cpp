@@ -85,7 +85,7 @@ int type(frmMain &w, const QString &doc)
 {
     writeBytes(doc, original());
     w.show();
-    if (!w.session()->openDocument(doc, DocumentSession::OpenSource::Listed))
+    if (!w.session()->openDocument(FilePath::fromName(doc), DocumentSession::OpenSource::Listed))
         return fail(QStringLiteral("could not open ") + doc);
     QTextCursor c(w.editor()->document()->findBlockByNumber(TypingLine));
     c.movePosition(QTextCursor::EndOfBlock);

@@ -154,7 +154,11 @@ void tst_documentarrival::startupExamination()
             QVERIFY(!chooser->isVisible());
         }, &chooserShown);
     }
-    frmMain w(s.services(), nullptr, arguments);
+    frmMain w(s.services());
+    QList<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes << argument.toUtf8();
+    w.session()->examineCommandLine(CommandLine::files(bytes));
     QCOMPARE(chooserShown, !offered.isEmpty());
     QCOMPARE(texts(s.prompter), warnings);
     for (const auto &m : s.prompter.shown) {
@@ -179,7 +183,7 @@ void tst_documentarrival::startupWithoutFileOpensTheWizard()
             QVERIFY(!wizard->parentWidget()->isVisible());
             QTest::keyClick(wizard, Qt::Key_Escape);
         }, &shown);
-        frmMain w(s.services(), nullptr, QStringList{});
+        StartedWindow w(s.services(), QStringList{});
         QVERIFY(shown);
         QCOMPARE(w.Text1->documentText(), StartText);
         QVERIFY(s.prompter.shown.isEmpty());
@@ -190,7 +194,7 @@ void tst_documentarrival::startupWithoutFileOpensTheWizard()
         wizard->Check6->click();
         wizard->Command4->click();
     });
-    frmMain w(s.services(), nullptr, QStringList{});
+    StartedWindow w(s.services(), QStringList{});
     QCOMPARE(w.Text1->documentText(), u"'作成者：Brisvaneユーザー\r\nedit=command\r\nshell(\"\",\"\")"_s);
     QVERIFY(w.session()->commandMode());
     QVERIFY(w.session()->filePass().isEmpty());
@@ -203,7 +207,7 @@ void tst_documentarrival::startupFileIsInTheEditorOnceShown()
     const QString lossless = QStringLiteral(BRVN_FIXTURES) + u"/lossless.exs"_s;
     const QString copy = s.path(u"lossless.exs"_s);
     writeBytes(copy, readBytes(lossless));
-    frmMain w(s.services(), nullptr, QStringList{copy});
+    StartedWindow w(s.services(), QStringList{copy});
     const auto counted = Messages::byteCountText(readBytes(lossless).size());
     QCOMPARE(w.Panels[2]->text(), counted);
     QCOMPARE(w.Panels[1]->text(), u"変更なし"_s);
@@ -476,7 +480,7 @@ void tst_documentarrival::failedListedLoadChangesNothing()
     // At start-up: the error names the file, then the start document.
     ScriptedServices s;
     const QString missing = s.path(u"missing.exs"_s);
-    frmMain w(s.services(), nullptr, QStringList{missing});
+    StartedWindow w(s.services(), QStringList{missing});
     QCOMPARE(s.prompter.shown.size(), 1);
     QCOMPARE(s.prompter.shown[0].title, u"エラー"_s);
     QCOMPARE(s.prompter.shown[0].icon, Prompter::Icon::Critical);
@@ -543,7 +547,7 @@ void tst_documentarrival::utf8Files()
 
     std::unique_ptr<frmMain> w;
     if (source == u"command line"_s) {
-        w = std::make_unique<frmMain>(s.services(), nullptr, QStringList{path});
+        w = std::make_unique<StartedWindow>(s.services(), QStringList{path});
         w->show();
     } else {
         w = std::make_unique<frmMain>(s.services());
@@ -624,7 +628,8 @@ void tst_documentarrival::nameThatIsNotUtf8FromTheCommandLine()
     std::fputs("edit=topic\r\n", out);
     std::fclose(out);
     const char *argv[] = {"brvn", name.constData()};
-    frmMain w(s.services(), nullptr, CommandLine::arguments(2, argv));
+    frmMain w(s.services());
+    w.session()->examineCommandLine(CommandLine::files(2, argv));
     QVERIFY2(s.prompter.shown.isEmpty(), qPrintable(s.prompter.shown.value(0).text));
     QCOMPARE(w.Text1->documentText(), u"edit=topic"_s);
     QCOMPARE(Utf8::systemName(w.session()->filePass()), name);

@@ -177,7 +177,7 @@ void tst_documentparts::recoveryOffer()
 {
     ScriptedServices s;
     const FilePath folder = s.services().recoveryDir;
-    QVERIFY(RecoveryOffer::find(folder, [](QStringView) { return false; }).isEmpty());
+    QVERIFY(RecoveryOffer::find(folder, LeftoverCopies(), [](QStringView) { return false; }).isEmpty());
     QVERIFY(QDir().mkpath(folder.name()));
     RecoveryJournal::Entry e;
     e.documentPath = fp(s.path(u"a.exs"_s));
@@ -185,7 +185,7 @@ void tst_documentparts::recoveryOffer()
     e.content = "x\r\n";
     writeBytes(RecoveryJournal::pathFor(folder, u"7-7"_s).name(), RecoveryJournal::serialize(e));
     writeBytes(RecoveryJournal::pathFor(folder, u"8-8"_s).name(), RecoveryJournal::serialize(e));
-    const RecoveryOffer offer = RecoveryOffer::find(folder, [](QStringView key) { return key == u"8-8"; });
+    const RecoveryOffer offer = RecoveryOffer::find(folder, LeftoverCopies(), [](QStringView key) { return key == u"8-8"; });
     QCOMPARE(offer.journals.size(), 1);
 
     for (const int choice : {2, 0, 1}) {

@@ -2,6 +2,7 @@
 // dialogs and hourglass, and real files in a folder of the test's own.
 
 #include "app/documentsession.h"
+#include "documents/commandline.h"
 #include "documents/documentfile.h"
 #include "documents/messages.h"
 #include "documents/openmarks.h"
@@ -46,7 +47,6 @@ struct Session {
     void edit(const QString &text)
     {
         doc.type(text);
-        session->textEdited();
     }
     QStringList titles() const
     {
@@ -149,7 +149,7 @@ void tst_documentsession::saveQuestions()
     Session f;
     const QString a = f.file(u"a.exs"_s, "nowpc\r\n");
     if (hasFile)
-        QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+        QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     // Nothing edited: nothing asked.
     QVERIFY(closing ? f.session->askSaveBeforeClosing() : f.session->askSaveBeforeDiscard());
     QVERIFY(f.s.prompter.shown.isEmpty());
@@ -169,8 +169,8 @@ void tst_documentsession::recentEntries()
 {
     Session f;
     const QString a = f.file(u"a.exs"_s, "a\r\n"), b = f.file(u"b.exs"_s, "edit=command\r\n");
-    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
-    QVERIFY(f.session->openDocument(b, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(b), DocumentSession::OpenSource::Dialog));
     QVERIFY(f.session->commandMode());
     QCOMPARE(f.session->recentFiles().count(), 2);
     // The second entry is a: it leaves command mode and comes first.
@@ -226,7 +226,10 @@ void tst_documentsession::commandLine()
     if (chosen)
         f.dialogs.chooserAnswers.enqueue(f.s.path(*chosen));
     f.dialogs.wizardAnswers.enqueue(DocumentDialogs::Composed{u"edit=title"_s, false});
-    f.session->examineCommandLine(arguments);
+    QList<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes << argument.toUtf8();
+    f.session->examineCommandLine(CommandLine::files(bytes));
     QCOMPARE(f.doc.text(), text);
     QCOMPARE(f.dialogs.choosersShown.size(), choosers);
     if (choosers)
@@ -261,7 +264,7 @@ void tst_documentsession::newDocuments()
     QFETCH(bool, command);
     Session f;
     const QString a = f.file(u"a.exs"_s, "mine\r\nedit=command\r\n");
-    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     f.doc.type(u"mine"_s);
     f.s.prompter.answers.enqueue(Answer(answer));
     if (way)
@@ -271,7 +274,8 @@ void tst_documentsession::newDocuments()
     QCOMPARE(f.doc.text(), text);
     QCOMPARE(f.session->commandMode(), command);
     QCOMPARE(f.session->filePass().isEmpty(), answer == int(Answer::Yes));
-    QVERIFY(!f.session->isModified());
+    // No keeps the author's edits as they were.
+    QCOMPARE(f.session->isModified(), answer == int(Answer::No));
 }
 
 void tst_documentsession::recoveryOfAJournal()
@@ -306,7 +310,7 @@ void tst_documentsession::anotherProgramsChange()
 {
     Session f;
     const QString a = f.file(u"a.exs"_s, "mine\r\n");
-    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     f.session->checkOutsideChange();
     QVERIFY(f.s.prompter.shown.isEmpty());
 
@@ -351,10 +355,10 @@ void tst_documentsession::openMarks()
     QVERIFY(otherId);
     QVERIFY(OpenMarks::take(marks, FilePath::fromName(b), otherId->key()));
 
-    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     QVERIFY(QFile::exists(OpenMarks::pathFor(marks, FilePath::fromName(a), own).name()));
     f.s.prompter.answers.enqueue(Answer::No);
-    QVERIFY(!f.session->openDocument(b, DocumentSession::OpenSource::Dialog));
+    QVERIFY(!f.session->openDocument(FilePath::fromName(b), DocumentSession::OpenSource::Dialog));
     QCOMPARE(f.s.prompter.shown[0].text, Messages::openElsewhereQuestion(b));
     QCOMPARE(f.session->filePass(), a);
 
@@ -376,7 +380,7 @@ void tst_documentsession::questionsShowTheOrdinaryPointer()
     Session f;
     const QString a = f.file(u"a.exs"_s, "textin={日本語}\r\n");
     f.s.prompter.answers.enqueue(Answer::Yes);
-    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     QCOMPARE(f.s.prompter.shown.size(), 1);
     QCOMPARE(f.s.prompter.shown[0].title, Messages::Utf8Title);
     QCOMPARE(f.hourglass.shown, QList<Pointer>({Pointer::Busy, Pointer::Question}));
@@ -402,7 +406,7 @@ void tst_documentsession::restoredDocumentAsksBeforeOverwritingAChange()
     // next start: the restored edits must not overwrite the change unasked.
     Session f;
     const QString a = f.file(u"a.exs"_s, "read\r\n");
-    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     f.edit(u"mine"_s);
     const FilePath orphan = leaveAsKilledRun(f);
     QVERIFY(!orphan.isEmpty());
@@ -436,7 +440,7 @@ void tst_documentsession::journalThatCannotBeWrittenIsSaid()
     const QString blocked = f.s.services().recoveryDir.name();
     writeBytes(blocked, "not a folder");
     const QString a = f.file(u"a.exs"_s, "read\r\n");
-    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     f.edit(u"one"_s);
     QTRY_COMPARE_WITH_TIMEOUT(f.s.prompter.shown.size(), 1, 10000);
     QVERIFY(f.s.prompter.shown[0].text.startsWith(Messages::journalNotKept(QString()).trimmed()));
@@ -460,22 +464,22 @@ void tst_documentsession::declinedLeftoverCopyIsKept()
     Session f;
     const QString a = f.file(u"a.exs"_s, "cut te");
     QCOMPARE(::link(QFile::encodeName(a).constData(), QFile::encodeName(f.s.path(u"b.exs"_s)).constData()), 0);
-    const FilePath copy = DocumentFile::recoveryCopyPath(FilePath::fromName(a));
+    const FilePath copy = LeftoverCopies().copyPath(FilePath::fromName(a));
     QVERIFY(QDir().mkpath(copy.folder().name()));
     writeBytes(copy.name(), "good\r\n");
-    writeBytes(DocumentFile::copyOwnerPath(FilePath::fromName(a)).name(), QFile::encodeName(a));
+    writeBytes(LeftoverCopies().ownerPath(FilePath::fromName(a)).name(), QFile::encodeName(a));
     f.s.prompter.answers.enqueue(Answer::No);
-    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     QCOMPARE(f.s.prompter.shown[0].text, Messages::leftoverCopyQuestion(a));
     QCOMPARE(f.doc.text(), u"cut te"_s);
     f.edit(u"cut text"_s);
     QVERIFY(f.session->FileSave());
     QCOMPARE(readBytes(a), QByteArray("cut text\r\n"));
     QCOMPARE(readBytes(copy.name()), QByteArray("good\r\n"));
-    QCOMPARE(DocumentFile::leftoverCopies().size(), 1);
+    QCOMPARE(LeftoverCopies().all().size(), 1);
     // Yes the next time: taken, and the save lets it go.
     f.s.prompter.answers.enqueue(Answer::Yes);
-    QVERIFY(f.session->openDocument(a, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     QCOMPARE(f.doc.text(), u"good"_s);
     QVERIFY(f.session->FileSave());
     QVERIFY(!QFile::exists(copy.name()));

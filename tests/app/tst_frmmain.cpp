@@ -330,7 +330,7 @@ void tst_frmmain::lineTooLongIsRefused()
             w.session()->setModified(false);
             action(w, "mnuFileRecent(1)")->trigger();
         } else {
-            w.session()->dropFiles({path});
+            w.session()->dropFiles({FilePath::fromName(path)});
         }
     };
     open(fits);

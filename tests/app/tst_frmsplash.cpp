@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "app/documentsession.h"
 #include "support/windows.h"
 #include "app/frmSplash.h"
 #include "documents/settingsfile.h"
@@ -166,7 +167,8 @@ void tst_frmsplash::splashStepsAsideWhileAQuestionIsUp()
     const QString path = s.path(u"utf8.exs"_s);
     writeBytes(path, u"edit=topic\ntextin={\\ql 日本語}\n"_s.toUtf8());
     auto *splash = new frmSplash(services);
-    splash->setCommandLine({path});
+    QObject::connect(splash, &frmSplash::mainWindowLoaded, splash,
+                     [&](frmMain *w) { w->session()->examineCommandLine({FilePath::fromName(path)}); });
     QPointer<frmSplash> alive(splash);
     std::unique_ptr<frmMain> window;
     QObject::connect(splash, &frmSplash::mainWindowShown, splash, [&](frmMain *w) { window.reset(w); });

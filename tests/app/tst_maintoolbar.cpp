@@ -217,7 +217,7 @@ void tst_maintoolbar::menuItemsEachChangeSomething()
         if (command.id == Commands::Id::FileSave) {
             const QString path = f.s.path(u"saved.exs"_s);
             writeBytes(path, "x\r\n");
-            f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed);
+            f.w.session()->openDocument(FilePath::fromName(path), DocumentSession::OpenSource::Listed);
             f.setTextAndSelect(u"edited"_s, 1, 2);
         }
         if (command.id == Commands::Id::FileRecent)

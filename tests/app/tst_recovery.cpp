@@ -60,10 +60,10 @@ QString leaveJournal(ScriptedServices &s, const RecoveryJournal::Entry &e, const
 QString leaveCutSave(const QString &path)
 {
     writeBytes(path, "cut te");
-    const QString copy = DocumentFile::recoveryCopyPath(FilePath::fromName(path)).name();
+    const QString copy = LeftoverCopies().copyPath(FilePath::fromName(path)).name();
     QDir().mkpath(QFileInfo(copy).absolutePath());
     writeBytes(copy, "good\r\n");
-    writeBytes(DocumentFile::copyOwnerPath(FilePath::fromName(path)).name(), QFile::encodeName(QFileInfo(path).canonicalFilePath()));
+    writeBytes(LeftoverCopies().ownerPath(FilePath::fromName(path)).name(), QFile::encodeName(QFileInfo(path).canonicalFilePath()));
     return copy;
 }
 
@@ -128,7 +128,7 @@ void tst_recovery::journalHoldsWhatASaveWrites()
     if (!file.isNull()) {
         path = f.s.path(u"doc.exs"_s);
         writeBytes(path, file);
-        QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+        QVERIFY(f.w.session()->openDocument(FilePath::fromName(path), DocumentSession::OpenSource::Listed));
     } else {
         f.w.Text1->setDocumentText(QString());
     }
@@ -154,7 +154,7 @@ void tst_recovery::journalGoesWithTheEdits()
         QVERIFY(f.show());
         const QString path = f.s.path(u"doc.exs"_s);
         writeBytes(path, "nowpc\r\n");
-        QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+        QVERIFY(f.w.session()->openDocument(FilePath::fromName(path), DocumentSession::OpenSource::Listed));
         typeAtEnd(f.w.Text1, u"x"_s);
         QTRY_VERIFY_WITH_TIMEOUT(journalOf(f.w), 8000);
         if (qstrcmp(end, "save") == 0) {
@@ -178,7 +178,7 @@ void tst_recovery::restoredAtStart()
     writeBytes(path, "old\r\n");
     const QString journal = leaveJournal(s, entryFor(path, Lossless));
     s.prompter.choiceAnswers.enqueue(0);  // 復元
-    frmMain w(s.services(), nullptr, QStringList{});
+    StartedWindow w(s.services(), QStringList{});
     // Asked once, before the wizard, which does not come.
     QCOMPARE(s.prompter.choicesShown.size(), 1);
     QCOMPARE(s.prompter.choicesShown[0], (QStringList{u"復元"_s, u"破棄"_s, u"後で"_s}));
@@ -207,7 +207,7 @@ void tst_recovery::discardAndLater()
     // 後で: the journal waits; the named file comes as usual.
     s.prompter.choiceAnswers.enqueue(2);
     {
-        frmMain w(s.services(), nullptr, QStringList{file});
+        StartedWindow w(s.services(), QStringList{file});
         QCOMPARE(w.session()->filePass(), file);
         QVERIFY(!w.session()->isModified());
         QVERIFY(s.prompter.shown[0].text.contains(u"・新規ショートカット（未保存）（"_s));
@@ -215,14 +215,14 @@ void tst_recovery::discardAndLater()
     QVERIFY(QFile::exists(journal));
     // 破棄: gone, and not asked again.
     s.prompter.choiceAnswers.enqueue(1);
-    { frmMain w(s.services(), nullptr, QStringList{file}); }
+    { StartedWindow w(s.services(), QStringList{file}); }
     QVERIFY(!QFile::exists(journal));
     const auto asked = s.prompter.choicesShown.size();
-    { frmMain w(s.services(), nullptr, QStringList{file}); }
+    { StartedWindow w(s.services(), QStringList{file}); }
     QCOMPARE(s.prompter.choicesShown.size(), asked);
     // A journal of a program still running is that program's, never offered.
     leaveJournal(s, entryFor({}, "live\r\n"), Processes::current().key());
-    { frmMain w(s.services(), nullptr, QStringList{file}); }
+    { StartedWindow w(s.services(), QStringList{file}); }
     QCOMPARE(s.prompter.choicesShown.size(), asked);
 }
 
@@ -233,7 +233,7 @@ void tst_recovery::outsideChangeBeforeSave()
         QVERIFY(f.show());
         const QString path = f.s.path(u"doc.exs"_s);
         writeBytes(path, "mine\r\n");
-        QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+        QVERIFY(f.w.session()->openDocument(FilePath::fromName(path), DocumentSession::OpenSource::Listed));
         typeAtEnd(f.w.Text1, u"!"_s);
         writeBytes(path, "theirs\r\n");
         f.s.prompter.answers.enqueue(answer);
@@ -258,7 +258,7 @@ void tst_recovery::reloadOffer()
     QVERIFY(f.show());
     const QString path = f.s.path(u"doc.exs"_s);
     writeBytes(path, "mine\r\n");
-    QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+    QVERIFY(f.w.session()->openDocument(FilePath::fromName(path), DocumentSession::OpenSource::Listed));
     f.w.session()->checkOutsideChange();
     QVERIFY(f.s.prompter.shown.isEmpty());  // nothing changed, nothing asked
 
@@ -292,7 +292,7 @@ void tst_recovery::deletedFileSavedWhereItWas()
     QVERIFY(f.show());
     const QString path = f.s.path(u"doc.exs"_s);
     writeBytes(path, "mine\r\n");
-    QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Listed));
+    QVERIFY(f.w.session()->openDocument(FilePath::fromName(path), DocumentSession::OpenSource::Listed));
     typeAtEnd(f.w.Text1, u"!"_s);
     QVERIFY(QFile::remove(path));
     QVERIFY(f.w.session()->FileSave());
@@ -326,7 +326,7 @@ void tst_recovery::cutSaveOffersTheEarlierContents()
         const QString path = f.s.path(u"doc.exs"_s);
         const QString copy = leaveCutSave(path);
         f.s.prompter.answers.enqueue(answer);
-        QVERIFY(f.w.session()->openDocument(path, DocumentSession::OpenSource::Dialog));
+        QVERIFY(f.w.session()->openDocument(FilePath::fromName(path), DocumentSession::OpenSource::Dialog));
         QCOMPARE(f.s.prompter.shown.size(), 1);
         QVERIFY(f.s.prompter.shown[0].text.startsWith(
             u"ファイル「"_s + path + u"」には、保存中に中断されたファイルの元の内容が残っています。元の内容を開きますか？"_s));
@@ -343,7 +343,7 @@ void tst_recovery::cutSaveOffersTheEarlierContents()
         QVERIFY(f.w.session()->FileSave());
         QCOMPARE(f.s.prompter.shown.size(), 1);  // the cut file is no other program's change
         QCOMPARE(readBytes(path), QByteArray("good\r\n"));
-        QVERIFY(!DocumentFile::leftoverCopy(FilePath::fromName(path)));
+        QVERIFY(!LeftoverCopies().of(FilePath::fromName(path)));
     }
 }
 
@@ -365,13 +365,13 @@ void tst_recovery::fileOpenInAnotherCopy()
     QVERIFY(otherId);
     QVERIFY(OpenMarks::take(dir, FilePath::fromName(shared), otherId->key()));
 
-    QVERIFY(f.w.session()->openDocument(mine, DocumentSession::OpenSource::Listed));
+    QVERIFY(f.w.session()->openDocument(FilePath::fromName(mine), DocumentSession::OpenSource::Listed));
     QVERIFY(QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(mine), own).name()));
     QVERIFY(f.s.prompter.shown.isEmpty());
 
     // No: nothing opened, the open file keeps its mark.
     f.s.prompter.answers.enqueue(Answer::No);
-    QVERIFY(!f.w.session()->openDocument(shared, DocumentSession::OpenSource::Dialog));
+    QVERIFY(!f.w.session()->openDocument(FilePath::fromName(shared), DocumentSession::OpenSource::Dialog));
     QCOMPARE(f.s.prompter.shown.size(), 1);
     QCOMPARE(f.s.prompter.shown[0].text,
              u"このファイルは、このプログラムの別のウィンドウで開かれています。\r\n「"_s + shared
@@ -382,7 +382,7 @@ void tst_recovery::fileOpenInAnotherCopy()
     // Yes: opened all the same; the mark moves with the document, the
     // other copy's mark stays.
     f.s.prompter.answers.enqueue(Answer::Yes);
-    QVERIFY(f.w.session()->openDocument(shared, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.w.session()->openDocument(FilePath::fromName(shared), DocumentSession::OpenSource::Dialog));
     QCOMPARE(f.w.Text1->documentText(), u"shared"_s);
     QVERIFY(!QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(mine), own).name()));
     QVERIFY(QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(shared), own).name()));
@@ -393,8 +393,8 @@ void tst_recovery::fileOpenInAnotherCopy()
     other.kill();
     other.waitForFinished();
     f.s.prompter.shown.clear();
-    QVERIFY(f.w.session()->openDocument(mine, DocumentSession::OpenSource::Dialog));
-    QVERIFY(f.w.session()->openDocument(shared, DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.w.session()->openDocument(FilePath::fromName(mine), DocumentSession::OpenSource::Dialog));
+    QVERIFY(f.w.session()->openDocument(FilePath::fromName(shared), DocumentSession::OpenSource::Dialog));
     QVERIFY(f.s.prompter.shown.isEmpty());
     QVERIFY(!QFile::exists(OpenMarks::pathFor(dir, FilePath::fromName(shared), otherId->key()).name()));
 
@@ -424,7 +424,7 @@ void tst_recovery::cutSaveOfferedAtStart()
         if (answer != 0) {
             QVERIFY(f.w.session()->filePass().isEmpty());
             QFile::remove(copy);
-            QFile::remove(DocumentFile::copyOwnerPath(FilePath::fromName(path)).name());
+            QFile::remove(LeftoverCopies().ownerPath(FilePath::fromName(path)).name());
             continue;
         }
         // Restored as the copy's contents, to be saved over the cut file.
@@ -433,7 +433,7 @@ void tst_recovery::cutSaveOfferedAtStart()
         QVERIFY(f.w.session()->isModified());
         QVERIFY(f.w.session()->FileSave());
         QCOMPARE(readBytes(path), QByteArray("good\r\n"));
-        QVERIFY(DocumentFile::leftoverCopies().isEmpty());
+        QVERIFY(LeftoverCopies().all().isEmpty());
     }
 }
 

@@ -99,13 +99,13 @@ int main(int argc, char **argv)
         const qint64 size = args[3].toLongLong();
         if (holdsVersion(args[2], size, true))
             return 0;
-        const auto copy = DocumentFile::leftoverCopy(FilePath::fromName(args[2]));
+        const auto copy = LeftoverCopies().of(FilePath::fromName(args[2]));
         if (!copy || !holdsVersion(copy->name(), size, true))
             return 1;
         // The next start offers the copy before the file is opened: it must
         // know the file the copy belongs to.
         const QString file = QFileInfo(args[2]).canonicalFilePath();
-        for (const DocumentFile::LeftoverCopy &c : DocumentFile::leftoverCopies())
+        for (const LeftoverCopies::Copy &c : LeftoverCopies().all())
             if (c.path.name() == file && c.copy == *copy)
                 return 0;
         std::fprintf(stderr, "the copy is not listed with its file\n");

@@ -20,6 +20,8 @@ private slots:
     void answersWithoutWindow_data();
     void answersWithoutWindow();
     void argumentsKeepTheirBytes();
+    void droppedFiles_data();
+    void droppedFiles();
 };
 
 void tst_commandline::pieces_data()
@@ -53,7 +55,13 @@ void tst_commandline::pieces()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, pieces);
-    QCOMPARE(CommandLine::split(CommandLine::join(arguments)), pieces);
+    QList<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes << argument.toUtf8();
+    QStringList names;
+    for (const FilePath &file : CommandLine::files(bytes))
+        names << file.name();
+    QCOMPARE(names, pieces);
 }
 
 void tst_commandline::extensionTest_data()
@@ -77,7 +85,7 @@ void tst_commandline::extensionTest()
     QFETCH(QString, path);
     QFETCH(bool, passes);
     QFETCH(QString, warning);
-    QCOMPARE(CommandLine::hasShortcutExtension(path), passes);
+    QCOMPARE(CommandLine::hasShortcutExtension(FilePath::fromName(path)), passes);
     if (!passes)
         QCOMPARE(Messages::extensionWarning(path), warning);
 }
@@ -173,10 +181,41 @@ void tst_commandline::argumentsKeepTheirBytes()
     QCOMPARE(args.size(), 3);
     QCOMPARE(Utf8::systemName(args[0]), QByteArray(argv[1]));
     QCOMPARE(args[2], u"/tmp/見出し.exs"_s);
-    const QStringList pieces = CommandLine::split(CommandLine::join(args));
+    const QList<FilePath> pieces = CommandLine::files(4, argv);
     QCOMPARE(pieces.size(), 2);
-    QCOMPARE(Utf8::systemName(pieces[0]), QByteArray(argv[1]));
+    QCOMPARE(pieces[0].bytes(), QByteArray(argv[1]));
+    QCOMPARE(pieces[1].bytes(), QByteArray(argv[3]));
     QVERIFY(CommandLine::hasShortcutExtension(pieces[0]));
+}
+
+void tst_commandline::droppedFiles_data()
+{
+    QTest::addColumn<QByteArray>("uriList");
+    QTest::addColumn<QList<QByteArray>>("paths");
+    QTest::newRow("one file") << QByteArray("file:///tmp/a.exs\r\n") << QList<QByteArray>{"/tmp/a.exs"};
+    QTest::newRow("code page 932 bytes, percent-encoded as the desktop sends them")
+        << QByteArray("file:///tmp/%93%FA%96%7B.exs\r\n") << QList<QByteArray>{"/tmp/\x93\xfa\x96\x7b.exs"};
+    QTest::newRow("utf-8 and an encoded space")
+        << QByteArray("file:///tmp/my%20%E3%83%A1%E3%83%A2.exs") << QList<QByteArray>{"/tmp/my メモ.exs"};
+    QTest::newRow("several, in their order, a comment left out")
+        << QByteArray("# from the desktop\r\nfile:///b.exs\r\nfile:///a.exs\r\n")
+        << QList<QByteArray>{"/b.exs", "/a.exs"};
+    QTest::newRow("localhost and the short form") << QByteArray("file://localhost/x.exs\nfile:/y.exs\n")
+                                                  << QList<QByteArray>{"/x.exs", "/y.exs"};
+    QTest::newRow("encoded # and ? are part of the name")
+        << QByteArray("file:///n%23o%3F.exs") << QList<QByteArray>{"/n#o?.exs"};
+    QTest::newRow("another host, another scheme, no file")
+        << QByteArray("file://server/share/a.exs\r\nhttps://example.invalid/a.exs\r\n") << QList<QByteArray>{};
+}
+
+void tst_commandline::droppedFiles()
+{
+    QFETCH(QByteArray, uriList);
+    QFETCH(QList<QByteArray>, paths);
+    QList<QByteArray> got;
+    for (const FilePath &file : CommandLine::droppedFiles(uriList))
+        got << file.bytes();
+    QCOMPARE(got, paths);
 }
 
 QTEST_APPLESS_MAIN(tst_commandline)

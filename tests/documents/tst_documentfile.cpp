@@ -57,6 +57,8 @@ private slots:
     void failedSavesKeepTheFileAndSayWhy();
     void readFailures_data();
     void readFailures();
+    void copyKeepsThePromisesOfWrite_data();
+    void copyKeepsThePromisesOfWrite();
 
 private:
     QTemporaryDir m_cache;
@@ -198,18 +200,18 @@ void tst_documentfile::cutInPlaceSaveKeepsTheGoodCopy()
     const QString other = dir.filePath(QStringLiteral("b.exs"));
     writeBytes(path, "cut te");
     QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
-    QVERIFY(!DocumentFile::leftoverCopy(fp(path)));
-    const QString copy = DocumentFile::recoveryCopyPath(fp(path)).name();
+    QVERIFY(!LeftoverCopies().of(fp(path)));
+    const QString copy = LeftoverCopies().copyPath(fp(path)).name();
     QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
     writeBytes(copy, "good\r\n");
-    QCOMPARE(DocumentFile::leftoverCopy(fp(path)), fp(copy));
-    QCOMPARE(DocumentFile::leftoverCopy(fp(other)), std::nullopt);  // named after the name written
+    QCOMPARE(LeftoverCopies().of(fp(path)), fp(copy));
+    QCOMPARE(LeftoverCopies().of(fp(other)), std::nullopt);  // named after the name written
 
     // The next save in place goes through: only then is the copy gone.
     QString reason;
     QVERIFY2(DocumentFile::write(fp(path), "new text\r\n", &reason), qPrintable(reason));
     QCOMPARE(readBytes(other), QByteArray("new text\r\n"));
-    QVERIFY(!DocumentFile::leftoverCopy(fp(path)));
+    QVERIFY(!LeftoverCopies().of(fp(path)));
 }
 
 void tst_documentfile::longNameWrittenInPlace()
@@ -282,6 +284,88 @@ void tst_documentfile::readFailures()
     const DocumentFile::ReadResult r = DocumentFile::read(fp(dir.filePath(name)));
     QCOMPARE(int(r.error), error);
     QVERIFY2(r.reason.contains(reason), qPrintable(r.reason));
+}
+
+void tst_documentfile::copyKeepsThePromisesOfWrite_data()
+{
+    // Work that no document could hold is copied into the file the author
+    // names, a piece at a time: that file is treated as a save treats it.
+    QTest::addColumn<QString>("promise");
+    QTest::addColumn<bool>("copy");
+    for (const char *promise : {"read-only refused", "mode kept", "owner kept", "attributes kept",
+                                "other names see it", "link stays a link"}) {
+        QTest::addRow("write: %s", promise) << QString::fromLatin1(promise) << false;
+        QTest::addRow("copy: %s", promise) << QString::fromLatin1(promise) << true;
+    }
+}
+
+void tst_documentfile::copyKeepsThePromisesOfWrite()
+{
+    QFETCH(QString, promise);
+    QFETCH(bool, copy);
+    const bool root = ::geteuid() == 0;
+    if (promise == u"owner kept" && !root)
+        QSKIP("giving a file to another user needs root");
+    QTemporaryDir dir;
+    // Another user reaches the folder: the read-only file is refused to him.
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath(QStringLiteral("target.exs"));
+    const QByteArray name = QFile::encodeName(path);
+    writeBytes(path, "old\r\n");
+    const QString source = dir.filePath(QStringLiteral("journal"));
+    writeBytes(source, "head\n\nnew\r\n");
+    QString target = path;
+    if (promise == u"read-only refused")
+        QCOMPARE(::chmod(name.constData(), 0444), 0);
+    if (promise == u"mode kept")
+        QCOMPARE(::chmod(name.constData(), 0600), 0);
+    if (promise == u"owner kept")
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    if (promise == u"attributes kept")
+        QCOMPARE(::setxattr(name.constData(), "user.probe", "kept", 4, 0), 0);
+    if (promise == u"other names see it")
+        QCOMPARE(::link(name.constData(), QFile::encodeName(dir.filePath(QStringLiteral("other.exs"))).constData()), 0);
+    if (promise == u"link stays a link") {
+        target = dir.filePath(QStringLiteral("link.exs"));
+        QVERIFY(QFile::link(QStringLiteral("target.exs"), target));
+    }
+    const auto save = [&](QString *reason) {
+        return copy ? DocumentFile::copyInto(fp(source), 6, 5, fp(target), reason)
+                    : DocumentFile::write(fp(target), "new\r\n", reason);
+    };
+
+    QString reason;
+    if (promise == u"read-only refused") {
+        // Root may write anything; the promise is another user's.
+        if (root)
+            QCOMPARE(::seteuid(65534), 0);
+        const bool saved = save(&reason);
+        if (root)
+            QCOMPARE(::seteuid(0), 0);
+        QVERIFY(!saved);
+        QVERIFY2(reason.contains(u"アクセスが拒否"), qPrintable(reason));
+        QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+        QCOMPARE(leftovers(dir.path(), {QStringLiteral("target.exs"), QStringLiteral("journal")}), QStringList());
+        return;
+    }
+    QVERIFY2(save(&reason), qPrintable(reason));
+    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
+    const struct stat st = statOf(path);
+    if (promise == u"mode kept")
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    if (promise == u"owner kept") {
+        QCOMPARE(st.st_uid, uid_t(65534));
+        QCOMPARE(st.st_gid, gid_t(65534));
+    }
+    if (promise == u"attributes kept") {
+        char value[16] = {};
+        QCOMPARE(::getxattr(name.constData(), "user.probe", value, sizeof value), ssize_t(4));
+        QCOMPARE(QByteArray(value), QByteArray("kept"));
+    }
+    if (promise == u"other names see it")
+        QCOMPARE(readBytes(dir.filePath(QStringLiteral("other.exs"))), QByteArray("new\r\n"));
+    if (promise == u"link stays a link")
+        QVERIFY(S_ISLNK(statOf(target).st_mode));
 }
 
 QTEST_APPLESS_MAIN(tst_documentfile)

@@ -5,9 +5,11 @@
 // (a killed save's temporary, a cut save's copy and its owner) must be found
 // and tidied under the same name.
 
+#include "documents/commandline.h"
 #include "documents/documentfile.h"
 #include "documents/fileidentity.h"
 #include "documents/recoveryjournal.h"
+#include "platform/filesystem.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -107,6 +109,8 @@ private slots:
     void cutSaveCopyIsFoundAndDropped();
     void journalNamesTheFile_data() { names(); }
     void journalNamesTheFile();
+    void everyDoorGivesTheBytes_data() { names(); }
+    void everyDoorGivesTheBytes();
 
 private:
     void names();
@@ -191,23 +195,23 @@ void tst_filenames::cutSaveCopyIsFoundAndDropped()
     const QByteArray file = folder() + '/' + name;
     put(file, "cut te");
     QCOMPARE(::link(file.constData(), QByteArray(folder() + "/second.exs").constData()), 0);
-    const QByteArray copy = DocumentFile::recoveryCopyPath(named(file)).bytes();
-    const QByteArray owner = DocumentFile::copyOwnerPath(named(file)).bytes();
+    const QByteArray copy = LeftoverCopies().copyPath(named(file)).bytes();
+    const QByteArray owner = LeftoverCopies().ownerPath(named(file)).bytes();
     QVERIFY(!copy.isEmpty() && !owner.isEmpty());
     QVERIFY(QDir().mkpath(QFile::decodeName(recoveryFolder())));
     put(copy, "good\r\n");
     put(owner, file);
 
-    const auto leftover = DocumentFile::leftoverCopy(named(file));
+    const auto leftover = LeftoverCopies().of(named(file));
     QVERIFY(leftover);
     QCOMPARE(leftover->bytes(), copy);
     // Offered at the next start without the file being opened.
-    const QList<DocumentFile::LeftoverCopy> all = DocumentFile::leftoverCopies();
+    const QList<LeftoverCopies::Copy> all = LeftoverCopies().all();
     QCOMPARE(all.size(), 1);
     QCOMPARE(all.first().path.bytes(), file);
     QCOMPARE(all.first().copy.bytes(), copy);
 
-    DocumentFile::dropLeftoverCopy(named(file));
+    LeftoverCopies().drop(named(file));
     QCOMPARE(entriesOf(recoveryFolder()), QList<QByteArray>());
     QCOMPARE(got(file), QByteArray("cut te"));
 
@@ -242,6 +246,32 @@ void tst_filenames::journalNamesTheFile()
     QCOMPARE(id.changeOf(found.first().entry.documentPath), FileIdentity::Change::None);
     put(file, "other\r\n");
     QCOMPARE(id.changeOf(found.first().entry.documentPath), FileIdentity::Change::Changed);
+}
+
+void tst_filenames::everyDoorGivesTheBytes()
+{
+    // Every way a path enters the program gives the name's very bytes, and
+    // the file read through it is the file named.
+    QFETCH(QByteArray, name);
+    const QByteArray file = folder() + '/' + name;
+    put(file, "mine\r\n");
+    QList<std::pair<const char *, FilePath>> doors;
+    const char *argv[] = {"brvn", file.constData(), "/", "other.exs"};
+    doors.append({"command line", CommandLine::files(4, argv).value(0)});
+    // A drop as the desktop hands it over: the bytes percent-encoded.
+    const QByteArray uri = "file://" + file.toPercentEncoding("/");
+    doors.append({"drop", CommandLine::droppedFiles(uri + "\r\n").value(0)});
+    // The open dialog's answer and a recent entry are texts.
+    doors.append({"dialog or recent entry", FilePath::fromName(named(file).name())});
+    const QList<QByteArray> listed = FileSystem::namesIn(named(folder()));
+    QCOMPARE(listed, QList<QByteArray>{name});
+    doors.append({"folder listing", named(folder()) / listed.first()});
+    for (const auto &[door, path] : doors) {
+        QVERIFY2(path.bytes() == file, door);
+        QByteArray bytes;
+        QVERIFY2(DocumentFile::readBytes(path, bytes, nullptr, nullptr), door);
+        QCOMPARE(bytes, QByteArray("mine\r\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_filenames)

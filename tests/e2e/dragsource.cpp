@@ -1,6 +1,8 @@
 // A drag source for the real-window tests, as a file manager or another
 // program would offer data: pressing the mouse in its window starts a drag
-// of the files named on its command line, or of text with --text. It prints
+// of the files named on its command line (their names' bytes percent-encoded
+// in a URI list, as GLib's file managers send them, so a name that is not
+// UTF-8 goes as it is), or of text with --text. It prints
 // how the drop ended ("copy", "move" or "ignore") and stays, as a file
 // manager would: the target may still be fetching the data from it.
 #include <QApplication>
@@ -16,7 +18,7 @@ namespace {
 class Source : public QLabel
 {
 public:
-    Source(QStringList files, QString text) : m_files(std::move(files)), m_text(std::move(text))
+    Source(QList<QByteArray> files, QString text) : m_files(std::move(files)), m_text(std::move(text))
     {
         setWindowTitle(QStringLiteral("dragsource"));
         setText(m_text.isNull() ? QStringLiteral("files") : QStringLiteral("text"));
@@ -30,10 +32,10 @@ protected:
     {
         auto *mime = new QMimeData;
         if (m_text.isNull()) {
-            QList<QUrl> urls;
-            for (const QString &f : m_files)
-                urls << QUrl::fromLocalFile(f);
-            mime->setUrls(urls);
+            QByteArray uriList;
+            for (const QByteArray &f : m_files)
+                uriList += "file://" + f.toPercentEncoding("/") + "\r\n";
+            mime->setData(QStringLiteral("text/uri-list"), uriList);
         } else {
             mime->setText(m_text);
         }
@@ -46,7 +48,7 @@ protected:
     }
 
 private:
-    QStringList m_files;
+    QList<QByteArray> m_files;
     QString m_text;
 };
 
@@ -55,11 +57,16 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QStringList args = QApplication::arguments().mid(1);
+    // The files by their bytes: QApplication::arguments() would decode them.
+    QList<QByteArray> files;
+    for (int i = 1; i < argc; ++i)
+        files << QByteArray(argv[i]);
     QString text;
-    if (args.size() == 2 && args[0] == QStringLiteral("--text"))
-        text = args[1];
-    Source source(text.isNull() ? args : QStringList{}, text);
+    if (argc == 3 && files[0] == "--text") {
+        text = QString::fromUtf8(files[1]);
+        files.clear();
+    }
+    Source source(files, text);
     source.show();
     return app.exec();
 }

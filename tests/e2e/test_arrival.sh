@@ -126,12 +126,27 @@ kill "$source_pid"
 wait_no_window dragsource
 
 "$DRAGSOURCE" --text "nowpc" >"$E2E_WORK/drag2.log" 2>&1 &
-E2E_PIDS+=($!)
+text_pid=$!
+E2E_PIDS+=($text_pid)
 drag_to_editor
 wait_for "grep -q 'dropped: ' '$E2E_WORK/drag2.log'" 10 || fail "the text drag did not end"
 grep -q 'dropped: ignore' "$E2E_WORK/drag2.log" || fail "the editor took dragged text: $(cat "$E2E_WORK/drag2.log")"
 lacks_window "$CHOOSER" || fail "a chooser after dragged text"
 wait_window "$MAIN" >/dev/null
 expect_text "seltext"
+kill "$text_pid"
+wait_no_window dragsource
+
+# A name as an old archive unpacks it, code page 932 bytes: the drop names
+# the very file, which opens.
+OLD="$E2E_WORK/"$'\x93\xfa\x96\x7b'".exs"
+printf 'edit=title\r\n' >"$OLD"
+"$DRAGSOURCE" "$OLD" >"$E2E_WORK/drag3.log" 2>&1 &
+E2E_PIDS+=($!)
+drag_to_editor
+wait_for "grep -q 'dropped: copy' '$E2E_WORK/drag3.log'" 10 || fail "the drop of a code page 932 name was not taken: $(cat "$E2E_WORK/drag3.log")"
+sleep 1
+lacks_window "エラー" || fail "the dropped code page 932 name was not found"
+expect_text "edit=title"
 end_unmodified
 e2e_pass

@@ -33,11 +33,12 @@ public:
     Snapshot snapshot() const override { return Snapshot{m_copy}; }
 
     QString text() const { return m_copy.text(); }
-    // The author typed: the whole text becomes this.
+    // The author typed: the whole text becomes this, and the owner hears of it.
     void type(const QString &text)
     {
         setDocumentText(text);
         replacedBy.removeLast();
+        tellEdited();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "app/frmFileList.h"
+#include "documents/commandline.h"
 #include "app/frmFileNew.h"
 #include "app/frmNewShortCut.h"
 #include "prefs/frmAbout.h"
@@ -78,6 +79,14 @@ QMenu *menu(const QWidget &window, const QString &name)
     if (!found)
         qWarning("no menu %s", qPrintable(name));
     return found;
+}
+
+StartedWindow::StartedWindow(const Services &services, const QStringList &arguments) : frmMain(services)
+{
+    QList<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes << argument.toUtf8();
+    session()->examineCommandLine(CommandLine::files(bytes));
 }
 
 bool MainWindowFixture::show()

@@ -17,6 +17,15 @@ class QMenu;
 QAction *action(const QWidget &window, const QString &name);
 QMenu *menu(const QWidget &window, const QString &name);
 
+// The main window as the program starts it with a command line: each
+// argument's text taken as UTF-8 bytes, the files they name examined once the
+// window exists (a file loaded, the chooser, or the wizard for none).
+class StartedWindow : public frmMain
+{
+public:
+    StartedWindow(const Services &services, const QStringList &arguments);
+};
+
 // The main window with scripted services, shown, for tests that drive it.
 struct MainWindowFixture {
     ScriptedServices s;
