@@ -15,6 +15,10 @@ target_sources(brvn_core PRIVATE statements/dialogblock.h statements/dialogblock
 target_sources(brvn_ui PRIVATE statements/frmDialog.h statements/frmDialog.cpp
                                statements/frmEditInsert.h statements/frmEditInsert.cpp)
 target_sources(brvn_core PRIVATE statements/statementchecks.h statements/statementchecks.cpp
+                                 statements/checkedstatement.h statements/checkedstatement.cpp
+                                 statements/linereport.h
+                                 statements/nearestwords.h statements/nearestwords.cpp
+                                 statements/textinchecks.h statements/textinchecks.cpp
                                  statements/statementreading.h statements/statementreading.cpp
                                  statements/filechecks.h statements/filechecks.cpp
                                  statements/textinrender.h statements/textinrender.cpp)
