@@ -21,7 +21,10 @@ target_sources(brvn_core PRIVATE statements/statementchecks.h statements/stateme
                                  statements/textinchecks.h statements/textinchecks.cpp
                                  statements/statementreading.h statements/statementreading.cpp
                                  statements/filechecks.h statements/filechecks.cpp
-                                 statements/textinrender.h statements/textinrender.cpp)
+                                 statements/textinrender.h
+                                 statements/textinrendering.h
+                                 statements/textinmarkupreader.h statements/textinmarkupreader.cpp
+                                 statements/textinrichtext.h statements/textinrichtext.cpp)
 target_sources(brvn_core PRIVATE statements/textinpreview.h statements/textinpreview.cpp)
 target_sources(brvn_ui PRIVATE statements/frmPreview.h statements/frmPreview.cpp
                                statements/previewlist.h statements/previewlist.cpp
