@@ -8,7 +8,9 @@ target_sources(brvn_ui PRIVATE statements/palettewidgets.h statements/palettewid
 target_sources(brvn_ui PRIVATE statements/frmFormat.h statements/frmFormat.cpp
                                statements/frmIndent.h statements/frmIndent.cpp
                                statements/frmLineinterval.h statements/frmLineinterval.cpp)
-target_sources(brvn_ui PRIVATE statements/frmtextin.h statements/frmtextin.cpp)
+target_sources(brvn_ui PRIVATE statements/frmtextin.h statements/frmtextin.cpp
+                               statements/textinbuilderpreview.h statements/textinbuilderpreview.cpp
+                               statements/textinbuilderroom.h statements/textinbuilderroom.cpp)
 target_sources(brvn_ui PRIVATE statements/insertandclose.h statements/insertandclose.cpp
                                statements/statementhost.h statements/statementhost.cpp)
 target_sources(brvn_core PRIVATE statements/dialogblock.h statements/dialogblock.cpp)
