@@ -2,6 +2,8 @@
 
 #include "documents/vocabulary.h"
 
+// Composing, as text, the Dialog builder's block and the keystrokes that
+// place the chosen insertion targets.
 namespace Statements {
 
 QString dialogBlock(bool comboBox, const QStringList &entries)

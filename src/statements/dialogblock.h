@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+// What the Dialog builder and the insertion-target dialog compose, as
+// text for the editor.
 namespace Statements {
 
 // The block of the Dialog builder, lines joined by CR LF and no break after

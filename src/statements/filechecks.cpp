@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <optional>
 
+// brvn --check: files read as the editor reads them, folders walked for
+// their .exs files, and each problem printed as compilers print theirs.
 namespace FileChecks {
 
 namespace {

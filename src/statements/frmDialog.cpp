@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+// The Dialog builder's window: the form and its entries gathered, the block
+// composed and pasted at the caret.
+
 using namespace DialogParts;
 
 frmDialog::frmDialog(QWidget *owner, EditorText *editor, Prompter *prompter)

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+// The insertion-target dialog's window: the targets chosen and confirmed
+// before the main window places them.
+
 using namespace DialogParts;
 
 namespace {

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 
+// The format dialog's window: font, size, styles, colour and alignment
+// gathered into the three lines of a format group.
+
 using namespace DialogParts;
 
 frmFormat::frmFormat(QWidget *owner, EditorText *editor)

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+// The indent dialog's window: side, value and hanging first line gathered
+// into the three lines of an indent group.
+
 using namespace DialogParts;
 
 namespace {

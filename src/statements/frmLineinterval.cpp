@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+// The line-spacing dialog's window: the spacing gathered into the three
+// lines of a line-spacing group.
+
 using namespace DialogParts;
 
 frmLineinterval::frmLineinterval(QWidget *owner, EditorText *editor)

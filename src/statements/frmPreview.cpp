@@ -17,6 +17,8 @@
 #include <deque>
 #include <memory>
 
+// The window "プレビュー": the list of textin looks, its painting, and
+// following the editor's caret and edits.
 namespace {
 
 // Paints an entry's rich text at the list's width, its line number in a

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+// The number dialog's window for the menubmp and word statements.
+
 frmmenubmp::frmmenubmp(QWidget *owner)
     : QDialog(owner, DialogParts::ToolFlags), m_word(Vocabulary::Menubmp)
 {

@@ -4,6 +4,7 @@
 #include "editor/editortext.h"
 #include "widgets/dialogparts.h"
 #include "statements/palettewidgets.h"
+#include "statements/textinbuilderroom.h"
 #include "statements/textincompose.h"
 
 #include <QApplication>
@@ -17,12 +18,11 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
-#include <algorithm>
-#include <tuple>
-
 using namespace Textin;
 using namespace DialogParts;
 
+// The textin builder's window: its controls in their places, the rules
+// between them, which page is current and the statement its page composes.
 namespace {
 
 // The window heights of windowHeightTwips() include the title bar; the client
@@ -52,19 +52,9 @@ QListWidget *sizeOrFontList(QWidget *parent, const QString &name, const QStringL
     return list;
 }
 
-// The room a group box leaves between its contents and its right edge.
-constexpr int FrameMargin = 3;
-// Between two controls that were placed edge to edge.
-constexpr int Gap = 2;
-
 Alignment alignmentOf(const QRadioButton *left, const QRadioButton *right)
 {
     return left->isChecked() ? Alignment::Left : right->isChecked() ? Alignment::Right : Alignment::Centre;
-}
-
-Qt::Alignment qtAlignment(const QRadioButton *left, const QRadioButton *right)
-{
-    return left->isChecked() ? Qt::AlignLeft : right->isChecked() ? Qt::AlignRight : Qt::AlignHCenter;
 }
 
 // The classic grey of a greyed caption. A desktop theme's own greyed text
@@ -158,22 +148,13 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
 
     Label3 = placed(new QLabel(PreviewSample, this), QStringLiteral("Label3"), 0, 2850, 5955, 690);
     Label3->setToolTip(QStringLiteral("設定した書式のプレビューです"));
-    // A plain frame would be drawn in the text colour; the preview's text
-    // takes the chosen colour, its frame stays the ordinary dark line. A
-    // widget with a style sheet no longer fills itself from its palette, so
-    // the sheet paints the white background along with the frame.
-    Label3->setStyleSheet(
-        QStringLiteral("QLabel#Label3 { border: 1px solid #000000; background-color: #ffffff; }"));
-    QPalette preview = Label3->palette();
-    preview.setColor(QPalette::WindowText, QColor::fromRgb(rgbFromBgr(0x0080FF80)));
-    Label3->setPalette(preview);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_preview.emplace(Label3);
 
     buildPage1();
     buildPage2();
     buildPage3();
     buildPage4();
-    makeRoomForText();
+    m_width = TextinBuilderRoom::makeRoomForText(*this, WidthTwips);
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -236,7 +217,7 @@ void frmtextin::buildPage1()
 
     Text1 = placed(new QLineEdit(p), QStringLiteral("Text1"), 45, 1725, 2910, 270, TextTip);
 
-    connectPreviewRules(page1Controls());
+    followPage(page1Controls());
 }
 
 void frmtextin::buildPage2()
@@ -338,7 +319,7 @@ void frmtextin::buildPage3()
         if (on)
             setStylesEnabled(false);
     });
-    connectPreviewRules(page3Controls());
+    followPage(page3Controls());
     for (QWidget *w : std::initializer_list<QWidget *>{Frame5, Check4, Check5, Check6})
         keepGreyedCaptionReadable(w);
 }
@@ -369,70 +350,6 @@ void frmtextin::buildPage4()
     }
 }
 
-void frmtextin::makeRoomForText()
-{
-    // The page options end before the page area; the area moves right by
-    // what the longest option's caption needs.
-    int shift = 0;
-    for (QRadioButton *option : {Option1, Option2, Option12, Option23}) {
-        widenToFit(option);
-        shift = std::max(shift, option->geometry().right() + 1 + Gap - Frame1->x());
-    }
-
-    // Inside the pages a caption that would be cut takes the room beside it.
-    for (QAbstractButton *b : pages->findChildren<QAbstractButton *>())
-        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
-            widenToFit(b);
-    // A frame whose options now reach past its edge grows, and what lies to
-    // its right on the page moves along.
-    for (QGroupBox *frame : {Frame2, Frame3, Frame6, Frame8}) {
-        int contents = 0;
-        for (const QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            contents = std::max(contents, child->geometry().right() + 1);
-        const int more = contents + FrameMargin - frame->width();
-        if (more <= 0)
-            continue;
-        const int edge = frame->geometry().right();
-        for (QWidget *w : frame->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->x() > edge)
-                w->move(w->x() + more, w->y());
-        frame->resize(frame->width() + more, frame->height());
-    }
-
-    // Only the two font lists need more room than the pages give them, so
-    // that the longest name shows whole; they take it, page 1's list with
-    // the frame around it, and the pages grow by what the wider of them
-    // needs. Every other control keeps its place and width.
-    const int pageWidth = pages->width();
-    const int frame4Margin = std::max(0, pageWidth - Frame4->geometry().right() - 1);
-    const int list2More = std::max(0, widthForEntries(List2) - List2->width());
-    List2->resize(List2->width() + list2More, List2->height());
-    Frame4->resize(Frame4->width() + list2More, Frame4->height());
-    List3->resize(std::max(List3->width(), widthForEntries(List3)), List3->height());
-    int grow = std::max({0, Frame4->geometry().right() + 1 + frame4Margin - pageWidth,
-                         List3->geometry().right() + 1 - pageWidth});
-    // "右" is placed beside "左", touching it; with these fonts "左"
-    // reaches under "右", which moves right, within its frame where it can.
-    for (auto [frame, left, right, centre] : {std::tuple{Frame9, Option17, Option18, Option19},
-                                              std::tuple{Frame10, Option22, Option21, Option20}}) {
-        for (QRadioButton *option : {left, right, centre})
-            widenToFit(option);
-        if (left->geometry().right() + Gap >= right->x())
-            right->move(left->geometry().right() + 1 + Gap, right->y());
-        const int contents = std::max(right->geometry().right(), centre->geometry().right()) + 1;
-        if (contents + FrameMargin > frame->width())
-            frame->resize(contents + FrameMargin, frame->height());
-        grow = std::max(grow, frame->geometry().right() + 1 - pageWidth);
-    }
-
-    Frame1->setGeometry(Frame1->geometry().adjusted(shift, 0, shift + grow, 0));
-    pages->setGeometry(pages->geometry().adjusted(shift, 0, shift + grow, 0));
-    m_width = Twips::toPixels(WidthTwips) + shift + grow;
-    Label3->resize(Label3->width() + shift + grow, Label3->height());
-    for (QFrame *line : Line1)
-        line->resize(m_width - line->x(), line->height());
-}
-
 void frmtextin::choosePage(Page page)
 {
     QRadioButton *option = page == Page::Plain ? Option1
@@ -457,87 +374,28 @@ void frmtextin::pageRule(Page page)
     pages->setCurrentWidget(picture[int(page) - 1]);
     setFixedSize(m_width, Twips::toPixels(windowHeightTwips(page) - TitleBarTwips));
     if (page == Page::Plain)
-        previewFrom(page1Controls());
+        m_preview->showPage(page1Controls(), List2);
     else if (page == Page::Link)
-        previewFrom(page3Controls());
+        m_preview->showPage(page3Controls(), List2);
 }
 
-frmtextin::PreviewControls frmtextin::page1Controls() const
+TextinBuilderPreview::Controls frmtextin::page1Controls() const
 {
     return {Text1, Check1, Check2, Check3, List1, List2, Option17, Option18, Option19};
 }
 
-frmtextin::PreviewControls frmtextin::page3Controls() const
+TextinBuilderPreview::Controls frmtextin::page3Controls() const
 {
     return {Text3, Check4, Check5, Check6, List4, List3, Option22, Option21, Option20};
 }
 
-void frmtextin::connectPreviewRules(const PreviewControls &c)
+void frmtextin::followPage(const TextinBuilderPreview::Controls &c)
 {
-    connect(c.text, &QLineEdit::textChanged, this, &frmtextin::setPreviewCaption);
-    connect(c.bold, &QCheckBox::clicked, this, [this](bool on) {
-        m_preview.bold = on;
-        showPreviewFont();
-    });
-    connect(c.italic, &QCheckBox::clicked, this, [this](bool on) {
-        m_preview.italic = on;
-        showPreviewFont();
-    });
-    connect(c.underline, &QCheckBox::clicked, this, [this](bool on) {
-        m_preview.underline = on;
-        showPreviewFont();
-    });
-    onChoose(c.sizes, [this](const QListWidgetItem *item) {
-        m_preview.points = item->text().toInt();
-        showPreviewFont();
-    });
-    // Either font list sets the preview's font and the shared font number.
+    m_preview->follow(c);
     QListWidget *fonts = c.fonts;
     onChoose(fonts, [this, fonts](const QListWidgetItem *item) {
-        m_preview.family = item->text();
-        showPreviewFont();
         m_fontNumber = fontNumberOfRow(fonts->row(item));
     });
-    connect(c.left, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignLeft); });
-    connect(c.right, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignRight); });
-    connect(c.centre, &QRadioButton::clicked, this, [this] { setPreviewAlignment(Qt::AlignHCenter); });
-}
-
-void frmtextin::previewFrom(const PreviewControls &c)
-{
-    // The font name always comes from page 1's list: the link statement has none.
-    if (const QListWidgetItem *font = List2->currentItem())
-        m_preview.family = font->text();
-    m_preview.points = selectedSize(c.sizes);
-    m_preview.bold = c.bold->isChecked();
-    m_preview.italic = c.italic->isChecked();
-    m_preview.underline = c.underline->isChecked();
-    showPreviewFont();
-    setPreviewAlignment(qtAlignment(c.left, c.right));
-    setPreviewCaption(c.text->text());
-}
-
-void frmtextin::setPreviewCaption(const QString &text)
-{
-    Label3->setText(previewCaption(text));
-}
-
-void frmtextin::showPreviewFont()
-{
-    // The window's own font underneath: the preview differs from it only in
-    // what the page's controls choose.
-    QFont f = font();
-    f.setFamily(m_preview.family);
-    f.setPointSize(m_preview.points);
-    f.setBold(m_preview.bold);
-    f.setItalic(m_preview.italic);
-    f.setUnderline(m_preview.underline);
-    Label3->setFont(f);
-}
-
-void frmtextin::setPreviewAlignment(Qt::Alignment alignment)
-{
-    Label3->setAlignment(alignment | Qt::AlignTop);
 }
 
 void frmtextin::onPalettePress(int index, Qt::MouseButton button)
@@ -545,9 +403,7 @@ void frmtextin::onPalettePress(int index, Qt::MouseButton button)
     m_choice.press(index, button == Qt::LeftButton);
     for (int arrow : {LinkArrow, PlainArrow})
         Label2[arrow]->move(Twips::toPixels(m_choice.arrowLeft), Label2[arrow]->y());
-    QPalette p = Label3->palette();
-    p.setColor(QPalette::WindowText, labelColour(Label2[index]));
-    Label3->setPalette(p);
+    m_preview->setColour(labelColour(Label2[index]));
 }
 
 QString frmtextin::composeStatement() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "statements/textinbuilderpreview.h"
 #include "statements/textintables.h"
 
 #include <QDialog>
@@ -120,25 +121,13 @@ private:
     void buildPage2();
     void buildPage3();
     void buildPage4();
-    // Where a caption or a font name would be cut with the installed fonts,
-    // the window grows to the right and the controls along the pages' right
-    // edge with it; every control keeps its place otherwise.
-    void makeRoomForText();
     void pageRule(Textin::Page page);
     // The controls of a page that the preview follows.
-    struct PreviewControls {
-        QLineEdit *text;
-        QCheckBox *bold, *italic, *underline;
-        QListWidget *sizes, *fonts;
-        QRadioButton *left, *right, *centre;
-    };
-    PreviewControls page1Controls() const;
-    PreviewControls page3Controls() const;
-    void connectPreviewRules(const PreviewControls &c);
-    void previewFrom(const PreviewControls &c);
-    void setPreviewCaption(const QString &text);
-    void showPreviewFont();
-    void setPreviewAlignment(Qt::Alignment alignment);
+    TextinBuilderPreview::Controls page1Controls() const;
+    TextinBuilderPreview::Controls page3Controls() const;
+    // The preview follows the page's controls; either font list also sets
+    // the shared font number.
+    void followPage(const TextinBuilderPreview::Controls &c);
     void onPalettePress(int index, Qt::MouseButton button);
     void insert();
 
@@ -146,15 +135,8 @@ private:
     QWidget *m_owner;
     Textin::PaletteChoice m_choice = Textin::PaletteChoice::forBuilder();
     int m_fontNumber = Textin::DefaultFontNumber;
-    // What the preview's font shows, as the page's controls last set it.
-    struct PreviewStyle {
-        QString family = Textin::fontNames()[Textin::DefaultFontRow];
-        int points = Textin::FontSizes[Textin::DefaultSizeRow];
-        bool bold = false;
-        bool italic = false;
-        bool underline = false;
-    };
-    PreviewStyle m_preview;
+    // Made once Label3 is placed.
+    std::optional<TextinBuilderPreview> m_preview;
     std::optional<Next> m_next;
     int m_width = 0; // pixels
 };

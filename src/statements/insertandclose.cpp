@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+// Delivering a builder's statement: through the clipboard, into the editor
+// as a typed paste, once the builder has closed.
 namespace Builders {
 
 void insertAndClose(QDialog *builder, EditorText *editor, const QString &statement,

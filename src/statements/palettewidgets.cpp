@@ -5,6 +5,8 @@
 
 #include <QMouseEvent>
 
+// The palettes' labels: the colour cells and arrows of the textin builder
+// and the format dialog, placed by the palette table.
 namespace {
 
 // What a screen reader says for each cell, in place order.

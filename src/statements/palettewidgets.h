@@ -5,6 +5,9 @@
 
 class QGroupBox;
 
+// The palettes of the textin builder and the format dialog: their labels,
+// built by the palette table, and the colour a pressed one stands for.
+
 // One member of the control array Label2: a colour cell or an arrow. It
 // reports which mouse button pressed it, since only the left one moves the
 // arrows.

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+// The preview's list: places, scrolling and painting of only the entries
+// that are shown.
+
 PreviewList::PreviewList(QWidget *parent) : QAbstractItemView(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

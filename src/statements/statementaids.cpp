@@ -8,6 +8,9 @@
 #include "statements/textinpreview.h"
 #include "statements/textinrender.h"
 
+// The statement aids beside the builders: the checks' marks, a textin
+// statement's look as a tooltip, and the preview window.
+
 StatementAids::StatementAids(QWidget *owner, EditorText *editor, const ExtraSettingsStore &extra)
     : QObject(owner), m_owner(owner), m_editor(editor), m_lines(editor)
 {

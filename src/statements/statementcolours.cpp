@@ -6,6 +6,9 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 
+// Colouring the statements of the lines about to be drawn, and the brace
+// beside the caret with its partner.
+
 using StatementReading::Kind;
 
 namespace {

@@ -15,6 +15,9 @@
 #include "statements/frmtextin.h"
 #include "statements/textintables.h"
 
+// Opening the builders for the main window and delivering what they compose
+// into its editor.
+
 StatementHost::StatementHost(QWidget *owner, EditorText *editor, const Services &services)
     : m_owner(owner), m_editor(editor), m_services(services)
 {

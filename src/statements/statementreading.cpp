@@ -3,6 +3,8 @@
 #include "documents/vocabulary.h"
 #include "statements/textincompose.h"
 
+// Reading a line as the checks and the colours both read it: its statement's
+// start, its form, and the pieces of textin markup.
 namespace StatementReading {
 
 bool isBlank(QChar c)

@@ -2,6 +2,7 @@
 
 #include "documents/vocabulary.h"
 
+// Composing the textin builder's three statements from their pages' values.
 namespace Textin {
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+// Composing the three-line groups of the format, indent and line-spacing
+// dialogs.
 namespace Textin {
 
 namespace {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+// The preview's entries: the textin statements of a document read into
+// entries, kept up to date near each edit, their rich text made when shown.
 namespace {
 
 qsizetype lengthOf(const QStringList &statements)

@@ -2,6 +2,9 @@
 
 #include "platform/fontnames.h"
 
+// The tables the textin builder and the format dialog share: the palette's
+// places and the choice its arrows show, font sizes and names, and the
+// pages' window heights.
 namespace Textin {
 
 namespace {

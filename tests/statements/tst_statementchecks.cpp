@@ -37,6 +37,15 @@ QString describe(const QList<LineProblem> &problems)
     return parts.join(QLatin1Char(' '));
 }
 
+// A document's lines, one a row with its number, so that an empty line shows.
+QString numbered(const QStringList &lines)
+{
+    QStringList rows;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        rows << QStringLiteral("  %1: %2").arg(i).arg(lines[i]);
+    return rows.join(QLatin1Char('\n'));
+}
+
 QString withEscape(const char *before, char byte, const char *after)
 {
     return u8(before) + QChar(Cp932::EscapeBase + uchar(byte)) + u8(after);
@@ -414,24 +423,34 @@ void tst_statementchecks::nearestForms()
 void tst_statementchecks::aLineDependsOnItsReachOnly()
 {
     // Lines from every rule; a line's problems must not change when a line
-    // farther away than the reach changes. Checked over random documents.
+    // farther away than the reach changes. Checked over random documents,
+    // one seed each, counted up from BRVN_CHECKS_SEED (0 when unset), so
+    // that the seed a failure names repeats it as the first document.
     const QStringList pool = {u8(R"(textin={\b )"), u8("seltext"), u8("textin=}"), u8(R"(textin=\li20 )"),
                               u8(R"(textin=\par\pard)"), u8("add=a"), u8("dialog=combbox"), u8("data"),
                               u8("edit=command"), u8(R"(shell("",""))"), u8("shell(x)"), u8("nowpc"),
                               u8("textin={a}}"), u8("'c"), QString()};
-    auto *random = QRandomGenerator::global();
+    const quint32 firstSeed = quint32(qEnvironmentVariableIntValue("BRVN_CHECKS_SEED"));
     for (int round = 0; round < 3000; ++round) {
+        const quint32 seed = firstSeed + quint32(round);
+        QRandomGenerator random(seed);
         QStringList lines;
-        const int count = 3 + random->bounded(8);
+        const int count = 3 + random.bounded(8);
         for (int i = 0; i < count; ++i)
-            lines << pool[random->bounded(pool.size())];
-        const int line = random->bounded(count);
+            lines << pool[random.bounded(pool.size())];
+        const int line = random.bounded(count);
         const QList<LineProblem> before = StatementChecks::checkLine(LineList(lines), line);
         QStringList changed = lines;
         for (int i = 0; i < count; ++i)
             if (std::abs(i - line) > StatementChecks::Reach)
-                changed[i] = pool[random->bounded(pool.size())];
-        QCOMPARE(StatementChecks::checkLine(LineList(changed), line), before);
+                changed[i] = pool[random.bounded(pool.size())];
+        const QList<LineProblem> after = StatementChecks::checkLine(LineList(changed), line);
+        QVERIFY2(after == before,
+                 qPrintable(QStringLiteral("seed %1: the problems of line %2 change with lines out of its reach\n"
+                                           "%3\nproblems: %4\nchanged to\n%5\nproblems: %6")
+                                .arg(seed)
+                                .arg(line)
+                                .arg(numbered(lines), describe(before), numbered(changed), describe(after))));
     }
 }
 

@@ -21,6 +21,15 @@ QStringList spans(const TextinPreviewModel &model)
     return out;
 }
 
+// A document's lines, one a row with its number, so that an empty line shows.
+QString numbered(const QStringList &lines)
+{
+    QStringList rows;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        rows << QStringLiteral("  %1: %2").arg(i).arg(lines[i]);
+    return rows.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 class tst_textinpreview : public QObject
@@ -97,34 +106,49 @@ void tst_textinpreview::editsGiveWhatAFreshReadingGives()
 {
     // Random documents of the lines that make entries, random edits of a
     // few lines at a time: the entries kept up to date must be the entries
-    // of a fresh reading, and the model's signals must fit its rows.
+    // of a fresh reading, and the model's signals must fit its rows. One
+    // seed a document, counted up from BRVN_PREVIEW_SEED (0 when unset), so
+    // that the seed a failure names repeats it as the first document.
     const QStringList pool = {u8("textin={a}"), u8("textin={\\b "), u8("seltext"), u8("textin=}"), u8("nowpc"),
                               u8("'c"), QString(), u8("textin=\\par\\pard")};
-    auto *random = QRandomGenerator::global();
+    const quint32 firstSeed = quint32(qEnvironmentVariableIntValue("BRVN_PREVIEW_SEED"));
     for (int round = 0; round < 300; ++round) {
+        const quint32 seed = firstSeed + quint32(round);
+        QRandomGenerator random(seed);
         QStringList lines;
-        for (int i = 0, n = 1 + random->bounded(30); i < n; ++i)
-            lines << pool[random->bounded(pool.size())];
+        for (int i = 0, n = 1 + random.bounded(30); i < n; ++i)
+            lines << pool[random.bounded(pool.size())];
         TextinPreviewModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.reset(LineList(lines));
         for (int edit = 0; edit < 20; ++edit) {
-            const qsizetype first = random->bounded(int(lines.size()));
-            const qsizetype oldLast = std::min<qsizetype>(first + random->bounded(3), lines.size() - 1);
-            const int added = 1 + random->bounded(4);
+            const qsizetype first = random.bounded(int(lines.size()));
+            const qsizetype oldLast = std::min<qsizetype>(first + random.bounded(3), lines.size() - 1);
+            const int added = 1 + random.bounded(4);
             QStringList replacement;
             for (int i = 0; i < added; ++i)
-                replacement << pool[random->bounded(pool.size())];
+                replacement << pool[random.bounded(pool.size())];
+            const QString input = QStringLiteral("seed %1, edit %2: lines %3 to %4 of\n%5\nreplaced by\n%6")
+                                      .arg(seed)
+                                      .arg(edit)
+                                      .arg(first)
+                                      .arg(oldLast)
+                                      .arg(numbered(lines), numbered(replacement));
             lines.remove(first, oldLast - first + 1);
             for (int i = 0; i < added; ++i)
                 lines.insert(first + i, replacement[i]);
             model.linesReplaced(LineList(lines), first, oldLast, first + added - 1);
+            // The model tester reports through Qt Test, without the input.
+            QVERIFY2(!QTest::currentTestFailed(), qPrintable(input));
 
             TextinPreviewModel fresh;
             fresh.reset(LineList(lines));
-            QCOMPARE(spans(model), spans(fresh));
-            if (QTest::currentTestFailed())
-                return;
+            const QStringList kept = spans(model);
+            const QStringList afresh = spans(fresh);
+            QVERIFY2(kept == afresh,
+                     qPrintable(input
+                                + QStringLiteral("\nentries kept:\n  %1\nentries read afresh:\n  %2")
+                                      .arg(kept.join(QStringLiteral("\n  ")), afresh.join(QStringLiteral("\n  ")))));
         }
     }
 }
