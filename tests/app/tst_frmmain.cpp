@@ -72,6 +72,13 @@ private:
         return path;
     }
     static QString panel(frmMain &w, int n) { return w.Panels[n - 1]->text(); }
+    // Returns once what was queued before the call has been handled.
+    static bool queuedWorkDone()
+    {
+        bool done = false;
+        QMetaObject::invokeMethod(qApp, [&] { done = true; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([&] { return done; });
+    }
     static void setText(frmMain &w, const QString &text) { w.Text1->setDocumentText(text); }
 };
 
@@ -418,13 +425,16 @@ void tst_frmmain::noEditMakesALineTooLong()
     } else {
         QTest::keyClick(w.Text1, Qt::Key_Delete);
     }
-    QTest::qWait(50);  // the keystrokes and the message are queued
-    QCOMPARE(w.Text1->documentText(), after.isEmpty() ? document : after);
+    // The keystrokes and the message are queued.
     if (refusedLine == 0) {
+        // Once the edit is in, a refusal would have been queued already.
+        QTRY_COMPARE(w.Text1->documentText(), after);
+        QVERIFY(queuedWorkDone());
         QVERIFY(s.prompter.shown.isEmpty());
         return;
     }
     QTRY_COMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(w.Text1->documentText(), after.isEmpty() ? document : after);
     QCOMPARE(s.prompter.shown[0].text, Messages::lineTooLong(refusedLine, refusedBytes));
     QVERIFY(s.prompter.shown[0].text.endsWith(u"1行が1,048,576バイトを超えるファイルは開けません。"_s));
     QCOMPARE(s.prompter.shown[0].title, u"エラー"_s);
