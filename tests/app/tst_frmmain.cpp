@@ -46,6 +46,7 @@ private slots:
     void unsavableCharacterRefusesTheSave();
     void failedSaveIsReported();
     void unchangedFileSavesByteForByte();
+    void comingBackAsksAboutAnOutsideChange();
     void shiftEnterBreaksTheLine();
     void commandMode();
     void accessKeyOfHiddenMenuBarItem();
@@ -488,6 +489,38 @@ void tst_frmmain::unchangedFileSavesByteForByte()
     c.insertText(QStringLiteral("!"));
     QVERIFY(w.session()->FileSave());
     QCOMPARE(readBytes(path), QByteArray(original).insert(10, '!') + "\r\n");
+}
+
+void tst_frmmain::comingBackAsksAboutAnOutsideChange()
+{
+    // The window, activated again, has its file looked at: another
+    // program's change is offered to be read, and without one nothing is
+    // asked.
+    ScriptedServices s;
+    frmMain w(s.services());
+    const QString path = openFile(s, w, "a.exs", "before\r\n");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget other;
+    const auto comeBack = [&] {
+        other.show();
+        other.activateWindow();
+        if (!QTest::qWaitForWindowActive(&other))
+            return false;
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w) && queuedWorkDone();
+    };
+    QVERIFY(comeBack());
+    QVERIFY(s.prompter.shown.isEmpty());
+
+    writeBytes(path, "changed behind its back\r\n");
+    s.prompter.answers.enqueue(Answer::Yes);
+    QVERIFY(comeBack());
+    QTRY_COMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].text, Messages::reloadChangedQuestion(path));
+    QCOMPARE(s.prompter.shown[0].title, Messages::OutsideChangeTitle);
+    QCOMPARE(s.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
+    QTRY_COMPARE(w.Text1->documentText(), u"changed behind its back"_s);
 }
 
 void tst_frmmain::shiftEnterBreaksTheLine()
