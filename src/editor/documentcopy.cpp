@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+// Keeping the copy of the document's lines up to date edit by edit, and encoding it line by line.
+
 namespace {
 
 // Adjacent edited runs this short are joined into one, so that typing on

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+// A copy of the document's lines for the save and the recovery journal, cheap to take and to keep up to date.
+
 // A copy of the document's lines that costs what was edited, not what the
 // document holds: the lines as they were put in (a read file's bytes, or a
 // whole text) are shared and never copied, and each edit replaces only the

@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QTextCursor>
 
+// The Edit menu's commands and the paste delivery, carried out on the editor and the clipboard.
+
 namespace {
 
 // Sets the clipboard's text and reads it back: false when it did not take.

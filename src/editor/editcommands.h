@@ -2,6 +2,8 @@
 
 #include <QString>
 
+// The Edit menu's commands, and the delivery of a builder's statement into the editor as a paste.
+
 class EditorText;
 class QWidget;
 

@@ -2,84 +2,28 @@
 
 #include "documents/backgrounddecoder.h"
 #include "documents/messages.h"
+#include "editor/filedrops.h"
+#include "editor/largefilearrival.h"
 #include "editor/linechanges.h"
-#include "platform/cp932.h"
+#include "editor/linelimit.h"
 
-#include <QGuiApplication>
 #include <QContextMenuEvent>
-#include <QInputMethod>
 #include <QInputMethodEvent>
-#include <QTextLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QTimer>
-#include <QUrl>
-#include <QMultiHash>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextBlockUserData>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
-// What the lines of one document share: the running total of their extra
-// bytes, and original bytes that have come loose from their block. An edit
-// can leave a line's original bytes on a block that no longer holds its text
-// (Enter at the start of a line keeps them on the emptied first part) or
-// delete them with their block (a join, a deleted line); undo and redo bring
-// the text back in a new or changed block. The loose bytes, keyed by the text
-// they decode to, go back to a changed block that holds exactly that text.
-struct LineShared {
-    qint64 extraBytes = 0;
-    QMultiHash<QString, QByteArray> loose;
-    bool replacing = false;  // the whole text is being replaced
-};
-
-namespace {
-
-// Per-line state: the bytes a line adds to its length when counted in the
-// code page, and the bytes it was read with when those must be kept. The
-// running total is lowered, and kept bytes come loose, when Qt deletes a
-// block with its data.
-class LineData : public QTextBlockUserData
-{
-public:
-    explicit LineData(std::shared_ptr<LineShared> shared) : m_shared(std::move(shared)) {}
-    ~LineData() override
-    {
-        m_shared->extraBytes -= extra;
-        if (!kept.isNull() && !m_shared->replacing)
-            m_shared->loose.insert(Cp932::decode(kept), kept);
-    }
-
-    void setExtra(int value)
-    {
-        m_shared->extraBytes += value - extra;
-        extra = value;
-    }
-
-    int extra = 0;
-    QByteArray kept;
-
-private:
-    std::shared_ptr<LineShared> m_shared;
-};
-
-LineData *lineDataOf(const QTextBlock &block, const std::shared_ptr<LineShared> &shared)
-{
-    auto *data = static_cast<LineData *>(block.userData());
-    if (!data) {
-        data = new LineData(shared);
-        QTextBlock(block).setUserData(data);
-    }
-    return data;
-}
-
-}  // namespace
+// The editor control: its text put in and read out, and the events through which the author's text reaches
+// it.
 
 EditorText::EditorText(QWidget *parent)
-    : QPlainTextEdit(parent), m_shared(std::make_shared<LineShared>())
+    : QPlainTextEdit(parent), m_filters(this, [this](QInputMethodEvent *commit) { inputMethodEvent(commit); })
 {
     setObjectName(QStringLiteral("Text1"));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -97,23 +41,7 @@ EditorText::EditorText(QWidget *parent)
     connect(new LineChanges(document(), this), &LineChanges::linesReplaced, this, &EditorText::copyLines);
 }
 
-// A large file going in piece by piece: its bytes, decoded a few pieces
-// ahead on a thread of their own, and what it counts in the status bar.
-struct EditorText::Arrival {
-    explicit Arrival(QByteArray file)
-        : bytes(std::move(file)), byteCount(LineFile::byteCount(bytes)), decoder(bytes, 1 << 20)
-    {
-    }
-    const QByteArray bytes;
-    const qint64 byteCount;
-    BackgroundDecoder decoder;  // last: it reads the bytes above
-};
-
-EditorText::~EditorText()
-{
-    if (m_arrival)
-        QGuiApplication::restoreOverrideCursor();
-}
+EditorText::~EditorText() = default;
 
 QString EditorText::documentText() const
 {
@@ -205,73 +133,35 @@ void EditorText::resizeEvent(QResizeEvent *event)
     });
 }
 
-// The first piece replaces the text as a load does; each later one goes in
-// at the end after the window has had its turn to paint. Only events that
-// are not the author's are handled meanwhile (painting, timers): keys and
-// clicks wait, in their order, until the whole text is in.
+// The first piece replaces the text as a load does; the arrival puts the
+// others in between paints (largefilearrival.h).
 void EditorText::arriveInPieces(QByteArray bytes)
 {
-    m_arrival = std::make_unique<Arrival>(std::move(bytes));
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    m_arrival = std::make_unique<LargeFileArrival>(std::move(bytes), this, [this](QStringView piece) {
+        // Before Qt lays it out: a line too long to wrap is shown unwrapped.
+        if (LineFile::longestLineLength(piece) > LongestWrappedLine)
+            wrapLines(false);
+    });
     {
         const QSignalBlocker quiet(this);
-        replaceAll(
-            [this](QTextCursor &c) {
-                if (const std::optional<QString> piece = m_arrival->decoder.take()) {
-                    if (LineFile::longestLineLength(*piece) > LongestWrappedLine)
-                        wrapLines(false);
-                    c.insertText(*piece);
-                }
-            },
-            nullptr);
+        replaceAll([this](QTextCursor &c) { m_arrival->putFirstPiece(c); }, nullptr);
     }
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        // Something needed the whole text meanwhile and put the rest in, or
-        // another text replaced it.
-        if (!m_arrival)
-            return;
-        if (!arriveOnePiece())
-            break;
-    }
-    completeArrival();
-}
-
-bool EditorText::arriveOnePiece()
-{
-    const std::optional<QString> piece = m_arrival->decoder.take();
-    if (!piece)
-        return false;
-    // Before Qt lays it out: a line too long to wrap is shown unwrapped.
-    if (LineFile::longestLineLength(*piece) > LongestWrappedLine)
-        wrapLines(false);
-    QTextDocument *doc = document();
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    {
-        // Putting the file in is no edit of the author's.
-        const QSignalBlocker quiet(this);
-        QTextCursor end(doc);
-        end.movePosition(QTextCursor::End);
-        end.insertText(*piece);
-    }
-    doc->setUndoRedoEnabled(undo);
-    return true;
+    if (LargeFileArrival::putRestBetweenPaints(m_arrival))
+        completeArrival();
 }
 
 void EditorText::finishArrival()
 {
     if (!m_arrival)
         return;
-    while (arriveOnePiece()) {
-    }
+    m_arrival->putRest();
     completeArrival();
 }
 
 void EditorText::completeArrival()
 {
-    const LineFile::Content figures = m_arrival->decoder.finish();
-    const QByteArray bytes = m_arrival->bytes;
+    const LineFile::Content figures = m_arrival->finish();
+    const QByteArray bytes = m_arrival->bytes();
     dropArrival();
     // Each line's byte count and kept bytes, now that every line is in.
     takeFiguresOf(figures);
@@ -282,10 +172,8 @@ void EditorText::completeArrival()
 
 void EditorText::dropArrival()
 {
-    if (!m_arrival)
-        return;
+    // The busy cursor goes with it.
     m_arrival.reset();
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void EditorText::replaceAll(const std::function<void(QTextCursor &)> &insert,
@@ -293,8 +181,7 @@ void EditorText::replaceAll(const std::function<void(QTextCursor &)> &insert,
 {
     QTextDocument *doc = document();
     // The bytes of the document being replaced belong to no line of the new one.
-    m_shared->replacing = true;
-    m_shared->loose.clear();
+    m_lineBytes.beginReplacing();
     // As the document's own setPlainText() does, but with the text coming in
     // pieces (QPlainTextEdit's would also go over the whole text once more to
     // give every character the current format, which a plain document never
@@ -314,7 +201,7 @@ void EditorText::replaceAll(const std::function<void(QTextCursor &)> &insert,
         m_filling = nullptr;
     }
     doc->setUndoRedoEnabled(undo);
-    m_shared->replacing = false;
+    m_lineBytes.endReplacing();
     // As a new document: the cursor at its start and its first line at the top.
     setTextCursor(QTextCursor(doc));
     verticalScrollBar()->setValue(0);
@@ -334,10 +221,7 @@ void EditorText::takeFiguresOf(const LineFile::Content &content)
         const bool keeps = nextKept < kept.size() && kept[nextKept].line == number;
         if (extra == 0 && !keeps)
             continue;
-        LineData *line = lineDataOf(b, m_shared);
-        line->setExtra(extra);
-        if (keeps)
-            line->kept = kept[nextKept++].bytes;
+        m_lineBytes.setFigures(b, extra, keeps ? &kept[nextKept++].bytes : nullptr);
     }
 }
 
@@ -346,12 +230,12 @@ qint64 EditorText::byteCount() const
     if (m_waiting)
         return LineFile::byteCount(*m_waiting);
     if (m_arrival)
-        return m_arrival->byteCount;
+        return m_arrival->byteCount();
     // Every character counts one unit, a block separator stands for CR LF
     // (two bytes), and the per-line extras add the second byte of each
     // double-byte character.
     const QTextDocument *doc = document();
-    return qint64(doc->characterCount() - 1) + (doc->blockCount() - 1) + m_shared->extraBytes;
+    return qint64(doc->characterCount() - 1) + (doc->blockCount() - 1) + m_lineBytes.extraBytes();
 }
 
 bool EditorText::encodeDocument(QByteArray &out, LineFile::Problem *problem) const
@@ -363,24 +247,7 @@ bool EditorText::encodeDocument(QByteArray &out, LineFile::Problem *problem) con
         const_cast<EditorText *>(this)->putWaitingContent(false);
     const_cast<EditorText *>(this)->finishArrival();
     // A save reads the document itself, not the copy the journal takes.
-    // The raw text in one piece is much quicker than each block's text: the
-    // blocks are only visited for their kept bytes.
-    const QTextDocument *doc = document();
-    const QString text = doc->toRawText();
-    out.reserve(out.size() + text.size() + 2 * doc->blockCount());
-    QTextBlock b = doc->begin();
-    qsizetype line = 0;
-    for (const QStringView lineText : QStringView(text).tokenize(QChar(QChar::ParagraphSeparator))) {
-        ++line;
-        if (!LineFile::encodeLine(lineText, keptBytes(b), out, problem)) {
-            if (problem)
-                problem->line = line;
-            return false;
-        }
-        out.append("\r\n");
-        b = b.next();
-    }
-    return true;
+    return LineBytes::encode(document(), out, problem);
 }
 
 EditorText::Snapshot EditorText::snapshot() const
@@ -394,7 +261,7 @@ EditorText::Snapshot EditorText::snapshot() const
 void EditorText::copyLines(qsizetype first, qsizetype oldLast, qsizetype newLast)
 {
     // A whole text put in is taken as it came once it is in.
-    if (m_shared->replacing || m_arrival)
+    if (m_lineBytes.isReplacing() || m_arrival)
         return;
     const auto linesOf = [this](qsizetype from, qsizetype to) {
         QList<DocumentCopy::Line> lines;
@@ -434,46 +301,7 @@ void EditorText::unwrapIfTooLong(const QTextBlock &block)
 void EditorText::updateBlock(const QTextBlock &block)
 {
     unwrapIfTooLong(block);
-    const int extra = int(Cp932::extraBytes(block.text()));
-    if (extra == 0 && !block.userData())
-        return;
-    lineDataOf(block, m_shared)->setExtra(extra);
-}
-
-void EditorText::keepBytesWithTheirText(int position, int charsAdded)
-{
-    if (m_shared->replacing)
-        return;
-    QTextDocument *doc = document();
-    const QTextBlock first = doc->findBlock(position);
-    const QTextBlock last = doc->findBlock(position + charsAdded);
-    // Bytes that no longer match their block come loose first, so that a
-    // line pushed down by Enter at its start finds them below.
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        auto *line = static_cast<LineData *>(b.userData());
-        if (line && !line->kept.isNull() && Cp932::decode(line->kept) != b.text()) {
-            m_shared->loose.insert(Cp932::decode(line->kept), line->kept);
-            line->kept = QByteArray();
-        }
-        if (b == last)
-            break;
-    }
-    if (m_shared->loose.isEmpty())
-        return;
-    // Every line read with the text of loose bytes kept bytes of its own, so
-    // a block without them is one the author has made or changed.
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        const auto *line = static_cast<const LineData *>(b.userData());
-        if (!line || line->kept.isNull()) {
-            const auto it = m_shared->loose.constFind(b.text());
-            if (it != m_shared->loose.constEnd()) {
-                lineDataOf(b, m_shared)->kept = it.value();
-                m_shared->loose.erase(it);
-            }
-        }
-        if (b == last)
-            break;
-    }
+    m_lineBytes.recount(block);
 }
 
 void EditorText::onContentsChange(int position, int /*charsRemoved*/, int charsAdded)
@@ -487,8 +315,8 @@ void EditorText::onContentsChange(int position, int /*charsRemoved*/, int charsA
         takeFiguresOf(*m_filling);
         return;
     }
-    keepBytesWithTheirText(position, charsAdded);
     QTextDocument *doc = document();
+    m_lineBytes.keepWithTheirText(doc, position, charsAdded);
     QTextBlock b = doc->findBlock(position);
     const QTextBlock last = doc->findBlock(position + charsAdded);
     while (b.isValid()) {
@@ -503,78 +331,8 @@ QVariant EditorText::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     // Qt would still answer "enabled" with the attribute off.
     if (query == Qt::ImEnabled)
-        return m_inputMethodOn;
+        return m_filters.inputMethodOn();
     return QPlainTextEdit::inputMethodQuery(query);
-}
-
-namespace {
-
-// The lower-case filter: capitals A to Z, and only those, become small.
-bool lowerCapitals(QString &text)
-{
-    bool lowered = false;
-    for (QChar &c : text) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
-            c = QChar(c.unicode() + ('a' - 'A'));
-            lowered = true;
-        }
-    }
-    return lowered;
-}
-
-}  // namespace
-
-void EditorText::setJapaneseInput(bool allowed)
-{
-    m_japaneseInput = allowed;
-    switchInputMethod();
-}
-
-QString EditorText::composingText() const
-{
-    const QTextLayout *layout = textCursor().block().layout();
-    return layout ? layout->preeditAreaText() : QString();
-}
-
-void EditorText::commitComposition()
-{
-    if (composingText().isEmpty())
-        return;
-    // The input method hands over what it holds and starts afresh. Only
-    // when the editor is where its text goes: it commits to the focused
-    // object.
-    QInputMethod *im = QGuiApplication::inputMethod();
-    if (QGuiApplication::focusObject() == this) {
-        im->commit();
-        if (!composingText().isEmpty())
-            im->reset();
-    }
-    // Without an input method that answers (or away from it) the editor
-    // commits the text it shows itself.
-    const QString rest = composingText();
-    if (!rest.isEmpty()) {
-        QInputMethodEvent commit;
-        commit.setCommitString(rest);
-        inputMethodEvent(&commit);
-    }
-}
-
-void EditorText::switchInputMethod()
-{
-    const bool on = m_japaneseInput;
-    if (on == m_inputMethodOn)
-        return;
-    // What is being composed stays in the text.
-    if (!on)
-        commitComposition();
-    m_inputMethodOn = on;
-    setAttribute(Qt::WA_InputMethodEnabled, on);
-    if (!on)
-        QGuiApplication::inputMethod()->reset();
-    // The input method learns at once whether the editor takes it: while
-    // it is off the keys come straight to the editor.
-    if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void EditorText::inputMethodEvent(QInputMethodEvent *event)
@@ -590,7 +348,7 @@ void EditorText::inputMethodEvent(QInputMethodEvent *event)
                       && !(changesComposition && textCursor().hasSelection());
     // Committed text passes the lower-case filter as typed keys do; the
     // composition shows what will arrive.
-    if (!m_uppercaseInput && (lowerCapitals(commit) | lowerCapitals(preedit))) {
+    if (m_filters.lowerCapitals(commit) | m_filters.lowerCapitals(preedit)) {
         QInputMethodEvent filtered(preedit, event->attributes());
         filtered.setCommitString(commit, event->replacementStart(), event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&filtered);
@@ -603,14 +361,14 @@ void EditorText::inputMethodEvent(QInputMethodEvent *event)
 
 void EditorText::mousePressEvent(QMouseEvent *event)
 {
-    switchInputMethod();
+    m_filters.switchInputMethod();
     QPlainTextEdit::mousePressEvent(event);
 }
 
 void EditorText::keyPressEvent(QKeyEvent *event)
 {
     finishArrival();
-    switchInputMethod();
+    m_filters.switchInputMethod();
     if (refusesKey(event)) {
         event->accept();
         return;
@@ -623,34 +381,22 @@ void EditorText::keyPressEvent(QKeyEvent *event)
         ensureCursorVisible();
         return;
     }
-    if (!m_uppercaseInput) {
-        QString text = event->text();
-        if (lowerCapitals(text)) {
-            QKeyEvent filtered(event->type(), event->key(), event->modifiers(), text,
-                               event->isAutoRepeat(), event->count());
-            QPlainTextEdit::keyPressEvent(&filtered);
-            event->setAccepted(filtered.isAccepted());
-            return;
-        }
+    QString text = event->text();
+    if (m_filters.lowerCapitals(text)) {
+        QKeyEvent filtered(event->type(), event->key(), event->modifiers(), text, event->isAutoRepeat(),
+                           event->count());
+        QPlainTextEdit::keyPressEvent(&filtered);
+        event->setAccepted(filtered.isAccepted());
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }
 
 QStringList EditorText::localFiles(const QMimeData *data)
 {
-    if (!data || !data->hasUrls())
-        return {};
-    QStringList paths;
-    for (const QUrl &url : data->urls()) {
-        if (!url.isLocalFile() || url.toLocalFile().isEmpty())
-            return {};
-        paths << url.toLocalFile();
-    }
-    return paths;
+    return FileDrops::localFiles(data);
 }
 
-// The editor is a drop target for files only; dragged text is refused, not
-// inserted, and so is text dragged within the editor.
 void EditorText::dragEnterEvent(QDragEnterEvent *event)
 {
     dragMoveEvent(event);
@@ -658,30 +404,19 @@ void EditorText::dragEnterEvent(QDragEnterEvent *event)
 
 void EditorText::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!localFiles(event->mimeData()).isEmpty() && (event->possibleActions() & Qt::CopyAction)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    FileDrops::answerDrag(event);
 }
 
 void EditorText::dropEvent(QDropEvent *event)
 {
-    const QStringList paths = localFiles(event->mimeData());
-    if (paths.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    QTimer::singleShot(0, this, [this, paths] { emit filesDropped(paths); });
+    const QStringList paths = FileDrops::takeDrop(event);
+    if (!paths.isEmpty())
+        QTimer::singleShot(0, this, [this, paths] { emit filesDropped(paths); });
 }
 
 const QByteArray *EditorText::keptBytes(const QTextBlock &block) const
 {
-    const auto *line = static_cast<const LineData *>(block.userData());
-    return line && !line->kept.isNull() ? &line->kept : nullptr;
+    return LineBytes::keptBytes(block);
 }
 
 QRectF EditorText::lineRect(const QTextBlock &block) const
@@ -717,25 +452,11 @@ void EditorText::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-// ---- the longest line ---------------------------------------------------------
+// ---- the line-limit doors ------------------------------------------------------
 
 std::optional<LineFile::LongLine> EditorText::longLineAfter(const QTextCursor &selection, QStringView text) const
 {
-    const QTextDocument *doc = document();
-    const int start = selection.selectionStart(), end = selection.selectionEnd();
-    const QTextBlock first = doc->findBlock(start), last = doc->findBlock(end);
-    if (!first.isValid() || !last.isValid())
-        return std::nullopt;
-    const qsizetype head = start - first.position();
-    const qsizetype tail = last.position() + last.length() - 1 - end;
-    // A character takes at most two bytes: nearly every edit is decided here.
-    if (2 * (head + qsizetype(text.size()) + tail) <= LineFile::LongestLineBytes)
-        return std::nullopt;
-    const QString made = first.text().left(head) + text + last.text().right(tail);
-    auto line = LineFile::firstLineLongerThan(QStringView(made));
-    if (line)
-        line->line += first.blockNumber();
-    return line;
+    return LineLimit::longLineAfter(document(), selection, text);
 }
 
 bool EditorText::refuseLongLine(const QTextCursor &selection, QStringView text)
@@ -764,19 +485,6 @@ void EditorText::insertFromMimeData(const QMimeData *source)
 // A typed character, or a deletion that joins two lines.
 bool EditorText::refusesKey(QKeyEvent *event)
 {
-    QTextCursor c = textCursor();
-    const bool backwards = event->key() == Qt::Key_Backspace || event->matches(QKeySequence::DeleteStartOfWord);
-    const bool forwards = event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord)
-                          || event->matches(QKeySequence::DeleteEndOfLine);
-    if (backwards || forwards) {
-        if (!c.hasSelection() && backwards && c.atBlockStart())
-            c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
-        else if (!c.hasSelection() && forwards && c.atBlockEnd())
-            c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        return refuseLongLine(c, {});
-    }
-    const QString text = event->text();
-    if (text.isEmpty() || (text.front().isNull() || (text.front().category() == QChar::Other_Control && text != u"\t")))
-        return false;
-    return refuseLongLine(c, text);
+    const auto edit = LineLimit::editOfKey(*event, textCursor());
+    return edit && refuseLongLine(edit->selection, edit->text);
 }

@@ -3,6 +3,8 @@
 #include "documents/linefile.h"
 #include "editor/documentcopy.h"
 #include "editor/documenttext.h"
+#include "editor/inputfilters.h"
+#include "editor/linebytes.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -10,7 +12,10 @@
 #include <memory>
 #include <optional>
 
+class LargeFileArrival;
 class QMimeData;
+
+// The editor control Text1: the document's text in and out, and the ways text reaches it.
 
 // The document editor (Text1). Its text is its blocks joined by CR LF; a
 // lone LF read from a file stays inside its line as U+2028. It keeps the
@@ -79,24 +84,25 @@ public:
     // Japanese input is allowed. Allowing or forbidding Japanese input takes
     // effect at once: keys an input method takes never reach the key
     // handler. Forbidding it commits what is being composed.
-    void setUppercaseInput(bool allowed) { m_uppercaseInput = allowed; }
-    void setJapaneseInput(bool allowed);
+    void setUppercaseInput(bool allowed) { m_filters.setUppercaseInput(allowed); }
+    void setJapaneseInput(bool allowed) { m_filters.setJapaneseInput(allowed); }
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // The text an input method is composing at the caret: shown, but no
     // part of the document until committed.
-    QString composingText() const;
+    QString composingText() const { return m_filters.composingText(); }
     // Puts what is being composed into the text as committed, before
     // anything else arrives at the caret.
-    void commitComposition();
+    void commitComposition() { m_filters.commitComposition(); }
 
     // The local files a drag carries, in its order; empty when it carries
     // anything else (text, a remote address, a mix), which the editor refuses.
     static QStringList localFiles(const class QMimeData *data);
 
     // No edit makes a line longer than a file may hold (the limit that
-    // opening a file keeps, LineFile::LongestLineBytes): the line, counted
-    // from 1, that replacing the selection with text would make too long.
+    // opening a file keeps, LineFile::LongestLineBytes; linelimit.h): the
+    // line, counted from 1, that replacing the selection with text would
+    // make too long.
     std::optional<LineFile::LongLine> longLineAfter(const QTextCursor &selection, QStringView text) const;
     // True, after telling why (refused()), when that edit must not be made.
     bool refuseLongLine(const QTextCursor &selection, QStringView text);
@@ -154,28 +160,22 @@ private:
     void replaceAll(const std::function<void(class QTextCursor &)> &insert,
                     const LineFile::Content *figures);
     void takeFiguresOf(const LineFile::Content &content);
-    void keepBytesWithTheirText(int position, int charsAdded);
-    void switchInputMethod();
     void putWaitingContent(bool inPieces);
     void arriveInPieces(QByteArray bytes);
-    bool arriveOnePiece();
     void finishArrival();
     void completeArrival();
     void dropArrival();
     void wrapLines(bool wrap);
     void unwrapIfTooLong(const class QTextBlock &block);
 
-    bool m_uppercaseInput = false;
-    bool m_japaneseInput = false;
-    bool m_inputMethodOn = false;
+    InputFilters m_filters;
     bool m_composingOnly = false;  // an input-method event that only composes is being handled
 
-    std::shared_ptr<struct LineShared> m_shared;
+    LineBytes m_lineBytes;
     const LineFile::Content *m_filling = nullptr;  // the read file being put in
     std::optional<QByteArray> m_waiting;            // a read file waiting for the first size
-    struct Arrival;
     std::optional<LineFile::Content> m_arrived;     // asked for: the figures of the file arriving in pieces
-    std::unique_ptr<Arrival> m_arrival;             // a large read file going in piece by piece
+    std::unique_ptr<LargeFileArrival> m_arrival;    // a large read file going in piece by piece
     bool m_sized = false;
     std::vector<Overpainter> m_overpainters;
     DocumentCopy m_copy;  // what snapshot() gives

@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+// The find bar's controls, and what its keys and buttons do to the editor's text.
+
 using TextSearch::LineMatch;
 using TextSearch::Position;
 

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+// The find bar below the editor: finding, replacing and counting matches of a text.
+
 class EditorText;
 class QCheckBox;
 class QLabel;

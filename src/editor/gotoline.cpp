@@ -2,6 +2,8 @@
 
 #include "editor/textsearch.h"
 
+// Reading the line number typed into the go-to-line box.
+
 namespace GoToLine {
 
 std::optional<qsizetype> parse(QStringView typed, qsizetype lastLine)

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+// Posting the key events of a keystroke sequence to a widget, in order, while it is shown.
+
 namespace {
 
 // A key event that is delivered only while its widget is still shown.

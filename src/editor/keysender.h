@@ -2,6 +2,8 @@
 
 #include <QString>
 
+// Typing a keystroke sequence into a widget as the author's keys.
+
 class QWidget;
 
 // Types a keystroke sequence into a widget as if the author typed it: the key

@@ -1,5 +1,7 @@
 #include "keystrokes.h"
 
+// Reading the keystroke notation into the keys it stands for.
+
 namespace Keystrokes {
 
 QList<Stroke> parse(QStringView s)

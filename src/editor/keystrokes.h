@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+// The keystroke notation and the keys it stands for.
+
 // The keystroke notation in which the program types on the author's behalf:
 // "^" and a letter is that letter with Ctrl held ("^Z" is Ctrl+Z whatever
 // the letter's case), "{ENTER}" the Enter key, "{BS}" Backspace, "{" + one

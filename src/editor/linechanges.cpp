@@ -3,6 +3,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+// Working out from the document's change notices which lines each edit replaced.
+
 LineChanges::LineChanges(QTextDocument *document, QObject *parent)
     : QObject(parent), m_document(document), m_count(document->blockCount())
 {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+// Telling, after each edit of the document, which of its lines were replaced.
+
 class QTextDocument;
 
 // Which lines an edit of the document replaced: what the statement marks

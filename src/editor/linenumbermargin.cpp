@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+// Sizing, placing and painting the line numbers beside the editor's lines.
+
 namespace {
 
 // The numbers always have room for two digits, so the text does not move

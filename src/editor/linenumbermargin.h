@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+// The line numbers at the editor's left.
+
 class EditorText;
 
 // The line numbers at the editor's left, in the editor's font, the caret's

@@ -18,6 +18,9 @@
 #include <tuple>
 #include <optional>
 
+// Checking the lines drawn and the lines an edit reached, drawing their marks, and looking ahead for the next
+// problem.
+
 const QString ProblemMarks::NoProblemsText = QStringLiteral("問題はありません。");
 
 namespace {

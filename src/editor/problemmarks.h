@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 
+// The marks under the statements' problems in the editor, their messages, and moving from problem to problem.
+
 class EditorText;
 class LineChanges;
 class QTextBlock;

@@ -1,6 +1,11 @@
-# files of src/editor
+# Which library each file of src/editor/ is built into.
 
-target_sources(brvn_ui PRIVATE editor/editortext.h editor/editortext.cpp)
+target_sources(brvn_ui PRIVATE editor/editortext.h editor/editortext.cpp
+                               editor/largefilearrival.h editor/largefilearrival.cpp
+                               editor/linebytes.h editor/linebytes.cpp
+                               editor/linelimit.h editor/linelimit.cpp
+                               editor/inputfilters.h editor/inputfilters.cpp
+                               editor/filedrops.h editor/filedrops.cpp)
 target_sources(brvn_core PRIVATE editor/keystrokes.h editor/keystrokes.cpp)
 target_sources(brvn_ui PRIVATE editor/keysender.h editor/keysender.cpp)
 target_sources(brvn_ui PRIVATE editor/editcommands.h editor/editcommands.cpp)

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+// Folding text as the search options ask and finding the matches in the document's lines.
+
 namespace TextSearch {
 
 namespace {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+// The search rules of the find bar: what matches a text to find, line by line.
+
 // Finding a text in the document, line by line. A line is searched on its
 // own, so a match never spans two lines; within a line the matches are taken
 // left to right without overlapping, which is also what "replace all"

@@ -2,7 +2,8 @@
 // the program does after a crash: the kill test of the recovery journal
 // drives it (tests/app/test_typing_kills.sh).
 //
-//   brvn_typetool type WORK      writes WORK/doc.exs (about 5 MB), opens it
+//   brvn_typetool type WORK      writes WORK/doc.exs (about 5 MB), says
+//                                "document written" on its output, opens it
 //                                and types into the middle of it until killed
 //   brvn_typetool restore WORK   offers what the killed run left, answers
 //                                「復元」, saves; exit 0 when doc.exs then
@@ -83,7 +84,14 @@ Services servicesIn(const QString &work, ScriptedPrompter &prompter, ScriptedFil
 
 int type(frmMain &w, const QString &doc)
 {
-    writeBytes(doc, original());
+    const QByteArray bytes = original();
+    writeBytes(doc, bytes);
+    if (readBytes(doc) != bytes)
+        return fail(QStringLiteral("could not write ") + doc);
+    // The kill test starts its clock here: killed before, the file would
+    // still be the last round's, and the restore would judge that.
+    std::printf("document written\n");
+    std::fflush(stdout);
     w.show();
     if (!w.session()->openDocument(FilePath::fromName(doc), DocumentSession::OpenSource::Listed))
         return fail(QStringLiteral("could not open ") + doc);

@@ -18,15 +18,25 @@ trap cleanup EXIT
 restored=0
 nothing=0
 for ((i = 1; i <= KILLS; i++)); do
-  rm -rf "$WORK/recovery" "$WORK/marks"
-  "$TOOL" type "$WORK" &
+  rm -rf "$WORK/recovery" "$WORK/marks" "$WORK/said"
+  mkfifo "$WORK/said"
+  "$TOOL" type "$WORK" >"$WORK/said" &
   CHILD=$!
+  # The clock starts once the tool has written its document: a kill before
+  # that leaves the last round's file (or none) behind, which the restore
+  # would take for a change that is no fault of the program.
+  exec 3<"$WORK/said"
+  if ! read -r -t 120 said <&3 || [ "$said" != "document written" ]; then
+    echo "FAIL at kill $i: the typing tool did not write its document"
+    exit 1
+  fi
   # One to nine seconds: before the first journal (the 5 MB document takes
   # about two seconds to open), during journal writes and between them.
   sleep "$((1 + RANDOM % 8)).$((RANDOM % 10))"
   kill -9 "$CHILD" 2>/dev/null || true
   wait "$CHILD" 2>/dev/null || true
   CHILD=""
+  exec 3<&-
   if ! out=$("$TOOL" restore "$WORK" 2>&1); then
     echo "FAIL at kill $i: $out"
     exit 1

@@ -46,6 +46,7 @@ private slots:
     void unsavableCharacterRefusesTheSave();
     void failedSaveIsReported();
     void unchangedFileSavesByteForByte();
+    void comingBackAsksAboutAnOutsideChange();
     void shiftEnterBreaksTheLine();
     void commandMode();
     void accessKeyOfHiddenMenuBarItem();
@@ -72,6 +73,13 @@ private:
         return path;
     }
     static QString panel(frmMain &w, int n) { return w.Panels[n - 1]->text(); }
+    // Returns once what was queued before the call has been handled.
+    static bool queuedWorkDone()
+    {
+        bool done = false;
+        QMetaObject::invokeMethod(qApp, [&] { done = true; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([&] { return done; });
+    }
     static void setText(frmMain &w, const QString &text) { w.Text1->setDocumentText(text); }
 };
 
@@ -418,13 +426,16 @@ void tst_frmmain::noEditMakesALineTooLong()
     } else {
         QTest::keyClick(w.Text1, Qt::Key_Delete);
     }
-    QTest::qWait(50);  // the keystrokes and the message are queued
-    QCOMPARE(w.Text1->documentText(), after.isEmpty() ? document : after);
+    // The keystrokes and the message are queued.
     if (refusedLine == 0) {
+        // Once the edit is in, a refusal would have been queued already.
+        QTRY_COMPARE(w.Text1->documentText(), after);
+        QVERIFY(queuedWorkDone());
         QVERIFY(s.prompter.shown.isEmpty());
         return;
     }
     QTRY_COMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(w.Text1->documentText(), after.isEmpty() ? document : after);
     QCOMPARE(s.prompter.shown[0].text, Messages::lineTooLong(refusedLine, refusedBytes));
     QVERIFY(s.prompter.shown[0].text.endsWith(u"1行が1,048,576バイトを超えるファイルは開けません。"_s));
     QCOMPARE(s.prompter.shown[0].title, u"エラー"_s);
@@ -478,6 +489,38 @@ void tst_frmmain::unchangedFileSavesByteForByte()
     c.insertText(QStringLiteral("!"));
     QVERIFY(w.session()->FileSave());
     QCOMPARE(readBytes(path), QByteArray(original).insert(10, '!') + "\r\n");
+}
+
+void tst_frmmain::comingBackAsksAboutAnOutsideChange()
+{
+    // The window, activated again, has its file looked at: another
+    // program's change is offered to be read, and without one nothing is
+    // asked.
+    ScriptedServices s;
+    frmMain w(s.services());
+    const QString path = openFile(s, w, "a.exs", "before\r\n");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget other;
+    const auto comeBack = [&] {
+        other.show();
+        other.activateWindow();
+        if (!QTest::qWaitForWindowActive(&other))
+            return false;
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w) && queuedWorkDone();
+    };
+    QVERIFY(comeBack());
+    QVERIFY(s.prompter.shown.isEmpty());
+
+    writeBytes(path, "changed behind its back\r\n");
+    s.prompter.answers.enqueue(Answer::Yes);
+    QVERIFY(comeBack());
+    QTRY_COMPARE(s.prompter.shown.size(), 1);
+    QCOMPARE(s.prompter.shown[0].text, Messages::reloadChangedQuestion(path));
+    QCOMPARE(s.prompter.shown[0].title, Messages::OutsideChangeTitle);
+    QCOMPARE(s.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
+    QTRY_COMPARE(w.Text1->documentText(), u"changed behind its back"_s);
 }
 
 void tst_frmmain::shiftEnterBreaksTheLine()

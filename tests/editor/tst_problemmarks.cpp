@@ -67,6 +67,19 @@ struct Fixture
     qsizetype highestLineChecked() const { return calls.empty() ? -1 : *calls.rbegin(); }
 };
 
+// Returns once the event loop has gone round a few times: whatever was
+// queued or due at once when it was called (a posted event, a timer of no
+// interval such as the look's) has had its turn, more than once.
+bool loopWentRound()
+{
+    int rounds = 3;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] { rounds -= rounds > 0; });
+    tick.start();
+    return QTest::qWaitFor([&] { return rounds == 0; });
+}
+
 QStringList manyLines(int count, int problemAt)
 {
     QStringList lines;
@@ -92,9 +105,10 @@ void tst_problemmarks::onlyTheLinesDrawnAreChecked()
 {
     Fixture f(manyLines(20000, 15000));
     QVERIFY(f.show());
-    QTest::qWait(300);
-    // The lines in view, not the document: no pass over it after a load.
-    QVERIFY(!f.calls.empty());
+    QTRY_VERIFY(!f.calls.empty());
+    // The lines in view, not the document: no pass over it after a load or
+    // a paint.
+    QVERIFY(loopWentRound());
     QVERIFY2(f.highestLineChecked() < 200, qPrintable(QString::number(f.highestLineChecked())));
     QVERIFY(f.marks->problemsOf(15000).size() == 1);
 }
@@ -170,7 +184,11 @@ void tst_problemmarks::movingTheCaretEndsTheLook()
     f.editor->moveCursor(QTextCursor::Down);
     QVERIFY(!f.marks->isLooking());
     QVERIFY(!QGuiApplication::overrideCursor());
-    QTest::qWait(100);
+    // Past the look's next turns: no line further down is checked, and the
+    // caret stays.
+    const qsizetype lookedAt = f.highestLineChecked();
+    QVERIFY(loopWentRound());
+    QCOMPARE(f.highestLineChecked(), lookedAt);
     QCOMPARE(f.editor->textCursor().blockNumber(), 1);
 
     // So does an edit.
@@ -195,11 +213,11 @@ void tst_problemmarks::aHoverFindsTheMarkWhereTheLineIsLaidOutNow()
     };
     QCOMPARE(f.marks->messagesAt(pointOver(450)), QStringList{QStringLiteral("x in line 1")});
     QCOMPARE(f.marks->messagesAt(pointOver(100)), QStringList{});
+    const int rows = f.editor->document()->findBlockByNumber(1).layout()->lineCount();
 
     // Narrower: the line wraps at other places, and the marks follow.
     f.window.resize(300, 300);
-    QTRY_COMPARE(f.editor->viewport()->width() < 300, true);
-    QTest::qWait(50);
+    QTRY_VERIFY(f.editor->document()->findBlockByNumber(1).layout()->lineCount() > rows);
     QCOMPARE(f.marks->messagesAt(pointOver(100)), QStringList{});
     QCOMPARE(f.marks->messagesAt(pointOver(310)), QStringList{QStringLiteral("x in line 1")});
     QCOMPARE(f.marks->messagesAt(pointOver(590)), QStringList{QStringLiteral("x in line 1")});
