@@ -269,11 +269,8 @@ void DocumentSession::loadCandidates(const QList<FilePath> &candidates)
     for (const FilePath &candidate : candidates)
         names << candidate.name();
     const auto chosen = m_services.documentDialogs->choosePath(names);
-    const qsizetype at = chosen ? names.indexOf(*chosen) : -1;
-    if (at >= 0)
+    if (const qsizetype at = chosen ? names.indexOf(*chosen) : -1; at >= 0)
         openDocument(candidates[at], OpenSource::Listed);
-    else if (chosen)
-        openDocument(FilePath::fromName(*chosen), OpenSource::Listed);
 }
 
 void DocumentSession::examineCommandLine(const QList<FilePath> &candidates)

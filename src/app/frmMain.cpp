@@ -105,15 +105,7 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     connect(Toolbar1, &MainToolbar::buttonClicked, this, &frmMain::toolbarButtonClick);
     connect(Toolbar1, &MainToolbar::textinPageChosen, this, &frmMain::openTextinOnPage);
     // Queued: the drop has been answered before questions and the chooser appear.
-    connect(
-        Text1, &EditorText::filesDropped, m_session.get(),
-        [this](const QStringList &paths) {
-            QList<FilePath> files;
-            for (const QString &path : paths)
-                files << FilePath::fromName(path);
-            m_session->dropFiles(files);
-        },
-        Qt::QueuedConnection);
+    connect(Text1, &EditorText::filesDropped, m_session.get(), &DocumentSession::dropFiles, Qt::QueuedConnection);
     // Queued: a refused paste may be one step of a builder's delivery. One
     // box at a time: a key held down on a full line is refused again and
     // again while the first box is up.

@@ -392,7 +392,7 @@ void EditorText::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-QStringList EditorText::localFiles(const QMimeData *data)
+QList<FilePath> EditorText::localFiles(const QMimeData *data)
 {
     return FileDrops::localFiles(data);
 }
@@ -409,7 +409,7 @@ void EditorText::dragMoveEvent(QDragMoveEvent *event)
 
 void EditorText::dropEvent(QDropEvent *event)
 {
-    const QStringList paths = FileDrops::takeDrop(event);
+    const QList<FilePath> paths = FileDrops::takeDrop(event);
     if (!paths.isEmpty())
         QTimer::singleShot(0, this, [this, paths] { emit filesDropped(paths); });
 }

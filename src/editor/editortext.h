@@ -5,6 +5,7 @@
 #include "editor/documenttext.h"
 #include "editor/inputfilters.h"
 #include "editor/linebytes.h"
+#include "platform/filepath.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -97,7 +98,7 @@ public:
 
     // The local files a drag carries, in its order; empty when it carries
     // anything else (text, a remote address, a mix), which the editor refuses.
-    static QStringList localFiles(const class QMimeData *data);
+    static QList<FilePath> localFiles(const class QMimeData *data);
 
     // No edit makes a line longer than a file may hold (the limit that
     // opening a file keeps, LineFile::LongestLineBytes; linelimit.h): the
@@ -130,7 +131,7 @@ signals:
     // Local files were dropped onto the editor. Sent after the drop has
     // been answered, so that whatever the drop leads to (questions, the
     // chooser) does not hold up the program the files were dragged from.
-    void filesDropped(const QStringList &paths);
+    void filesDropped(const QList<FilePath> &paths);
     // The standard context menu is about to open: entries may be added.
     void contextMenuOpening(class QMenu *menu);
     // The text changed: every edit, paste, undo and replacement, but not

@@ -1,5 +1,7 @@
 #include "filedrops.h"
 
+#include "documents/commandline.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -8,17 +10,21 @@
 
 namespace FileDrops {
 
-QStringList localFiles(const QMimeData *data)
+QList<FilePath> localFiles(const QMimeData *data)
 {
     if (!data || !data->hasUrls())
         return {};
-    QStringList paths;
-    for (const QUrl &url : data->urls()) {
-        if (!url.isLocalFile() || url.toLocalFile().isEmpty())
+    // The list's own bytes: a URL made text puts U+FFFD for every byte of a
+    // name that is not UTF-8, which then names no file.
+    const QList<FilePath> files = CommandLine::droppedFiles(data->data(QStringLiteral("text/uri-list")));
+    // A remote address among them, or a file with no name: none is taken.
+    if (files.size() != data->urls().size())
+        return {};
+    for (const FilePath &file : files) {
+        if (file.baseBytes().isEmpty())
             return {};
-        paths << url.toLocalFile();
     }
-    return paths;
+    return files;
 }
 
 void answerDrag(QDragMoveEvent *event)
@@ -31,9 +37,9 @@ void answerDrag(QDragMoveEvent *event)
     }
 }
 
-QStringList takeDrop(QDropEvent *event)
+QList<FilePath> takeDrop(QDropEvent *event)
 {
-    const QStringList paths = localFiles(event->mimeData());
+    const QList<FilePath> paths = localFiles(event->mimeData());
     if (paths.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
         event->ignore();
         return {};

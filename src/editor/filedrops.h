@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QStringList>
+#include "platform/filepath.h"
+
+#include <QList>
 
 class QDragMoveEvent;
 class QDropEvent;
@@ -12,14 +14,14 @@ class QMimeData;
 // editor, a remote address or a mix of files and anything else.
 namespace FileDrops {
 
-// The local files a drag carries, in its order; empty when it carries
-// anything else.
-QStringList localFiles(const QMimeData *data);
+// The local files a drag carries, in its order, as the file system names
+// them; empty when it carries anything else.
+QList<FilePath> localFiles(const QMimeData *data);
 // A drag over the editor: taken as a copy when it carries local files,
 // refused otherwise.
 void answerDrag(QDragMoveEvent *event);
 // A drop: the local files it carries, the drop taken as a copy; empty, and
 // the drop refused, when it carries anything else.
-QStringList takeDrop(QDropEvent *event);
+QList<FilePath> takeDrop(QDropEvent *event);
 
 }  // namespace FileDrops

@@ -104,6 +104,7 @@ private slots:
     void utf8Files();
     void utf8FileThatTheCodePageCannotHold();
     void nameThatIsNotUtf8FromTheCommandLine();
+    void nameThatIsNotUtf8Dropped();
 };
 
 void tst_documentarrival::startupExamination_data()
@@ -616,6 +617,25 @@ void tst_documentarrival::utf8FileThatTheCodePageCannotHold()
     QVERIFY(f.s.prompter.shown[1].text.contains(u"✓"_s));
     QCOMPARE(readBytes(path), bytes);
     QCOMPARE(f.w.Panels[1]->text(), u"変更あり"_s);
+}
+
+void tst_documentarrival::nameThatIsNotUtf8Dropped()
+{
+    // A file manager's drop of a name as an old archive unpacks it: the URI
+    // list holds the code page 932 bytes percent-encoded, as GLib writes it.
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    const QByteArray name = QFile::encodeName(f.s.folder.path()) + "/\x93\xfa\x96\x7b.exs";
+    FILE *out = std::fopen(name.constData(), "wb");
+    QVERIFY(out);
+    std::fputs("edit=title\r\n", out);
+    std::fclose(out);
+    QMimeData data;
+    data.setData(u"text/uri-list"_s, "file://" + name.toPercentEncoding("/") + "\r\n");
+    QVERIFY(dragAndDrop(f.w, &data));
+    QTRY_COMPARE(f.w.Text1->documentText(), u"edit=title"_s);
+    QVERIFY2(f.s.prompter.shown.isEmpty(), qPrintable(f.s.prompter.shown.value(0).text));
+    QCOMPARE(f.w.session()->file().bytes(), name);
 }
 
 void tst_documentarrival::nameThatIsNotUtf8FromTheCommandLine()
