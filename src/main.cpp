@@ -1,3 +1,5 @@
+// The program's start: --check, --help and --version answered without a
+// window, then the services, the splash and the files named at start.
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/programfolder.h"

@@ -1,3 +1,5 @@
+// Asking before a save overwrites another program's change, and offering to
+// read a changed file again, once for each change declined.
 #include "changewatch.h"
 
 #include "documents/documentfile.h"

@@ -1,3 +1,5 @@
+// The two command tables row by row, the toolbar's buttons by command, and
+// each command's state decided from the document's.
 #include "commandtable.h"
 
 using namespace Qt::StringLiterals;

@@ -1,3 +1,5 @@
+// The journal written two seconds after an edit (five at most while typing
+// goes on), its snapshot encoded and written on a thread of its own.
 #include "documentjournal.h"
 
 #include "documents/documentfile.h"

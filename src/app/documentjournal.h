@@ -8,8 +8,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-class DocumentText;
-
 // The writer of the open document's recovery journal (its format is
 // RecoveryJournal's): keeps it while the document has unsaved edits, written
 // about two seconds after the last edit, and at least every five seconds
@@ -17,6 +15,9 @@ class DocumentText;
 // the GUI thread (Qt's text document lives there); it is encoded and the file
 // written on a thread of its own, writes and removals in the order they were
 // asked for.
+
+class DocumentText;
+
 class DocumentJournal : public QObject
 {
     Q_OBJECT

@@ -1,3 +1,5 @@
+// The document's operations: opening through every door, saving, the save
+// questions, new documents and restoring earlier work.
 #include "documentsession.h"
 
 #include "app/documentjournal.h"

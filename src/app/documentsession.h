@@ -13,9 +13,6 @@
 #include <QStringList>
 #include <memory>
 
-class DocumentJournal;
-class DocumentText;
-
 // The owner of the document: its state (file, modified, command mode, the
 // insertion targets being placed), the recent-file entries and the folder the
 // file dialogs start in. It runs every document operation (open, save, save
@@ -32,6 +29,10 @@ class DocumentText;
 // around the document's life hooks in through aboutToReplaceText() and
 // saved(), which every replacement and every successful write pass through.
 // The editor tells it of every edit itself.
+
+class DocumentJournal;
+class DocumentText;
+
 class DocumentSession : public QObject
 {
     Q_OBJECT

@@ -1,3 +1,5 @@
+// The find bar, line numbers, colours and statement aids put beside the
+// editor, and its context menu's commands run in their one switch.
 #include "editortools.h"
 
 #include "app/frmGoToLine.h"

@@ -6,6 +6,12 @@
 #include <QHash>
 #include <QObject>
 
+// What the main window adds to its editor beyond its own menus: the find
+// bar below it, the line-number margin, the statements in colour, going to
+// a line, the statement aids, and the commands of the editor's context menu
+// that run them, with their keys. The entries are made from their table and
+// show the extra settings as they are now.
+
 class EditorText;
 class ExtraSettingsStore;
 class FindBar;
@@ -17,11 +23,6 @@ class QMainWindow;
 class QMenu;
 class QWidget;
 
-// What the main window adds to its editor beyond its own menus: the find
-// bar below it, the line-number margin, the statements in colour, going to
-// a line, the statement aids, and the commands of the editor's context menu
-// that run them, with their keys. The entries are made from their table and
-// show the extra settings as they are now.
 class EditorTools : public QObject
 {
     Q_OBJECT

@@ -1,3 +1,5 @@
+// The chooser's window: the candidate paths listed, and the chosen one (or
+// the first) named on "開く".
 #include "frmFileList.h"
 
 #include "widgets/dialogparts.h"

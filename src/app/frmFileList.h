@@ -4,13 +4,14 @@
 #include <QStringList>
 #include <optional>
 
+// The chooser for several candidate paths, from the command line or a drop:
+// "開く" (Enter) names the chosen entry, or the first when none is chosen;
+// "キャンセル" (Esc) names none. It only chooses; the main window loads.
+
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-// The chooser for several candidate paths, from the command line or a drop:
-// "開く" (Enter) names the chosen entry, or the first when none is chosen;
-// "キャンセル" (Esc) names none. It only chooses; the main window loads.
 class frmFileList : public QDialog
 {
     Q_OBJECT

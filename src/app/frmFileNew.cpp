@@ -1,3 +1,5 @@
+// The new-shortcut question's window: a blank page, or the wizard run above
+// it.
 #include "frmFileNew.h"
 
 #include "widgets/dialogparts.h"

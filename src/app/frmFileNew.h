@@ -6,14 +6,15 @@
 #include <array>
 #include <optional>
 
+// The choice between a blank page and the wizard when a new shortcut is
+// begun. The wizard runs from here, owned by this dialog, which stays open
+// under it; the document's owner writes what either way gives.
+
 class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// The choice between a blank page and the wizard when a new shortcut is
-// begun. The wizard runs from here, owned by this dialog, which stays open
-// under it; the document's owner writes what either way gives.
 class frmFileNew : public QDialog
 {
     Q_OBJECT

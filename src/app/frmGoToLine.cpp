@@ -1,3 +1,5 @@
+// The go-to-line box's window: the number taken by the editor's rule, a
+// refusal shown with the box kept open.
 #include "frmGoToLine.h"
 
 #include "editor/gotoline.h"

@@ -4,15 +4,16 @@
 #include <array>
 #include <optional>
 
+// The small box that asks for a line to go to: "OK" (Enter) takes a number
+// from 1 to the last line and closes, anything else is refused with a
+// message and the box stays for a correction; "キャンセル" (Esc) names none.
+// It only asks; the caller moves the caret.
+
 class Prompter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The small box that asks for a line to go to: "OK" (Enter) takes a number
-// from 1 to the last line and closes, anything else is refused with a
-// message and the box stays for a correction; "キャンセル" (Esc) names none.
-// It only asks; the caller moves the caret.
 class frmGoToLine : public QDialog
 {
     Q_OBJECT

@@ -1,3 +1,5 @@
+// The help window: the shipped pages in a browser with contents, back and
+// forward, opened over the main window.
 #include "frmHelp.h"
 
 #include <QAction>

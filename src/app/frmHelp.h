@@ -3,13 +3,14 @@
 #include <QMainWindow>
 #include <QUrl>
 
-class QAction;
-class QTextBrowser;
-
 // The program's help: the HTML pages shipped with the program, shown inside
 // the program so that F1 works on a machine without a web browser. One
 // window for the whole run; showing it again brings it to the front. It
 // opens centred on the main window and closes with Esc.
+
+class QAction;
+class QTextBrowser;
+
 class frmHelp : public QMainWindow
 {
     Q_OBJECT

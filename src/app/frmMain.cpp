@@ -1,3 +1,5 @@
+// The main window: menus, toolbar and status bar built and set from the
+// session's state, the menu bar's commands run, start-up and closing.
 #include "frmMain.h"
 
 #include "app/documentsession.h"

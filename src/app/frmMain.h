@@ -11,6 +11,12 @@
 #include <memory>
 #include <optional>
 
+// The program's one document window: menus and toolbar built from the
+// command table, the editor Text1 that is the whole document, and the status
+// bar with the modified indicator and the byte count. The document belongs
+// to its session; the window runs the commands and sets menus, toolbar and
+// status bar from the session's state in one place.
+
 class DocumentSession;
 class EditorTools;
 class EditorText;
@@ -23,11 +29,6 @@ class StatementAids;
 class StatementHost;
 class frmHelp;
 
-// The program's one document window: menus and toolbar built from the
-// command table, the editor Text1 that is the whole document, and the status
-// bar with the modified indicator and the byte count. The document belongs
-// to its session; the window runs the commands and sets menus, toolbar and
-// status bar from the session's state in one place.
 class frmMain : public QMainWindow
 {
     Q_OBJECT

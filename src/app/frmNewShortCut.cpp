@@ -1,3 +1,5 @@
+// The wizard's window: its four pages built and stepped through, and the
+// choices composed into the new document's text.
 #include "frmNewShortCut.h"
 
 #include "widgets/dialogparts.h"

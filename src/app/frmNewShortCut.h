@@ -6,15 +6,16 @@
 #include <array>
 #include <optional>
 
+// The new-shortcut wizard: four pages of which the current step's is in
+// front, an author name and the insertion targets or a command shortcut.
+// "完了(&O)" composes the new document's text and closes; the owner writes it.
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The new-shortcut wizard: four pages of which the current step's is in
-// front, an author name and the insertion targets or a command shortcut.
-// "完了(&O)" composes the new document's text and closes; the owner writes it.
 class frmNewShortCut : public QDialog
 {
     Q_OBJECT

@@ -1,3 +1,5 @@
+// The splash window: its picture and growing bar, then the main window
+// loaded, set up from BRVN.ini and shown; it steps aside for questions.
 #include "frmSplash.h"
 
 #include "app/frmMain.h"

@@ -6,13 +6,14 @@
 #include <array>
 #include <optional>
 
+// The first window: a picture with the version and a short progress bar.
+// It owns the start-up: it loads the main window, applies the saved
+// settings to it, removes itself and shows the main window.
+
 class QLabel;
 class QTimer;
 class frmMain;
 
-// The first window: a picture with the version and a short progress bar.
-// It owns the start-up: it loads the main window, applies the saved
-// settings to it, removes itself and shows the main window.
 class frmSplash : public QWidget
 {
     Q_OBJECT

@@ -1,3 +1,5 @@
+// The menu bar's access keys mended where Qt trips over the program's
+// captions, and its active title drawn while it holds the keys.
 #include "mainmenubar.h"
 
 #include <QApplication>

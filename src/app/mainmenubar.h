@@ -3,11 +3,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-// The main window's menu bar. "編集(&E)" and "設定(&E)" share their access
-// key; Qt would hand Alt+E to them in turn, so the same keys would open a
-// different menu depending on what was pressed before. Here Alt+E opens the
-// first, and moves on to the next only while the first is the bar's active
-// item.
+// The main window's menu bar, and its access keys where Qt's handling would
+// trip over the program's captions. "編集(&E)" and "設定(&E)" share their
+// access key; Qt would hand Alt+E to them in turn, so the same keys would
+// open a different menu depending on what was pressed before. Here Alt+E
+// opens the first, and moves on to the next only while the first is the
+// bar's active item.
 class MainMenuBar : public QMenuBar
 {
 public:

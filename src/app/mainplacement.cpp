@@ -1,3 +1,5 @@
+// The main window's placements in twips: the design, the first start, the
+// saved one (when it lies on a screen) and the default.
 #include "mainplacement.h"
 
 #include "widgets/twips.h"

@@ -4,11 +4,12 @@
 
 #include <QRect>
 
-class QWidget;
-
 // Where the main window stands: its design place, the first start, the
 // place kept in BRVN.ini and the default-placement command. Sizes are the
 // client area's, in twips in the settings file.
+
+class QWidget;
+
 namespace MainPlacement {
 
 QRect designGeometry();

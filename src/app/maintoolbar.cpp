@@ -1,3 +1,5 @@
+// Toolbar1's buttons built from the command table's layout, the textin
+// button's drop-down, and what was pressed reported by number.
 #include "maintoolbar.h"
 
 #include "app/commandtable.h"

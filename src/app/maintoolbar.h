@@ -3,12 +3,13 @@
 #include <QList>
 #include <QToolBar>
 
-class QToolButton;
-
 // Toolbar1: the buttons of the command table's toolbar layout, numbered from
 // the left with the separators counted, each a picture with a tooltip. It
 // only reports what was pressed; the main window runs the command of the
 // button's number.
+
+class QToolButton;
+
 class MainToolbar : public QToolBar
 {
     Q_OBJECT

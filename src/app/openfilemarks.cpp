@@ -1,3 +1,5 @@
+// Asking before opening a file another copy has open, and moving this
+// copy's mark along with the document's file.
 #include "openfilemarks.h"
 
 #include "documents/messages.h"

@@ -1,3 +1,5 @@
+// Where the settings are kept and where the help is, decided from the
+// folder of the executable.
 #include "programfolder.h"
 
 #include "platform/filesystem.h"

@@ -5,7 +5,8 @@
 // Where the program keeps BRVN.ini and UserName.ini: its own folder when it
 // runs from one it owns (a build tree, a copied portable folder), otherwise,
 // for an installed program or a folder it cannot write, the per-user
-// configuration folder.
+// configuration folder. Its help lies beside it the same way, or under
+// share/ when it is installed.
 namespace ProgramFolder {
 
 QString programDir();  // the folder of the executable, not the current folder

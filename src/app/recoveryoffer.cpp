@@ -1,3 +1,5 @@
+// The work earlier runs left: found, asked about, and chosen to be
+// restored, saved elsewhere or given up.
 #include "recoveryoffer.h"
 
 #include "documents/documentfile.h"

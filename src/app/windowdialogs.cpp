@@ -1,3 +1,5 @@
+// The chooser, the new-shortcut question and the wizard opened as windows,
+// their answers handed back.
 #include "windowdialogs.h"
 
 #include "app/frmFileList.h"

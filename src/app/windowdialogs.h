@@ -2,10 +2,11 @@
 
 #include "platform/services.h"
 
-class QWidget;
-
 // The chooser, the new-shortcut question and the wizard as the program's
 // windows, owned by the main window.
+
+class QWidget;
+
 class WindowDialogs : public DocumentDialogs
 {
 public:

@@ -1,3 +1,5 @@
+// The decoding thread and its hand-over: pieces queued at most a few ahead,
+// taken in order, and the thread's error passed on to the taker.
 #include "backgrounddecoder.h"
 
 BackgroundDecoder::BackgroundDecoder(QByteArrayView bytes, qsizetype pieceBytes)

@@ -1,3 +1,5 @@
+// The usage and version texts, and the paths cut from a command line's bytes
+// or from a drop's URI list.
 #include "commandline.h"
 
 #include "brvn/version.h"

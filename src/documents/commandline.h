@@ -10,7 +10,8 @@
 
 // How paths reach the program besides the open dialog: the command line and
 // files dropped onto the editor. Both are cut into candidate paths and
-// tested for the shortcut file's extension here.
+// tested for the shortcut file's extension here, and a command line that
+// asks only for the usage or the version is answered.
 namespace CommandLine {
 
 // The program's arguments as the system hands them over, from the second

@@ -1,3 +1,5 @@
+// BRVNExtra.ini's lines written and read from the table of choices; lines of
+// names this version does not know are kept byte for byte.
 #include "extrasettings.h"
 
 #include "documents/settingsfile.h"

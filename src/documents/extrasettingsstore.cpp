@@ -1,3 +1,5 @@
+// BRVNExtra.ini read once at start, and each changed choice put into the
+// file as the disk holds it then.
 #include "extrasettingsstore.h"
 
 #include "documents/settingsstore.h"

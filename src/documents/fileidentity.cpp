@@ -1,3 +1,5 @@
+// Whether a document's file has changed: its status compared first, its
+// content hashed only when the status differs.
 #include "fileidentity.h"
 
 #include "documents/documentfile.h"

@@ -1,3 +1,4 @@
+// The table of the five insertion targets, and their tooltips.
 #include "insertiontargets.h"
 
 #include "documents/vocabulary.h"

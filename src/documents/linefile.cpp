@@ -1,3 +1,5 @@
+// A file's lines decoded in one pass (a piece at a time when asked), measured
+// against the editor's limits, and encoded line by line for a save.
 #include "linefile.h"
 
 #include "platform/cp932.h"

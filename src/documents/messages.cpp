@@ -1,3 +1,5 @@
+// The messages built around a path, a line or a figure, and paths shortened
+// to fit a message box.
 #include "messages.h"
 
 #include "documents/commandline.h"

@@ -1,3 +1,4 @@
+// The new shortcut's first lines, composed from the wizard's choices.
 #include "newshortcut.h"
 
 #include "documents/vocabulary.h"

@@ -1,3 +1,5 @@
+// The open-file marks as files in the runtime folder, named by a hash of the
+// file's canonical path and by the process; stale ones go when met.
 #include "openmarks.h"
 
 #include "documents/documentfile.h"

@@ -1,3 +1,5 @@
+// The recent-file captions kept numbered: taken as stored, a path moved to
+// the top, the oldest dropped.
 #include "recentfiles.h"
 
 #include <algorithm>

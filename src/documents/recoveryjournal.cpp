@@ -1,3 +1,5 @@
+// A journal as a head and its content, read whole or by its head alone;
+// the journals of ended processes found, their cut writes' leftovers tidied.
 #include "recoveryjournal.h"
 
 #include "documents/documentfile.h"

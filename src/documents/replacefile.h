@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <optional>
 
+// A save's content, and a file replaced whole by it through a temporary
+// beside it.
+
 // What a save puts into a file: bytes held in memory, or a part of another
 // file that may be larger than memory (work that no document could hold).
 class SaveContent

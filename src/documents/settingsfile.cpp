@@ -1,3 +1,5 @@
+// BRVN.ini's seventeen lines written and read, each value in the file's
+// notation; a value that does not read keeps its default.
 #include "settingsfile.h"
 
 #include "documents/recentfiles.h"

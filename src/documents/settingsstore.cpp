@@ -1,3 +1,5 @@
+// The settings files' places in the data folder, each read and written
+// through the document reader and writer; a failed write is warned of.
 #include "settingsstore.h"
 
 #include "documents/documentfile.h"

@@ -1,3 +1,5 @@
+// UserName.ini's quoted line written and read, and why a typed name cannot
+// be kept as it is.
 #include "username.h"
 
 #include "platform/cp932.h"

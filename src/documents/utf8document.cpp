@@ -1,3 +1,5 @@
+// Whether a file looks written in UTF-8, the first line its two readings
+// part on, and its text read as UTF-8.
 #include "utf8document.h"
 
 #include "platform/cp932.h"

@@ -1,3 +1,5 @@
+// Code page 932 through tables derived once from iconv: decoding that keeps
+// stray bytes as escapes, encoding that stops at an unsavable character.
 #include "cp932.h"
 
 #include <iconv.h>

@@ -1,3 +1,5 @@
+// SIGTERM and SIGHUP written as a byte into a socket pair, which the event
+// loop reads and tells as endRequested().
 #include "endsignals.h"
 
 #include <QSocketNotifier>

@@ -1,3 +1,5 @@
+// A path's bytes parted and joined as bytes; only name() and fileName() make
+// text of them.
 #include "filepath.h"
 
 #include "platform/utf8.h"

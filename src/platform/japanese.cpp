@@ -1,3 +1,5 @@
+// The Windows font names mapped to the installed Japanese fonts, Qt's own
+// texts in Japanese, and the forms' font.
 #include "japanese.h"
 
 #include "platform/fontnames.h"

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+// What makes the program Japanese on this desktop: the fonts that stand in
+// for the stored Windows names, Qt's own texts and the forms' font.
+
 class QApplication;
 
 // The stored Windows font names ("ＭＳ ゴシック", ...) stay names; at start-up

@@ -1,3 +1,5 @@
+// A process known by its id and its start time from /proc, and a thread's
+// priority lowered for work in the background.
 #include "processes.h"
 
 #include <QFile>

@@ -3,6 +3,9 @@
 #include <QString>
 #include <optional>
 
+// Telling whether another process still runs, and a thread's place behind
+// the program's others.
+
 // A running process named so that a later process can tell whether it still
 // runs: a process id alone may be given to another process once the first
 // has ended, the id with the moment the system started the process may not.

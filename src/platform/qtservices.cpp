@@ -1,3 +1,5 @@
+// The seams as Qt and Linux give them: message and input boxes, file dialogs
+// with Japanese columns, the hourglass, launching, the machine's figures.
 #include "qtservices.h"
 
 #include <QApplication>

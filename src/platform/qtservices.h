@@ -2,10 +2,11 @@
 
 #include "services.h"
 
-class QWidget;
-
 // The real seams: Qt's message and input boxes, Qt's file dialogs, the
-// desktop's viewer for the help file and QProcess for programs.
+// hourglass, the desktop's viewer for the help file, QProcess for programs
+// and the machine's figures from /proc, /sys and statvfs.
+
+class QWidget;
 
 class QtPrompter : public Prompter
 {

@@ -1,3 +1,5 @@
+// The system's error numbers, and the failures of a save in place, as the
+// Japanese sentences a message box shows.
 #include "systemreason.h"
 
 #include <cerrno>

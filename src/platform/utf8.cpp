@@ -1,3 +1,5 @@
+// Well-formed UTF-8 told sequence by sequence, and file names whose stray
+// bytes come back unchanged from their text.
 #include "utf8.h"
 
 namespace Utf8 {

@@ -1,3 +1,5 @@
+// The About box's texts: memory from /proc's figures, the volumes of the
+// mount table an author would recognise, a drive's sizes, the display's.
 #include "aboutreport.h"
 
 #include <QHash>

@@ -1,3 +1,5 @@
+// The font dialog's lists and where the editor's font stands in them: the
+// sizes offered, and the names with the mapped Windows names first.
 #include "fontchoice.h"
 
 #include <QSet>

@@ -1,3 +1,5 @@
+// The About box's window: its pictures and reports, a name registered and
+// kept in UserName.ini, and a system-information program started.
 #include "frmAbout.h"
 
 #include "brvn/version.h"

@@ -5,14 +5,15 @@
 #include <QDialog>
 #include <array>
 
+// The About box: the version, the registered user's name, and what the
+// machine reports of its memory, display and volumes.
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-// The About box: the version, the registered user's name, and what the
-// machine reports of its memory, display and volumes.
 class frmAbout : public QDialog
 {
     Q_OBJECT

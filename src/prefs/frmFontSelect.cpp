@@ -1,3 +1,5 @@
+// The font dialog's window: the lists filled from the installed fonts, the
+// preview following each choice, the name and then the size applied.
 #include "frmFontSelect.h"
 
 #include "documents/messages.h"

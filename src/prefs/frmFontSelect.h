@@ -3,6 +3,11 @@
 #include <QDialog>
 #include <QFont>
 
+// The editor font dialog: name, size and the three attributes with a
+// preview, starting from the editor's font; "設定" hands them on step by
+// step (a name stays applied when the size is missing), so the owner gives
+// each applied font to the editor at once.
+
 class Prompter;
 class QCheckBox;
 class QComboBox;
@@ -10,10 +15,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// The editor font dialog: name, size and the three attributes with a
-// preview, starting from the editor's font; "設定" hands them on step by
-// step (a name stays applied when the size is missing), so the owner gives
-// each applied font to the editor at once.
 class frmFontSelect : public QDialog
 {
     Q_OBJECT

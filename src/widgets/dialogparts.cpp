@@ -1,3 +1,5 @@
+// The parts the dialogs share: rows of one height, fixed windows brought
+// back when minimised, and centring on a frame not yet drawn.
 #include "dialogparts.h"
 
 #include <QFrame>

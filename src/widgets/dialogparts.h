@@ -11,14 +11,15 @@
 #include <functional>
 #include <type_traits>
 
+// Pieces every statement dialog is built from, so that each window's code
+// reads like its control table.
+
 class QFrame;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QScrollBar;
 
-// Pieces every statement dialog is built from, so that each window's code
-// reads like its control table.
 namespace DialogParts {
 
 // A fixed dialog: a title bar, no system menu, no close, minimise or

@@ -1,3 +1,5 @@
+// Every modal window's hiding watched; once no dialog follows it, the
+// window is activated and its control takes the keys.
 #include "focusafterdialogs.h"
 
 #include <QApplication>
