@@ -30,6 +30,8 @@ struct Session {
     ScriptedDocumentDialogs dialogs;
     ScriptedHourglass hourglass;
     FakeDocument doc;
+    // The copies of files written in place: in the folder the services name.
+    LeftoverCopies copies{FilePath::fromName(s.path(QStringLiteral("copies")))};
     std::unique_ptr<DocumentSession> session;
 
     Session()
@@ -37,6 +39,7 @@ struct Session {
         Services services = s.services();
         services.documentDialogs = &dialogs;
         services.hourglass = &hourglass;
+        services.copyDir = copies.folder();
         session = std::make_unique<DocumentSession>(&doc, services);
     }
     QString file(const QString &name, const QByteArray &bytes)
@@ -448,7 +451,8 @@ void tst_documentsession::journalThatCannotBeWrittenIsSaid()
     // Said once, not at every write that fails.
     f.edit(u"two"_s);
     f.session->keepForRecovery();
-    QTest::qWait(100);
+    // The writer has settled: what it has to tell is in the event queue.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(f.s.prompter.shown.size(), 1);
     // Kept once more: said as well.
     QVERIFY(QFile::remove(blocked));
@@ -464,10 +468,10 @@ void tst_documentsession::declinedLeftoverCopyIsKept()
     Session f;
     const QString a = f.file(u"a.exs"_s, "cut te");
     QCOMPARE(::link(QFile::encodeName(a).constData(), QFile::encodeName(f.s.path(u"b.exs"_s)).constData()), 0);
-    const FilePath copy = LeftoverCopies().copyPath(FilePath::fromName(a));
+    const FilePath copy = f.copies.copyPath(FilePath::fromName(a));
     QVERIFY(QDir().mkpath(copy.folder().name()));
     writeBytes(copy.name(), "good\r\n");
-    writeBytes(LeftoverCopies().ownerPath(FilePath::fromName(a)).name(), QFile::encodeName(a));
+    writeBytes(f.copies.ownerPath(FilePath::fromName(a)).name(), QFile::encodeName(a));
     f.s.prompter.answers.enqueue(Answer::No);
     QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     QCOMPARE(f.s.prompter.shown[0].text, Messages::leftoverCopyQuestion(a));
@@ -476,7 +480,7 @@ void tst_documentsession::declinedLeftoverCopyIsKept()
     QVERIFY(f.session->FileSave());
     QCOMPARE(readBytes(a), QByteArray("cut text\r\n"));
     QCOMPARE(readBytes(copy.name()), QByteArray("good\r\n"));
-    QCOMPARE(LeftoverCopies().all().size(), 1);
+    QCOMPARE(f.copies.all().size(), 1);
     // Yes the next time: taken, and the save lets it go.
     f.s.prompter.answers.enqueue(Answer::Yes);
     QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));

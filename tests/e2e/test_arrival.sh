@@ -147,6 +147,7 @@ drag_to_editor
 wait_for "grep -q 'dropped: copy' '$E2E_WORK/drag3.log'" 10 || fail "the drop of a code page 932 name was not taken: $(cat "$E2E_WORK/drag3.log")"
 sleep 1
 lacks_window "エラー" || fail "the dropped code page 932 name was not found"
+wait_window "$MAIN" >/dev/null
 expect_text "edit=title"
 end_unmodified
 e2e_pass
