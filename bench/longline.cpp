@@ -6,6 +6,7 @@
 // the time to the editor's first paint (or to the refusal), the time of a
 // few keys typed at the end of the line, and the peak memory.
 
+#include "app/documentsession.h"
 #include "app/frmMain.h"
 #include "editor/editortext.h"
 #include "platform/services.h"
@@ -104,7 +105,9 @@ int runChild(int argc, char **argv, const QString &path)
 
     QElapsedTimer total;
     total.start();
-    frmMain window(services, nullptr, QStringList{path});
+    // As the program starts with the file on its command line.
+    frmMain window(services);
+    window.session()->examineCommandLine({FilePath::fromName(path)});
     const double examinedMs = msSince(total);
     if (!prompter.last.isEmpty()) {
         std::printf("RESULT refused_ms=%.1f peak_kb=%lld message=%s\n", examinedMs, peakKb(),
