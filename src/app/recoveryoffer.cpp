@@ -8,7 +8,6 @@
 
 #include <QStringList>
 
-
 QString nameOf(const RecoveryJournal::Entry &entry)
 {
     return entry.documentPath.fileName();
