@@ -90,8 +90,11 @@ std::optional<Head> parseHead(QByteArrayView bytes)
         } else if (key == "file") {
             const QList<QByteArray> parts = value.split(' ');
             bool ok = parts.size() == 6;
-            for (int i = 0; ok && i < 5; ++i)
+            // Size and times are signed; inode and device numbers are not.
+            for (int i = 0; ok && i < 3; ++i)
                 parts[i].toLongLong(&ok);
+            for (int i = 3; ok && i < 5; ++i)
+                parts[i].toULongLong(&ok);
             if (!ok)
                 return std::nullopt;
             e.file.size = parts[0].toLongLong();

@@ -81,6 +81,10 @@ void tst_recoveryjournal::roundTrips_data()
     Entry withLongest = entry({}, "abc\r\nd\r\n");
     withLongest.longestLine = 3;
     QTest::newRow("longest line in the head") << withLongest;
+    // A file system may number its files and devices past 2^63.
+    Entry known = entry(u"/a.exs"_s, "x\r\n");
+    known.file = {5, 1765609201000000001, 1765609201000000002, 0x8000000000000005ull, ~0ull, QByteArray(32, '\x7f')};
+    QTest::newRow("the file as it was known, inode and device past 2^63") << known;
 }
 
 void tst_recoveryjournal::roundTrips()
