@@ -5,16 +5,9 @@
 #include "documents/replacefile.h"
 #include "platform/filesystem.h"
 
-#include <QCryptographicHash>
-
 #include <climits>
 
 namespace {
-
-QByteArray shortHash(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
-}
 
 std::optional<FilePath> resolved(const FilePath &path)
 {
@@ -42,14 +35,14 @@ FilePath LeftoverCopies::copyFor(const FilePath &target) const
     QByteArray base = target.baseBytes();
     if (base.size() > 150)
         base = base.right(150);
-    return folder() / QByteArray(shortHash(target.bytes()) + '-' + base);
+    return folder() / QByteArray(ReplaceFile::shortHash(target.bytes()) + '-' + base);
 }
 
 // The copy's name is too short to tell which file it belongs to, and a copy
 // is offered at the next start without the file being opened first.
 FilePath LeftoverCopies::ownerFor(const FilePath &target) const
 {
-    return folder() / QByteArray("." + shortHash(target.bytes()) + ".original");
+    return folder() / QByteArray("." + ReplaceFile::shortHash(target.bytes()) + ".original");
 }
 
 FilePath LeftoverCopies::copyPath(const FilePath &file) const

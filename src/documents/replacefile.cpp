@@ -15,17 +15,12 @@ namespace {
 
 constexpr qsizetype Piece = qsizetype(1) << 20;
 
-QByteArray shortHash(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
-}
-
 QByteArray temporaryPrefixFor(const FilePath &target)
 {
     const QByteArray base = target.baseBytes();
     if (base.size() <= 200)
         return "." + base + ".brvn-save-";
-    return ".brvn-save-" + shortHash(base) + "-";
+    return ".brvn-save-" + ReplaceFile::shortHash(base) + "-";
 }
 
 // The temporaries in folder that match whose save's process has ended: the
@@ -194,6 +189,11 @@ bool SaveContent::load(QByteArray &out, int *err) const
 }
 
 namespace ReplaceFile {
+
+QByteArray shortHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
+}
 
 FilePath temporaryFor(const FilePath &target)
 {

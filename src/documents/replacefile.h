@@ -43,6 +43,9 @@ namespace ReplaceFile {
 // The temporary a save of target by this process writes: named after the
 // file and the process, so two programs saving one file never share one.
 FilePath temporaryFor(const FilePath &target);
+// Sixteen hex digits standing for bytes too long or too many to be part of a
+// file's name as they are.
+QByteArray shortHash(const QByteArray &bytes);
 // Removes the temporaries beside target that saves of ended processes left.
 void removeStaleTemporaries(const FilePath &target);
 // The same for every file of a folder the program alone writes into.
