@@ -1,5 +1,6 @@
 #include "checkedstatement.h"
 
+#include "statements/fullwidthslips.h"
 #include "statements/statementreading.h"
 
 // Reading the statements around a line for its checks: where each starts,
@@ -29,7 +30,9 @@ Neighbourhood neighbourhood(const DocumentLines &lines, qsizetype line)
         if (other < 0 || other >= lines.count())
             continue;
         n.exists[Reach + r] = true;
-        n.at[Reach + r] = statementOf(lines.text(other));
+        // Read as meant: a slip is marked on its own line, and does not
+        // also break the lines around it.
+        n.at[Reach + r] = statementOf(FullWidthSlips::read(lines.text(other)).text);
     }
     return n;
 }

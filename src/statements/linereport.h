@@ -19,9 +19,10 @@ class Report
 public:
     explicit Report(qsizetype line) : m_line(line) {}
 
-    void add(Severity severity, int start, int length, const QString &message)
+    void add(Severity severity, int start, int length, const QString &message, const QString &kind = {},
+             const QList<TextFix> &fixes = {})
     {
-        m_problems.append({m_line, start, std::max(length, 1), severity, message});
+        m_problems.append({m_line, start, std::max(length, 1), severity, message, kind, fixes});
     }
     QList<LineProblem> take()
     {
@@ -79,10 +80,18 @@ public:
     // One problem per run; its message from the number of problems it holds.
     // offset: the column where the spans' places are counted from.
     template<typename Message>
-    void report(Report &report, Severity severity, int offset, Message message) const
+    void report(Report &report, Severity severity, int offset, const QString &kind, Message message) const
     {
         for (const Span &s : m_runs)
-            report.add(severity, offset + s.start, s.length, message(s));
+            report.add(severity, offset + s.start, s.length, message(s), kind);
+    }
+    // The same, each run with the fixes fixes(span) gives it.
+    template<typename Message, typename Fixes>
+    void report(Report &report, Severity severity, int offset, const QString &kind, Message message,
+                Fixes fixes) const
+    {
+        for (const Span &s : m_runs)
+            report.add(severity, offset + s.start, s.length, message(s), kind, fixes(s));
     }
 
 private:

@@ -20,6 +20,9 @@ target_sources(brvn_core PRIVATE statements/statementchecks.h statements/stateme
                                  statements/checkedstatement.h statements/checkedstatement.cpp
                                  statements/linereport.h
                                  statements/nearestwords.h statements/nearestwords.cpp
+                                 statements/controlwords.h statements/controlwords.cpp
+                                 statements/fullwidthslips.h statements/fullwidthslips.cpp
+                                 statements/problemfixes.h statements/problemfixes.cpp
                                  statements/textinchecks.h statements/textinchecks.cpp
                                  statements/statementreading.h statements/statementreading.cpp
                                  statements/filechecks.h statements/filechecks.cpp

@@ -16,6 +16,41 @@
 // since they stop or shape the save whatever the line means.
 namespace StatementChecks {
 
+// The kinds of problem, as LineProblem::kind names them.
+namespace Kinds {
+inline const QString FullWidth = QStringLiteral("full-width");
+inline const QString KeptBytes = QStringLiteral("kept-bytes");
+inline const QString Unsavable = QStringLiteral("unsavable");
+inline const QString UnknownStatement = QStringLiteral("unknown-statement");
+inline const QString LeadingBlank = QStringLiteral("leading-blank");
+inline const QString TrailingBlank = QStringLiteral("trailing-blank");
+inline const QString MenubmpNumber = QStringLiteral("menubmp-number");
+inline const QString WordNumber = QStringLiteral("word-number");
+inline const QString EditTarget = QStringLiteral("edit-target");
+inline const QString DialogKind = QStringLiteral("dialog-kind");
+inline const QString CommandShell = QStringLiteral("command-without-shell");
+inline const QString ShellForm = QStringLiteral("shell-form");
+inline const QString ShellPlace = QStringLiteral("shell-place");
+inline const QString AddBlock = QStringLiteral("add-without-dialog");
+inline const QString DialogData = QStringLiteral("dialog-without-data");
+inline const QString DataPlace = QStringLiteral("data-without-dialog");
+inline const QString ComboAdd = QStringLiteral("combo-without-add");
+inline const QString TextinEmpty = QStringLiteral("textin-empty");
+inline const QString GroupOpening = QStringLiteral("group-without-opening");
+inline const QString TrailingBackslash = QStringLiteral("trailing-backslash");
+inline const QString StrayBrace = QStringLiteral("stray-brace");
+inline const QString OpenBrace = QStringLiteral("open-brace");
+inline const QString ControlWord = QStringLiteral("control-word");
+inline const QString ColourNumber = QStringLiteral("colour-number");
+inline const QString FontNumber = QStringLiteral("font-number");
+inline const QString MissingNumber = QStringLiteral("missing-number");
+inline const QString StatementAfterGroup = QStringLiteral("statement-after-group");
+inline const QString ParagraphGroup = QStringLiteral("paragraph-group");
+inline const QString FormatGroup = QStringLiteral("format-group");
+inline const QString LinkTarget = QStringLiteral("link-without-target");
+inline const QString Placeholder = QStringLiteral("placeholder");
+}  // namespace Kinds
+
 // A line's problems depend on the line itself and on the lines at most this
 // far above and below it (the three-line groups, the dialog block's tail,
 // the shell line after "edit=command"), so an edit changes the problems of

@@ -2,6 +2,7 @@
 #include "documents/vocabulary.h"
 #include "platform/cp932.h"
 #include "statements/dialogblock.h"
+#include "statements/problemfixes.h"
 #include "statements/statementchecks.h"
 #include "statements/textincompose.h"
 #include "statements/textinformat.h"
@@ -131,6 +132,9 @@ private slots:
     void manyProblemsOfOneKindAreFewMarks();
     void builderStatementsHaveNoProblem();
     void unreplacedPlaceholdersAreTheOnlyProblemOfLinks();
+    void fixes_data();
+    void fixes();
+    void fixingAllOfAKindLeavesOtherLinesAlone();
     void nearestForms_data();
     void nearestForms();
     void aLineDependsOnItsReachOnly();
@@ -303,6 +307,121 @@ void tst_statementchecks::rules_data()
         << QStringList{u8(R"(textin={\uldb\cf4\fs22\ql 詳細}{\v* !JumpID(IDH_DETAIL)})")} << 0 << L{};
     QTest::newRow("near miss: placeholder in a comment")
         << QStringList{QStringLiteral("'") + ContextIdPlaceholder} << 0 << L{};
+
+    // Numbers left out, links without their target.
+    QTest::newRow("size word without its number") << QStringList{u8(R"(textin={\fs 見出し})")} << 0
+                                                  << L{{8, 3, W, u8("「\\fs」の後ろに文字の大きさ")}};
+    QTest::newRow("colour word without its number") << QStringList{u8(R"(textin={\b\cf 見出し})")} << 0
+                                                    << L{{10, 3, W, u8("「\\cf」の後ろに色の番号")}};
+    QTest::newRow("near miss: size with its number") << QStringList{u8(R"(textin={\fs24 見出し})")} << 0 << L{};
+    QTest::newRow("textin followed by a blank only") << QStringList{u8("textin= ")} << 0
+                                                     << L{{0, 8, W, u8("textin=の後ろに何も書かれていません")}};
+    QTest::newRow("near miss: textin of a blank between words") << QStringList{u8("textin=a b")} << 0 << L{};
+    QTest::newRow("link without its hidden group") << QStringList{u8(R"(textin={\uldb 詳細})")} << 0
+                                                   << L{{7, 10, W, u8("リンク先のコンテキストＩＤを書いた")}};
+    QTest::newRow("link followed by text, not its target") << QStringList{u8(R"(textin={\uldb 詳細}です)")} << 0
+                                                           << L{{7, 10, W}};
+    QTest::newRow("near miss: link with its target") << QStringList{u8(R"(textin={\uldb 詳細}{\v IDH_X})")} << 0 << L{};
+    QTest::newRow("near miss: underlined text needs no target") << QStringList{u8(R"(textin={\ul 詳細})")} << 0 << L{};
+
+    // Typed with the input method still on.
+    QTest::newRow("full-width statement word") << QStringList{u8("ｎｏｗｐｃ")} << 0
+                                               << L{{0, 5, E, u8("「ｎｏｗｐｃ」は全角で書かれています。関数の記号は半角で「nowpc」と書きます。")}};
+    QTest::newRow("full-width equals sign") << QStringList{u8("edit＝topic")} << 0 << L{{4, 1, E, u8("「=」")}};
+    QTest::newRow("full-width textin and markup") << QStringList{u8("ｔｅｘｔｉｎ＝｛＼ｂ 見出し｝")} << 0
+                                                  << L{{0, 10, E}, {14, 1, E}};
+    QTest::newRow("full-width braces around half-width markup") << QStringList{u8(R"(textin=｛\b 見出し｝)")} << 0
+                                                                << L{{7, 1, E}, {14, 1, E}};
+    QTest::newRow("full-width digits of a size") << QStringList{u8(R"(textin={\b\fs２４ 見出し})")} << 0
+                                                 << L{{13, 2, E, u8("「２４」")}};
+    QTest::newRow("full-width backslash") << QStringList{u8(R"(textin={＼b 重要}です)")} << 0 << L{{8, 1, E}};
+    QTest::newRow("yen sign typed for the backslash") << QStringList{u8(R"(textin={￥b 重要})")} << 0 << L{{8, 1, E}};
+    QTest::newRow("full-width comment quote") << QStringList{u8("’コメント")} << 0 << L{{0, 1, E}};
+    QTest::newRow("full-width context ID") << QStringList{u8(R"(textin={\uldb 詳細}{\v IDH＿TOP})")} << 0
+                                           << L{{24, 1, E}};
+    QTest::newRow("full-width menubmp number") << QStringList{u8("menubmp=１")} << 0 << L{{8, 1, E, u8("全角")}};
+    QTest::newRow("near miss: full-width text after a half-width word") << QStringList{u8(R"(textin={\bＡＢＣ})")} << 0 << L{};
+    QTest::newRow("near miss: full-width braces as text") << QStringList{u8("textin=｛見出し｝")} << 0 << L{};
+    QTest::newRow("near miss: full-width text and blank") << QStringList{u8(R"(textin={\b 「重要」の　説明}です)")} << 0 << L{};
+    QTest::newRow("near miss: a choice of add= is text") << QStringList{u8("add=ＡＢＣ"), u8("dialog=combbox"), u8("data")}
+                                                         << 0 << L{};
+    QTest::newRow("near miss: a full-width word in a comment") << QStringList{u8("'ｎｏｗｐｃ")} << 0 << L{};
+    QTest::newRow("near miss: a program's name is text")
+        << QStringList{u8("edit=command"), u8(R"(shell("ｎｏｔｅ.exe",""))")} << 1 << L{};
+}
+
+void tst_statementchecks::fixes_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QStringList>("fixed");  // after the first fix of the line's first problem that has one
+
+    const auto row = [](const char *name, const char *broken, const char *fixed) {
+        QTest::newRow(name) << QStringList{u8(broken)} << 0 << QStringList{u8(fixed)};
+    };
+    row("full-width word", "ｎｏｗｐｃ", "nowpc");
+    row("full-width equals sign", "edit＝topic", "edit=topic");
+    row("full-width textin", "ｔｅｘｔｉｎ＝｛＼ｂ 見出し｝", R"(textin={\b 見出し})");
+    row("full-width braces", "textin=｛\\b 見出し｝", R"(textin={\b 見出し})");
+    row("full-width size digits", R"(textin={\b\fs２４ 見出し})", R"(textin={\b\fs24 見出し})");
+    row("full-width comment", "’コメント", "'コメント");
+    row("full-width context ID", R"(textin={\uldb 詳細}{\v IDH＿TOP})", R"(textin={\uldb 詳細}{\v IDH_TOP})");
+    row("full-width backslash, text after", R"(textin={＼b 重要}です)", R"(textin={\b 重要}です)");
+    row("full-width target", "edit=ｔｏｐｉｃ", "edit=topic");
+    row("full-width menubmp", "ｍｅｎｕｂｍｐ＝３", "menubmp=3");
+    row("misspelt control word", R"(textin={\fz24 a})", R"(textin={\fs24 a})");
+    row("misspelt word", "nowpx", "nowpc");
+    row("markup without its word", R"({\b a})", R"(textin={\b a})");
+    row("misspelt target", "edit=topc", "edit=topic");
+    row("misspelt dialog kind", "dialog=textbox", "dialog=TextBox");
+    row("blanks in front", "  nowpc", "nowpc");
+    row("blank at the end", "edit=topic　", "edit=topic");
+    row("backslash at the end", R"(textin={\b a}\)", R"(textin={\b a}\\)");
+    row("stray closing brace", "textin=a}", R"(textin=a\})");
+    row("brace left open", R"(textin={\b 見出し)", R"(textin={\b 見出し})");
+    row("link without target", R"(textin={\uldb 詳細})",
+        "textin={\\uldb 詳細}{\\v ここにコンテキストＩＤを入力して下さい}");
+    QTest::newRow("dialog without data") << QStringList{u8("dialog=TextBox")} << 0
+                                         << QStringList{u8("dialog=TextBox"), u8("data")};
+    QTest::newRow("command without shell") << QStringList{u8("edit=command")} << 0
+                                           << QStringList{u8("edit=command"), u8(R"(shell("",""))")};
+    QTest::newRow("statement behind a group") << QStringList{u8(R"(textin={\b a}nowpc)")} << 0
+                                              << QStringList{u8(R"(textin={\b a})"), u8("nowpc")};
+    QTest::newRow("full-width shell line") << QStringList{u8("edit=command"), u8("shell（”notepad.exe”，””）")} << 1
+                                           << QStringList{u8("edit=command"), u8(R"(shell("notepad.exe",""))")};
+}
+
+void tst_statementchecks::fixes()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, line);
+    QFETCH(QStringList, fixed);
+
+    const QList<LineProblem> problems = StatementChecks::checkLine(LineList(lines), line);
+    const auto withFix = std::find_if(problems.begin(), problems.end(), [](const LineProblem &p) { return !p.fixes.isEmpty(); });
+    QVERIFY2(withFix != problems.end(), qPrintable(describe(problems)));
+    const QStringList made = ProblemFixes::applied(lines, {{line, withFix->fixes.first()}});
+    QCOMPARE(made, fixed);
+    // What a fix makes is what the checks want: no problem of its kind stays.
+    for (const LineProblem &p : StatementChecks::check(made))
+        QVERIFY2(p.kind != withFix->kind || p.kind == StatementChecks::Kinds::LinkTarget, qPrintable(p.message));
+}
+
+void tst_statementchecks::fixingAllOfAKindLeavesOtherLinesAlone()
+{
+    const QStringList lines = {u8("ｎｏｗｐｃ"), u8(R"(textin={\b 「重要」　です})"), u8("ｔｅｘｔｉｎ＝｛＼ｂ 見出し｝"),
+                               u8("  edit=ｔｏｐｉｃ"), u8("’メモ"), u8("nowpx")};
+    const LineList list(lines);
+    const auto check = [&](qsizetype l) { return StatementChecks::checkLine(list, l); };
+    const QList<ProblemFixes::LineFix> fixes = ProblemFixes::fixesOfKind(lines.size(), check, StatementChecks::Kinds::FullWidth);
+    const QStringList made = ProblemFixes::applied(lines, fixes);
+    QCOMPARE(made, (QStringList{u8("nowpc"), lines[1], u8(R"(textin={\b 見出し})"), u8("  edit=topic"), u8("'メモ"),
+                                u8("nowpx")}));
+    // Blanks in front are another kind: left for their own fix.
+    const QStringList blanks = ProblemFixes::applied(made, ProblemFixes::fixesOfKind(made.size(), [&](qsizetype l) {
+        return StatementChecks::checkLine(LineList(made), l); }, StatementChecks::Kinds::LeadingBlank));
+    QCOMPARE(blanks[3], u8("edit=topic"));
+    QCOMPARE(blanks.size(), made.size());
 }
 
 void tst_statementchecks::rules()
