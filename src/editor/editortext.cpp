@@ -448,6 +448,7 @@ void EditorText::contextMenuEvent(QContextMenuEvent *event)
     // As the standard editor opens it, with what others add.
     QMenu *menu = createStandardContextMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_menuPoint = event->pos();
     emit contextMenuOpening(menu);
     menu->popup(event->globalPos());
 }

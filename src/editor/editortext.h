@@ -126,6 +126,8 @@ public:
     using QPlainTextEdit::contentOffset;
     using QPlainTextEdit::firstVisibleBlock;
     void setLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
+    // Where in the viewport the context menu opening now was asked for.
+    QPoint contextMenuPoint() const { return m_menuPoint; }
 
 signals:
     // Local files were dropped onto the editor. Sent after the drop has
@@ -133,6 +135,7 @@ signals:
     // chooser) does not hold up the program the files were dragged from.
     void filesDropped(const QList<FilePath> &paths);
     // The standard context menu is about to open: entries may be added.
+    // contextMenuPoint() says where in the viewport it was asked for.
     void contextMenuOpening(class QMenu *menu);
     // The text changed: every edit, paste, undo and replacement, but not
     // the text an input method is composing, which changes nothing until
@@ -180,4 +183,5 @@ private:
     bool m_sized = false;
     std::vector<Overpainter> m_overpainters;
     DocumentCopy m_copy;  // what snapshot() gives
+    QPoint m_menuPoint;
 };

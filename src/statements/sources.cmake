@@ -23,6 +23,7 @@ target_sources(brvn_core PRIVATE statements/statementchecks.h statements/stateme
                                  statements/controlwords.h statements/controlwords.cpp
                                  statements/fullwidthslips.h statements/fullwidthslips.cpp
                                  statements/problemfixes.h statements/problemfixes.cpp
+                                 statements/completion.h statements/completion.cpp
                                  statements/textinchecks.h statements/textinchecks.cpp
                                  statements/statementreading.h statements/statementreading.cpp
                                  statements/filechecks.h statements/filechecks.cpp
@@ -33,5 +34,6 @@ target_sources(brvn_core PRIVATE statements/statementchecks.h statements/stateme
 target_sources(brvn_core PRIVATE statements/textinpreview.h statements/textinpreview.cpp)
 target_sources(brvn_ui PRIVATE statements/frmPreview.h statements/frmPreview.cpp
                                statements/previewlist.h statements/previewlist.cpp
-                               statements/statementaids.h statements/statementaids.cpp)
+                               statements/statementaids.h statements/statementaids.cpp
+                               statements/problemfixer.h statements/problemfixer.cpp)
 target_sources(brvn_ui PRIVATE statements/statementcolours.h statements/statementcolours.cpp)

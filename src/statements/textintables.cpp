@@ -55,6 +55,15 @@ void PaletteChoice::press(int label, bool leftButton)
     cell = label;
 }
 
+QString colourName(int place)
+{
+    static const char16_t *const names[PaletteSize] = {
+        u"黒", u"青", u"水色", u"薄い緑", u"赤紫", u"赤", u"黄", u"白",
+        u"紺", u"青緑", u"緑", u"紫", u"茶", u"オリーブ", u"灰色", u"銀色",
+    };
+    return place >= 1 && place <= PaletteSize ? QString::fromUtf16(names[place - 1]) : QString();
+}
+
 QStringList fontSizeEntries()
 {
     QStringList entries;

@@ -29,6 +29,9 @@ inline constexpr std::array<Rgb, PaletteSize> Palette = {
     rgbFromBgr(0x00004080), rgbFromBgr(0x00008080), rgbFromBgr(0x00808080), rgbFromBgr(0x00C0C0C0),
 };
 
+// The colour's name as the author calls it, place 1..16.
+QString colourName(int place);
+
 // Indices of the control array Label2. The builder holds both palettes in it:
 // the link page's cells 0..15 (places 1..16, left to right) and its arrow 16,
 // the plain page's arrow 17 and its cells 18..33 (places 16..1, so the index

@@ -18,3 +18,4 @@ target_compile_definitions(tst_filechecks PRIVATE BRVN_PROGRAM="$<TARGET_FILE:br
 add_dependencies(tst_filechecks brvn)
 brvn_add_test(tst_statementcolours statements/tst_statementcolours.cpp)
 brvn_add_test(tst_previewlist statements/tst_previewlist.cpp)
+brvn_add_core_test(tst_completion statements/tst_completion.cpp)
