@@ -70,9 +70,9 @@ public:
     }
 
     // A command on its key alone, in no menu.
-    TableBuilder &key(CommandId id, const char *name, const char *shortcut)
+    TableBuilder &key(CommandId id, const char *name, const char *shortcut, unsigned rules = 0)
     {
-        return item(id, name, QString(), shortcut, KeyAlone);
+        return item(id, name, QString(), shortcut, KeyAlone | rules);
     }
 
     TableBuilder &recentEntries(const char *nameFormat, int count)
@@ -223,11 +223,15 @@ QList<EditorCommand> makeEditorTable()
         .item(EditorId::NextProblem, "nextProblem", u"次の問題へ(&N)"_s, "F8", NeedsProblemMarks)
         .item(EditorId::PreviousProblem, "previousProblem", u"前の問題へ(&B)"_s, "Shift+F8", NeedsProblemMarks)
         .toggle(EditorId::ProblemMarks, "problemMarks", u"問題の印を表示(&M)"_s, &ExtraSettings::problemMarks)
+        .item(EditorId::ProblemList, "problemList", u"問題の一覧(&I)"_s, "Ctrl+Shift+M", NeedsProblemMarks)
         .separator("editorSep3")
         .item(EditorId::Preview, "preview", u"プレビュー(&V)"_s, "F5")
+        .toggle(EditorId::Completion, "completion", u"入力候補を表示(&O)"_s, &ExtraSettings::completion)
         // The find bar's steps, with the bar open or not.
         .key(EditorId::FindNext, "editorFindNext", "F3")
-        .key(EditorId::FindPrevious, "editorFindPrevious", "Shift+F3");
+        .key(EditorId::FindPrevious, "editorFindPrevious", "Shift+F3")
+        // The first fix of the problem at the caret.
+        .key(EditorId::FixProblem, "fixProblem", "Ctrl+.", NeedsProblemMarks);
     return t.rows();
 }
 

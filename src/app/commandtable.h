@@ -37,8 +37,8 @@ enum class Id {
 // has the focus; none is a key of the menu bar.
 enum class EditorId {
     Find, Replace, GoToLine, LineNumbers, Colours,
-    NextProblem, PreviousProblem, ProblemMarks, Preview,
-    FindNext, FindPrevious,
+    NextProblem, PreviousProblem, ProblemMarks, ProblemList, Preview, Completion,
+    FindNext, FindPrevious, FixProblem,
     Count,  // no command: how many there are; stays last
 };
 

@@ -8,6 +8,8 @@
 #include "editor/findbar.h"
 #include "editor/linenumbermargin.h"
 #include "editor/problemmarks.h"
+#include "statements/problemfixer.h"
+#include "statements/problemlist.h"
 #include "statements/statementaids.h"
 #include "statements/statementcolours.h"
 
@@ -32,6 +34,7 @@ EditorTools::EditorTools(QMainWindow *window, EditorText *editor, const Services
     m_lineNumbers = new LineNumberMargin(editor);
     m_colours = new StatementColours(editor);
     m_aids = new StatementAids(window, editor, extra);
+    layout->insertWidget(1, m_aids->problemList());
 
     // The actions belong to the window, so their keys work wherever it has
     // the focus (the find bar included), and the context menu shows them.
@@ -58,6 +61,7 @@ EditorTools::~EditorTools() = default;
 
 void EditorTools::addContextMenuEntries(QMenu *menu) const
 {
+    m_aids->fixer()->addMenuEntries(menu, m_editor->contextMenuPoint());
     for (const Commands::EditorCommand &c : Commands::editorTable()) {
         if (c.kind == Commands::Kind::Separator)
             menu->addSeparator();
@@ -77,7 +81,10 @@ void EditorTools::run(const Commands::EditorCommand &c, bool checked)
     case EditorId::GoToLine: goToLine(); break;
     case EditorId::LineNumbers:
     case EditorId::Colours:
-    case EditorId::ProblemMarks: m_extra.set(c.choice, checked); break;
+    case EditorId::ProblemMarks:
+    case EditorId::Completion: m_extra.set(c.choice, checked); break;
+    case EditorId::FixProblem: m_aids->fixer()->fixAtCaret(); break;
+    case EditorId::ProblemList: m_aids->problemList()->open(); break;
     case EditorId::NextProblem: m_aids->marks()->next(); break;
     case EditorId::PreviousProblem: m_aids->marks()->previous(); break;
     case EditorId::Preview: m_aids->showPreview(); break;

@@ -19,6 +19,7 @@
 #include "platform/qtservices.h"
 #include "prefs/frmAbout.h"
 #include "prefs/frmFontSelect.h"
+#include "statements/completionpopup.h"
 #include "statements/statementaids.h"
 #include "statements/statementhost.h"
 #include "widgets/focusafterdialogs.h"
@@ -67,6 +68,10 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     m_extra = std::make_unique<ExtraSettingsStore>(m_services.dataDir);
     m_tools = std::make_unique<EditorTools>(this, Text1, m_services, *m_extra);
     m_aids = m_tools->statementAids();
+    m_aids->completion()->setFolderOf([this] {
+        const QString path = m_session->state().filePath;
+        return path.isEmpty() ? FilePath() : FilePath::fromName(path).folder();
+    });
     setCentralWidget(m_tools->pane());
     Text1->setFocus();
 

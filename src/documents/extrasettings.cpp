@@ -24,6 +24,7 @@ const Switch Switches[] = {
     {QLatin1StringView("LineNumbers"), &ExtraSettings::lineNumbers},
     {QLatin1StringView("ProblemMarks"), &ExtraSettings::problemMarks},
     {QLatin1StringView("Colours"), &ExtraSettings::colours},
+    {QLatin1StringView("Completion"), &ExtraSettings::completion},
 };
 
 // The name of a "name=value" line, or none.

@@ -12,6 +12,7 @@ struct ExtraSettings {
     bool lineNumbers = false;  // the line-number margin at the editor's left
     bool problemMarks = true;  // the wavy marks under the statements' problems
     bool colours = true;       // the statements in colour
+    bool completion = true;    // the list of what may be written, as the author types
 
     bool operator==(const ExtraSettings &) const = default;
 };

@@ -41,19 +41,6 @@ private:
     QHash<qsizetype, QByteArray> m_kept;
 };
 
-QString severityWord(LineProblem::Severity severity)
-{
-    switch (severity) {
-    case LineProblem::Severity::Error:
-        return QStringLiteral("エラー");
-    case LineProblem::Severity::Warning:
-        return QStringLiteral("警告");
-    case LineProblem::Severity::Note:
-        break;
-    }
-    return QStringLiteral("注意");
-}
-
 // A message of the editor's boxes on one line.
 QString oneLine(QString text)
 {
@@ -133,7 +120,7 @@ int run(const QStringList &paths, QTextStream &out, Totals *totalsOut)
                     case LineProblem::Severity::Note: ++totals.notes; break;
                     }
                     out << path << ':' << (line + 1) << ':' << (p.start + 1) << QStringLiteral(": ")
-                        << severityWord(p.severity) << QStringLiteral(": ") << p.message << '\n';
+                        << StatementChecks::severityWord(p.severity) << QStringLiteral(": ") << p.message << '\n';
                 }
             }
         }
@@ -150,3 +137,20 @@ int run(const QStringList &paths, QTextStream &out, Totals *totalsOut)
 }
 
 }  // namespace FileChecks
+
+namespace StatementChecks {
+
+QString severityWord(LineProblem::Severity severity)
+{
+    switch (severity) {
+    case LineProblem::Severity::Error:
+        return QStringLiteral("エラー");
+    case LineProblem::Severity::Warning:
+        return QStringLiteral("警告");
+    case LineProblem::Severity::Note:
+        break;
+    }
+    return QStringLiteral("注意");
+}
+
+}  // namespace StatementChecks

@@ -24,6 +24,7 @@ target_sources(brvn_core PRIVATE statements/statementchecks.h statements/stateme
                                  statements/fullwidthslips.h statements/fullwidthslips.cpp
                                  statements/problemfixes.h statements/problemfixes.cpp
                                  statements/completion.h statements/completion.cpp
+                                 statements/contextidfiles.h statements/contextidfiles.cpp
                                  statements/textinchecks.h statements/textinchecks.cpp
                                  statements/statementreading.h statements/statementreading.cpp
                                  statements/filechecks.h statements/filechecks.cpp
@@ -35,5 +36,7 @@ target_sources(brvn_core PRIVATE statements/textinpreview.h statements/textinpre
 target_sources(brvn_ui PRIVATE statements/frmPreview.h statements/frmPreview.cpp
                                statements/previewlist.h statements/previewlist.cpp
                                statements/statementaids.h statements/statementaids.cpp
-                               statements/problemfixer.h statements/problemfixer.cpp)
+                               statements/problemfixer.h statements/problemfixer.cpp
+                               statements/problemlist.h statements/problemlist.cpp
+                               statements/completionpopup.h statements/completionpopup.cpp)
 target_sources(brvn_ui PRIVATE statements/statementcolours.h statements/statementcolours.cpp)

@@ -3,7 +3,10 @@
 #include "documents/extrasettingsstore.h"
 #include "editor/editortext.h"
 #include "editor/problemmarks.h"
+#include "statements/completionpopup.h"
 #include "statements/frmPreview.h"
+#include "statements/problemfixer.h"
+#include "statements/problemlist.h"
 #include "statements/statementchecks.h"
 #include "statements/textinpreview.h"
 #include "statements/textinrender.h"
@@ -17,9 +20,18 @@ StatementAids::StatementAids(QWidget *owner, EditorText *editor, const ExtraSett
     m_marks = new ProblemMarks(
         editor, [this](qsizetype line) { return StatementChecks::checkLine(m_lines, line); }, StatementChecks::Reach);
     m_marks->setLineTip([this](qsizetype line) { return statementTip(line); });
-    m_marks->setShown(extra.settings().problemMarks);
-    connect(&extra, &ExtraSettingsStore::changed, this,
-            [this, &extra] { m_marks->setShown(extra.settings().problemMarks); });
+    const auto checker = [this](qsizetype line) { return StatementChecks::checkLine(m_lines, line); };
+    m_fixer = new ProblemFixer(editor, m_marks, checker);
+    m_problemList = new ProblemList(editor, checker, StatementChecks::Reach);
+    m_completion = new CompletionPopup(editor);
+    const auto follow = [this, &extra] {
+        m_marks->setShown(extra.settings().problemMarks);
+        m_completion->setEnabled(extra.settings().completion);
+        if (!extra.settings().problemMarks)
+            m_problemList->hide();
+    };
+    follow();
+    connect(&extra, &ExtraSettingsStore::changed, this, follow);
 }
 
 StatementAids::~StatementAids() = default;

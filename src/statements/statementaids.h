@@ -5,8 +5,11 @@
 #include <QObject>
 #include <QString>
 
+class CompletionPopup;
 class EditorText;
 class ExtraSettingsStore;
+class ProblemFixer;
+class ProblemList;
 class ProblemMarks;
 class QWidget;
 class frmPreview;
@@ -14,9 +17,10 @@ class frmPreview;
 // What the editor gains for writing statements, beside the builders: the
 // checks' marks under problems and moving between them, a textin
 // statement's look when the pointer rests on it, and the window
-// "プレビュー". Their commands are entries of the editor's context menu;
-// whether marks are shown is a choice of the extra settings, which the marks
-// follow.
+// "プレビュー", the fixes of the checks, the list of the document's problems
+// and completion as the author types. Their commands are entries of the
+// editor's context menu; whether marks and completion are shown are choices
+// of the extra settings, which they follow.
 class StatementAids : public QObject
 {
     Q_OBJECT
@@ -28,6 +32,10 @@ public:
 
     void showPreview();
     ProblemMarks *marks() const { return m_marks; }
+    ProblemFixer *fixer() const { return m_fixer; }
+    // Hidden until opened; the window puts it below the editor.
+    ProblemList *problemList() const { return m_problemList; }
+    CompletionPopup *completion() const { return m_completion; }
     frmPreview *preview() const { return m_preview; }  // null until first shown
 
     // The statement's look, or an empty text for a line of no textin statement.
@@ -38,5 +46,8 @@ private:
     EditorText *m_editor;
     EditorLines m_lines;
     ProblemMarks *m_marks;
+    ProblemFixer *m_fixer;
+    ProblemList *m_problemList;
+    CompletionPopup *m_completion;
     frmPreview *m_preview = nullptr;
 };

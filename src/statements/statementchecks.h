@@ -60,6 +60,9 @@ constexpr int Reach = 2;
 // The problems of one line, in the order of their columns.
 QList<LineProblem> checkLine(const DocumentLines &lines, qsizetype line);
 
+// How a problem's severity is named: エラー, 警告, 注意.
+QString severityWord(LineProblem::Severity severity);
+
 // The problems of every line, line by line.
 QList<LineProblem> check(const DocumentLines &lines);
 QList<LineProblem> check(const QStringList &lines);

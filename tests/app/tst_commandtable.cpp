@@ -233,7 +233,7 @@ void tst_commandtable::editorTableHoldsEveryCommandOnceOnKeysOfItsOwn()
         QVERIFY2(!keys.contains(key), qPrintable(c.name + u' ' + c.shortcut));
         keys << key;
     }
-    QCOMPARE(keys.size(), 7 + 8);
+    QCOMPARE(keys.size(), 7 + 10);
     // Every command has its row, and is found by it.
     for (int i = 0; i < int(Commands::EditorId::Count); ++i) {
         const auto id = Commands::EditorId(i);
@@ -270,7 +270,8 @@ void tst_commandtable::editorStates()
     const QHash<QString, Commands::EditorState> expected = {
         {u"editorLineNumbers"_s, {true, lineNumbers}}, {u"editorColours"_s, {true, colours}},
         {u"problemMarks"_s, {true, marks}},            {u"nextProblem"_s, {marks, std::nullopt}},
-        {u"previousProblem"_s, {marks, std::nullopt}},
+        {u"previousProblem"_s, {marks, std::nullopt}}, {u"problemList"_s, {marks, std::nullopt}},
+        {u"fixProblem"_s, {marks, std::nullopt}},      {u"completion"_s, {true, true}},
     };
     for (const Commands::EditorCommand &c : Commands::editorTable())
         QVERIFY2(states.value(c.name) == expected.value(c.name, Commands::EditorState{}), qPrintable(c.name));

@@ -397,7 +397,7 @@ void tst_editortools::lineNumbersOnOffAndRemembered()
     QCOMPARE(editor()->viewport()->x(), textLeft + margin->width());
     QVERIFY(margin->width() > 0);
     QCOMPARE(margin->font(), editor()->font());
-    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n"));
+    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n"));
 
     // In the editor's font, whatever it becomes.
     QFont larger = editor()->font();
@@ -417,7 +417,7 @@ void tst_editortools::lineNumbersOnOffAndRemembered()
     toggle->trigger();
     QVERIFY(!margin->isVisible());
     QCOMPARE(editor()->viewport()->x(), textLeft);
-    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n"));
+    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n"));
     frmMain again(m_f->s.services());
     QVERIFY(!again.editorTools()->lineNumbers()->isShown());
 }
@@ -431,7 +431,7 @@ void tst_editortools::coloursOnByDefaultOffAndRemembered()
     QVERIFY(m_f->w.editorTools()->colours()->isShown());
     toggle->trigger();
     QVERIFY(!m_f->w.editorTools()->colours()->isShown());
-    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\nColours=#FALSE#\r\n"));
+    QCOMPARE(readBytes(extraFile), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\nColours=#FALSE#\r\nCompletion=#TRUE#\r\n"));
     frmMain again(m_f->s.services());
     QVERIFY(!again.editorTools()->colours()->isShown());
     QVERIFY(!action(again, u"editorColours"_s)->isChecked());
@@ -541,7 +541,7 @@ void tst_editortools::entriesShowTheChoicesTheWindowHolds()
     QVERIFY(tools->lineNumbers()->isShown());
     QVERIFY(action(m_f->w, u"editorColours"_s)->isChecked());
     QCOMPARE(readBytes(m_f->s.path(u"BRVNExtra.ini"_s)),
-             QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\n"));
+             QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n"));
 
     // F8 rests while the marks are off, and moves once they are on.
     start(u"nowpx"_s, 5, 5);

@@ -118,13 +118,13 @@ void tst_settingsstore::extraSettingsWritten_data()
 {
     QTest::addColumn<QByteArray>("earlier");
     QTest::addColumn<QByteArray>("written");  // with line numbers on, marks off
-    QTest::newRow("a new file") << QByteArray() << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\n");
+    QTest::newRow("a new file") << QByteArray() << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n");
     QTest::newRow("lines replaced in their places, others kept byte for byte")
         << QByteArray("A=1\r\nProblemMarks=#TRUE#\r\n\x93\xfa\x82=x\nLineNumbers=#FALSE#\r\n")
-        << QByteArray("A=1\r\nProblemMarks=#FALSE#\r\n\x93\xfa\x82=x\r\nLineNumbers=#TRUE#\r\nColours=#TRUE#\r\n");
+        << QByteArray("A=1\r\nProblemMarks=#FALSE#\r\n\x93\xfa\x82=x\r\nLineNumbers=#TRUE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n");
     QTest::newRow("a second line of its own is dropped")
         << QByteArray("ProblemMarks=#TRUE#\r\nProblemMarks=#TRUE#\r\n")
-        << QByteArray("ProblemMarks=#FALSE#\r\nLineNumbers=#TRUE#\r\nColours=#TRUE#\r\n");
+        << QByteArray("ProblemMarks=#FALSE#\r\nLineNumbers=#TRUE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n");
 }
 
 void tst_settingsstore::extraSettingsWritten()
@@ -151,7 +151,7 @@ void tst_settingsstore::extraSettingsBesideTheSettingsFile()
     on.lineNumbers = true;
     QVERIFY(store.writeExtraSettings(on));
     QCOMPARE(store.extraSettingsPath(), dir.filePath(u"BRVNExtra.ini"_s));
-    QCOMPARE(readBytes(store.extraSettingsPath()), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n"));
+    QCOMPARE(readBytes(store.extraSettingsPath()), QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n"));
     QCOMPARE(store.readExtraSettings(), on);
     // BRVN.ini keeps its seventeen lines, untouched.
     QCOMPARE(readBytes(store.settingsPath()), settingsFile);
@@ -168,18 +168,18 @@ void tst_settingsstore::extraSettingsStoreChangesOneChoice_data()
 
     QTest::newRow("no file: the three choices written")
         << QByteArray() << QByteArray() << u"problemMarks"_s << false
-        << QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\n");
+        << QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n");
     QTest::newRow("the value it holds: nothing written")
         << QByteArray() << QByteArray() << u"lineNumbers"_s << false << QByteArray();
     QTest::newRow("the other choices and lines of unknown names kept in their places")
         << QByteArray("Later=7\r\nColours=#FALSE#\r\n\x93\xfa=\x82\r\nLineNumbers=#TRUE#\r\n") << QByteArray()
         << u"problemMarks"_s << false
-        << QByteArray("Later=7\r\nColours=#FALSE#\r\n\x93\xfa=\x82\r\nLineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\n");
+        << QByteArray("Later=7\r\nColours=#FALSE#\r\n\x93\xfa=\x82\r\nLineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nCompletion=#TRUE#\r\n");
     QTest::newRow("another run's change since the start kept")
         << QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n")
         << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\nLater=1\r\n")
         << u"colours"_s << false
-        << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#FALSE#\r\nLater=1\r\n");
+        << QByteArray("LineNumbers=#TRUE#\r\nProblemMarks=#FALSE#\r\nColours=#FALSE#\r\nLater=1\r\nCompletion=#TRUE#\r\n");
 }
 
 void tst_settingsstore::extraSettingsStoreChangesOneChoice()

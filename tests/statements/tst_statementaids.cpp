@@ -172,12 +172,14 @@ void tst_statementaids::contextMenuEntriesAndTheRememberedChoice()
         // Each key, when given, shows in the menu.
         QVERIFY(a->shortcut().isEmpty() || a->isShortcutVisibleInContextMenu());
     }
-    QCOMPARE(captions.mid(captions.size() - 6),
+    QCOMPARE(captions.mid(captions.size() - 8),
              (QStringList{QString(), u8("次の問題へ(&N)|F8"), u8("前の問題へ(&B)|Shift+F8"), u8("問題の印を表示(&M)"),
-                          QString(), u8("プレビュー(&V)|F5")}));
-    // The editor's own entries come first.
-    QVERIFY(captions.size() > 6);
-    QAction *marksShown = menu->actions()[captions.size() - 3];
+                          u8("問題の一覧(&I)|Ctrl+Shift+M"), QString(), u8("プレビュー(&V)|F5"), u8("入力候補を表示(&O)")}));
+    // The fixes of the problem under the pointer come first, then the editor's own entries.
+    QCOMPARE(captions.mid(0, 7), (QStringList{u8("nowpcに直す"), u8("nowptに直す"), u8("nowpkに直す"), u8("nowpaに直す"),
+                                              u8("nowpbに直す"), u8("同じ種類の問題をすべて直す"), QString()}));
+    QVERIFY(captions.size() > 15);
+    QAction *marksShown = menu->actions()[captions.size() - 5];
     QVERIFY(marksShown->isCheckable() && marksShown->isChecked());
     marksShown->trigger();
     menu->close();
@@ -186,7 +188,7 @@ void tst_statementaids::contextMenuEntriesAndTheRememberedChoice()
     QVERIFY(!action(f.w, u8("nextProblem"))->isEnabled());
     QFile extra(f.s.folder.filePath(ExtraSettingsFile::FileName));
     QVERIFY(extra.open(QIODevice::ReadOnly));
-    QCOMPARE(extra.readAll(), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\n"));
+    QCOMPARE(extra.readAll(), QByteArray("LineNumbers=#FALSE#\r\nProblemMarks=#FALSE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n"));
     QVERIFY(!QFile::exists(f.s.folder.filePath(u8("BRVN.ini"))));
 
     // The next window starts with the marks off.
