@@ -8,7 +8,9 @@
 #include "documents/leftovercopies.h"
 #include "documents/openmarks.h"
 #include "documents/recoveryjournal.h"
+#include "editor/caretplace.h"
 #include "platform/endsignals.h"
+#include "platform/filesystem.h"
 #include "platform/japanese.h"
 #include "platform/qtservices.h"
 #include "statements/filechecks.h"
@@ -69,9 +71,15 @@ int main(int argc, char *argv[])
     // of argv; QCoreApplication::arguments() would name a file whose name is
     // not UTF-8 by another name. The files are examined once the main window
     // exists, before its settings are applied.
-    const QList<FilePath> startFiles = CommandLine::files(argc, argv);
-    QObject::connect(splash, &frmSplash::mainWindowLoaded, &app,
-                     [&](frmMain *window) { window->session()->examineCommandLine(startFiles); });
+    const CommandLine::Start start = CommandLine::start(argc, argv);
+    QObject::connect(splash, &frmSplash::mainWindowLoaded, &app, [&](frmMain *window) {
+        window->session()->examineCommandLine(start.files);
+        // The place asked for, in the one file named, if that is what opened.
+        if (start.place && start.files.size() == 1
+            && FileSystem::absolute(FilePath::fromName(window->session()->state().filePath))
+                   == FileSystem::absolute(start.files.first()))
+            CaretPlace::put(window->editor(), start.place->line, start.place->column);
+    });
     QObject::connect(splash, &frmSplash::mainWindowShown, &app, [&](frmMain *window) {
         mainWindow.reset(window);
         QObject::connect(window, &frmMain::programEnded, &app, &QCoreApplication::quit,

@@ -12,6 +12,7 @@ const QByteArray Separator = QByteArrayLiteral(" / ");
 const QByteArray Extension = QByteArrayLiteral("exs");
 const QString Usage = QStringLiteral(
     "使い方: brvn [ファイル [/ ファイル ...]]\n"
+    "        brvn --line 行 [--column 桁] ファイル\n"
     "        brvn --check ファイルまたはフォルダー ...\n"
     "        brvn --help | -h | --version | -v\n"
     "\n"
@@ -21,6 +22,9 @@ const QString Usage = QStringLiteral(
     "  ファイル                  そのファイルを開きます。\n"
     "  ファイル / ファイル ...   \" / \" で区切った複数のファイルから、開くファイルを\n"
     "                            選ぶウィンドウを開きます。\n"
+    "  --line 行 --column 桁    ファイルを開き、その行と桁（--check が表示する\n"
+    "                            行と桁）にカーソルを置きます。--column は省略でき\n"
+    "                            ます。最初の引数のときだけ働きます。\n"
     "  --check ファイル ...      ファイルの関数を調べ、問題を1行に1つずつ\n"
     "                            「パス:行:桁: エラー|警告|注意: 内容」の形で表示し、\n"
     "                            最後の行に件数を表示して終了します。フォルダーは、\n"
@@ -77,6 +81,41 @@ QList<FilePath> files(int argc, const char *const *argv)
     for (int i = 1; i < argc; ++i)
         arguments << QByteArray(argv[i]);
     return files(arguments);
+}
+
+Start start(const QList<QByteArray> &arguments)
+{
+    // A number from 1, in decimal digits alone.
+    const auto number = [&](qsizetype at) -> std::optional<qsizetype> {
+        if (at >= arguments.size() || arguments[at].isEmpty())
+            return std::nullopt;
+        for (char c : arguments[at])
+            if (c < '0' || c > '9')
+                return std::nullopt;
+        bool ok = false;
+        const qlonglong n = arguments[at].toLongLong(&ok);
+        return ok && n >= 1 ? std::optional<qsizetype>(n) : std::nullopt;
+    };
+    Start s;
+    qsizetype used = 0;
+    if (arguments.size() > 2 && arguments[0] == "--line" && number(1)) {
+        s.place = Place{*number(1), 1};
+        used = 2;
+        if (arguments.size() > 4 && arguments[2] == "--column" && number(3)) {
+            s.place->column = *number(3);
+            used = 4;
+        }
+    }
+    s.files = files(arguments.mid(used));
+    return s;
+}
+
+Start start(int argc, const char *const *argv)
+{
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    return start(arguments);
 }
 
 QList<FilePath> droppedFiles(QByteArrayView uriList)

@@ -33,6 +33,26 @@ std::optional<QString> answerWithoutWindow(const QStringList &arguments);
 QList<FilePath> files(const QList<QByteArray> &arguments);
 QList<FilePath> files(int argc, const char *const *argv);
 
+// Where the caret goes in the file a command line opens: "--line N" and
+// optionally "--column C" (both from 1, the column as --check prints it) in
+// front of the files. Only this form at the very start is taken; anything
+// else, "--line" after a file among it, names files as ever.
+struct Place
+{
+    qsizetype line = 1;
+    qsizetype column = 1;
+    friend bool operator==(const Place &, const Place &) = default;
+};
+
+struct Start
+{
+    std::optional<Place> place;
+    QList<FilePath> files;
+};
+
+Start start(const QList<QByteArray> &arguments);
+Start start(int argc, const char *const *argv);
+
 // The local files of a drop, from its list of URIs (text/uri-list, one URI a
 // line, lines starting with '#' left out) as the desktop hands it over: a
 // file URI's path percent-decoded to the file system's bytes, so that a

@@ -168,6 +168,7 @@ void EditorText::completeArrival()
     m_copy.setBytes(bytes, figures.lineCount);
     if (m_arrived)
         m_arrived = figures;
+    emit arrived();
 }
 
 void EditorText::dropArrival()

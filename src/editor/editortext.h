@@ -143,6 +143,8 @@ signals:
     void documentChanged();
     // An edit was refused; the message says why.
     void refused(const QString &message);
+    // A file that arrived in pieces is in whole.
+    void arrived();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

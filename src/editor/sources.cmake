@@ -5,7 +5,8 @@ target_sources(brvn_ui PRIVATE editor/editortext.h editor/editortext.cpp
                                editor/linebytes.h editor/linebytes.cpp
                                editor/linelimit.h editor/linelimit.cpp
                                editor/inputfilters.h editor/inputfilters.cpp
-                               editor/filedrops.h editor/filedrops.cpp)
+                               editor/filedrops.h editor/filedrops.cpp
+                               editor/caretplace.h editor/caretplace.cpp)
 target_sources(brvn_core PRIVATE editor/keystrokes.h editor/keystrokes.cpp)
 target_sources(brvn_ui PRIVATE editor/keysender.h editor/keysender.cpp)
 target_sources(brvn_ui PRIVATE editor/editcommands.h editor/editcommands.cpp)

@@ -22,6 +22,8 @@ private slots:
     void argumentsKeepTheirBytes();
     void droppedFiles_data();
     void droppedFiles();
+    void placeInFront_data();
+    void placeInFront();
 };
 
 void tst_commandline::pieces_data()
@@ -160,7 +162,7 @@ void tst_commandline::answersWithoutWindow()
     // The usage names the ways to start, the separator, the options, and
     // that Qt's own options are not files; each line fits 80 columns.
     QVERIFY(got->startsWith(u"使い方: brvn [ファイル [/ ファイル ...]]\n"_s));
-    for (const QString &said : {u"\" / \""_s, u"新規ショートカット作成ウィザード"_s, u"--help, -h"_s,
+    for (const QString &said : {u"--line 行 [--column 桁] ファイル"_s, u"\" / \""_s, u"新規ショートカット作成ウィザード"_s, u"--help, -h"_s,
                                 u"--version, -v"_s, u"Qt のオプション"_s, u"-platform"_s})
         QVERIFY2(got->contains(said), qPrintable(said));
     QVERIFY(got->endsWith(u'\n'));
@@ -216,6 +218,42 @@ void tst_commandline::droppedFiles()
     for (const FilePath &file : CommandLine::droppedFiles(uriList))
         got << file.bytes();
     QCOMPARE(got, paths);
+}
+
+void tst_commandline::placeInFront_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<int>("line");  // 0: no place
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QByteArrayList>("files");
+    using L = QByteArrayList;
+    QTest::newRow("line and column") << L{"--line", "12", "--column", "5", "a.exs"} << 12 << 5 << L{"a.exs"};
+    QTest::newRow("line alone") << L{"--line", "3", "a b.exs"} << 3 << 1 << L{"a b.exs"};
+    QTest::newRow("a file named like an option after the files")
+        << L{"a.exs", "/", "--line", "3"} << 0 << 0 << L{"a.exs", "--line 3"};
+    QTest::newRow("an option after the file is a file") << L{"--line", "2", "a.exs", "--column", "4"} << 2 << 1
+                                                        << L{"a.exs --column 4"};
+    QTest::newRow("no number: every word a file") << L{"--line", "x", "a.exs"} << 0 << 0 << L{"--line x a.exs"};
+    QTest::newRow("line 0 is no line") << L{"--line", "0", "a.exs"} << 0 << 0 << L{"--line 0 a.exs"};
+    QTest::newRow("a line without a file names the file") << L{"--line", "3"} << 0 << 0 << L{"--line 3"};
+    QTest::newRow("a bad column leaves it a file") << L{"--line", "3", "--column", "-1", "a.exs"} << 3 << 1
+                                                   << L{"--column -1 a.exs"};
+}
+
+void tst_commandline::placeInFront()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QByteArrayList, files);
+    const CommandLine::Start start = CommandLine::start(arguments);
+    QCOMPARE(start.place.has_value(), line > 0);
+    if (start.place)
+        QCOMPARE(*start.place, (CommandLine::Place{line, column}));
+    QByteArrayList got;
+    for (const FilePath &f : start.files)
+        got << f.bytes();
+    QCOMPARE(got, files);
 }
 
 QTEST_APPLESS_MAIN(tst_commandline)

@@ -3,7 +3,7 @@
 # standard output without a display; a file that another editor wrote in
 # UTF-8 is offered as UTF-8 and saved in the code page; a name that is not
 # UTF-8 opens its file; the help window opens over the main window and
-# closes with Esc.
+# closes with Esc; --line and --column put the caret at a place.
 source "$(dirname "$0")/lib.sh"
 MAIN="Brisvane Shortcut Editor"
 HELP="Brisvane Shortcut Editor ヘルプ"
@@ -71,6 +71,28 @@ key Return
 type_text "nowpc"
 key ctrl+s
 wait_bytes "$odd" 'edit=topic\r\nnowpc\r\n'
+key alt+f e
+wait_exit
+
+# Opened at a place, as an editor's "open at line" or a check's line asks:
+# the caret at line 3, column 4 (after a Japanese character, counted as
+# --check counts), so the typed word lands there. A file named like the
+# option after the files still opens as a file.
+P="$E2E_WORK/place.exs"
+printf 'edit=topic\r\nnowpc\r\n\x81\x40ab\r\n' >"$P"
+launch_with --line 3 --column 3 "$P"
+wait_window "$MAIN" >/dev/null
+expect_text $'edit=topic\nnowpc\n\u3000ab'
+type_text "X"
+key ctrl+s
+wait_bytes "$P" 'edit=topic\r\nnowpc\r\n\x81\x40aXb\r\n'
+key alt+f e
+wait_exit
+L="$E2E_WORK/--line"
+printf 'nowpt\r\n' >"$L"
+launch_with "$L"
+wait_window "$MAIN" >/dev/null
+expect_text "nowpt"
 key alt+f e
 wait_exit
 
