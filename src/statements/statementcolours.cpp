@@ -13,6 +13,22 @@ using StatementReading::Kind;
 
 namespace {
 
+// The document's lines for the brace partner across a group's lines.
+class BlockLines : public DocumentLines
+{
+public:
+    explicit BlockLines(const QTextDocument *document) : m_document(document) {}
+    qsizetype count() const override { return m_document->blockCount(); }
+    QString text(qsizetype line) const override { return m_document->findBlockByNumber(int(line)).text(); }
+
+private:
+    const QTextDocument *m_document;
+};
+
+}  // namespace
+
+namespace {
+
 // Changes of more lines than this start a new generation.
 constexpr int LinesVisitedAtMost = 64;
 constexpr int Uncoloured = -1;
@@ -163,14 +179,15 @@ void StatementColours::showMatchingBraces()
         for (int at : {column, column - 1}) {
             if (at < 0 || at >= text.size() || (text[at] != QLatin1Char('{') && text[at] != QLatin1Char('}')))
                 continue;
-            const int partner = StatementReading::matchingBrace(text, at);
-            if (partner < 0)
+            const auto partner = StatementReading::matchingBrace(BlockLines(m_editor->document()), block.blockNumber(), at);
+            if (!partner)
                 continue;
-            for (int where : {at, partner}) {
+            const QTextBlock other = m_editor->document()->findBlockByNumber(int(partner->line));
+            for (const auto &[inBlock, where] : {std::pair{block, at}, std::pair{other, partner->column}}) {
                 QTextEdit::ExtraSelection s;
-                s.cursor = QTextCursor(block);
-                s.cursor.setPosition(block.position() + where);
-                s.cursor.setPosition(block.position() + where + 1, QTextCursor::KeepAnchor);
+                s.cursor = QTextCursor(inBlock);
+                s.cursor.setPosition(inBlock.position() + where);
+                s.cursor.setPosition(inBlock.position() + where + 1, QTextCursor::KeepAnchor);
                 s.format.setBackground(braceMatchBackground());
                 selections << s;
             }

@@ -180,4 +180,66 @@ int matchingBrace(QStringView line, int at)
     return partner >= 0 ? partner : -1;
 }
 
+namespace {
+
+// A textin line's braces that its own line does not pair: the open ones
+// left open, outermost first, and the closing ones that close nothing, in
+// their order. Columns in the line; none for a line of no textin statement.
+struct Unpaired
+{
+    QList<int> open;
+    QList<int> close;
+};
+
+std::optional<Unpaired> unpairedBraces(QStringView line)
+{
+    const int offset = statementStart(line);
+    if (!line.mid(offset).startsWith(Vocabulary::TextinPrefix))
+        return std::nullopt;
+    const int base = offset + int(Vocabulary::TextinPrefix.size());
+    Unpaired u;
+    readMarkup(line.mid(base), [&](const MarkupPiece &p) {
+        if (p.kind == Piece::OpenBrace)
+            u.open.append(base + p.start);
+        else if (p.kind == Piece::CloseBrace && !u.open.isEmpty())
+            u.open.removeLast();
+        else if (p.kind == Piece::CloseBrace)
+            u.close.append(base + p.start);
+    });
+    return u;
+}
+
+bool isSeltext(const DocumentLines &lines, qsizetype line)
+{
+    return line >= 0 && line < lines.count() && lines.text(line) == Vocabulary::Seltext;
+}
+
+}  // namespace
+
+std::optional<BracePlace> matchingBrace(const DocumentLines &lines, qsizetype line, int at)
+{
+    const QString text = lines.text(line);
+    if (const int partner = matchingBrace(text, at); partner >= 0)
+        return BracePlace{line, partner};
+    if (at < 0 || at >= text.size())
+        return std::nullopt;
+    const auto own = unpairedBraces(text);
+    if (!own)
+        return std::nullopt;
+    // An opening line's brace left open: the closing line two below closes it.
+    if (const qsizetype k = own->open.indexOf(at); k >= 0 && isSeltext(lines, line + 1) && line + 2 < lines.count()) {
+        const auto closing = unpairedBraces(lines.text(line + 2));
+        const qsizetype nth = own->open.size() - 1 - k;  // innermost first
+        if (closing && nth < closing->close.size())
+            return BracePlace{line + 2, closing->close[nth]};
+    }
+    // A closing line's brace that closes nothing of its own.
+    if (const qsizetype k = own->close.indexOf(at); k >= 0 && isSeltext(lines, line - 1) && line >= 2) {
+        const auto opening = unpairedBraces(lines.text(line - 2));
+        if (opening && k < opening->open.size())
+            return BracePlace{line - 2, opening->open[opening->open.size() - 1 - k]};
+    }
+    return std::nullopt;
+}
+
 }  // namespace StatementReading

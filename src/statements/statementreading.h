@@ -1,11 +1,14 @@
 #pragma once
 
+#include "documents/documentlines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 
 // How a line of a shortcut file reads: where its statement starts, its word,
 // its argument and, for textin, the pieces of its markup. The checks and the
@@ -147,5 +150,19 @@ QList<Span> spans(QStringView line);
 // The partner of the brace at `at` in a textin statement's line (braces in
 // the markup only, escaped ones not counted), or -1.
 int matchingBrace(QStringView line, int at);
+
+// A brace's place in a document.
+struct BracePlace
+{
+    qsizetype line = 0;
+    int column = 0;
+    friend bool operator==(const BracePlace &, const BracePlace &) = default;
+};
+
+// The partner of a brace, in its line or across a three-line group (an
+// opening textin line, "seltext", a closing textin line): the braces the
+// opening line leaves open are closed by the closing line's "}" that close
+// nothing of their own line.
+std::optional<BracePlace> matchingBrace(const DocumentLines &lines, qsizetype line, int at);
 
 }  // namespace StatementReading

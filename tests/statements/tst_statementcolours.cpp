@@ -172,6 +172,18 @@ void tst_statementcolours::matchingBraces()
     QCOMPARE(highlighted(3), QList<int>{});
     s.colours->setShown(false);
     QCOMPARE(highlighted(7), QList<int>{});
+    s.colours->setShown(true);
+
+    // Across a format group's three lines: the opening line's brace and the
+    // closing line's; a brace of the opening line's own text stays its own.
+    s.editor.setPlainText(uR"(textin={\b\fs22 {x} )"_s + u"\nseltext\ntextin=}"_s);
+    const int closing = int(s.editor.document()->findBlockByNumber(2).position()) + 7;
+    QCOMPARE(highlighted(7), (QList<int>{7, closing}));
+    QCOMPARE(highlighted(closing + 1), (QList<int>{closing, 7}));
+    QCOMPARE(highlighted(16), (QList<int>{16, 18}));
+    // Without its seltext, no partner.
+    s.editor.setPlainText(uR"(textin={\b )"_s + u"\nnowpc\ntextin=}"_s);
+    QCOMPARE(highlighted(7), QList<int>{});
 }
 
 QTEST_MAIN(tst_statementcolours)
