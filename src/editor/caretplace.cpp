@@ -25,7 +25,7 @@ void putNow(EditorText *editor, qsizetype line, qsizetype column)
 
 void put(EditorText *editor, qsizetype line, qsizetype column)
 {
-    if (!editor->isArriving()) {
+    if (!editor->isArriving() && !editor->hasWaitingContent()) {
         putNow(editor, line, column);
         return;
     }

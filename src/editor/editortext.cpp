@@ -111,8 +111,11 @@ void EditorText::putWaitingContent(bool inPieces)
     }
     // The text has been the editor's since it was set; putting it into the
     // document is no edit.
-    const QSignalBlocker quiet(this);
-    setDocumentBytes(bytes);
+    {
+        const QSignalBlocker quiet(this);
+        setDocumentBytes(bytes);
+    }
+    emit arrived();
 }
 
 void EditorText::resizeEvent(QResizeEvent *event)

@@ -143,7 +143,7 @@ signals:
     void documentChanged();
     // An edit was refused; the message says why.
     void refused(const QString &message);
-    // A file that arrived in pieces is in whole.
+    // A file that waited for the window, or arrived in pieces, is in whole.
     void arrived();
 
 protected:

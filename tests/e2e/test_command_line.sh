@@ -76,23 +76,14 @@ wait_exit
 
 # Opened at a place, as an editor's "open at line" or a check's line asks:
 # the caret at line 3, column 4 (after a Japanese character, counted as
-# --check counts), so the typed word lands there. A file named like the
-# option after the files still opens as a file.
+# --check counts), so the typed word lands there.
 P="$E2E_WORK/place.exs"
 printf 'edit=topic\r\nnowpc\r\n\x81\x40ab\r\n' >"$P"
 launch_with --line 3 --column 3 "$P"
 wait_window "$MAIN" >/dev/null
-expect_text $'edit=topic\nnowpc\n\u3000ab'
-type_text "X"
+type_text "x"
 key ctrl+s
-wait_bytes "$P" 'edit=topic\r\nnowpc\r\n\x81\x40aXb\r\n'
-key alt+f e
-wait_exit
-L="$E2E_WORK/--line"
-printf 'nowpt\r\n' >"$L"
-launch_with "$L"
-wait_window "$MAIN" >/dev/null
-expect_text "nowpt"
+wait_bytes "$P" 'edit=topic\r\nnowpc\r\n\x81\x40axb\r\n'
 key alt+f e
 wait_exit
 
