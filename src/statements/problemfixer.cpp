@@ -11,6 +11,8 @@
 
 // The checks' fixes made in the editor as ordinary edits.
 
+const QString ProblemFixer::FixAllCaption = QStringLiteral("同じ種類の問題をすべて直す");
+
 ProblemFixer::ProblemFixer(EditorText *editor, ProblemMarks *marks, ProblemFixes::Checker checker)
     : QObject(editor), m_editor(editor), m_marks(marks), m_checker(std::move(checker))
 {
@@ -112,7 +114,7 @@ void ProblemFixer::addMenuEntries(QMenu *menu, const QPoint &viewportPoint)
             menu->insertAction(first, a);
         }
     const QString kind = problems.first().kind;
-    QAction *all = new QAction(QStringLiteral("同じ種類の問題をすべて直す"), menu);
+    QAction *all = new QAction(FixAllCaption, menu);
     all->setObjectName(QStringLiteral("problemFixAll"));
     connect(all, &QAction::triggered, this, [this, kind] { fixAll(kind); });
     menu->insertAction(first, all);

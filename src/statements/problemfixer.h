@@ -35,6 +35,9 @@ public:
     // fixes were made (none when one would make a line too long).
     int fixAll(const QString &kind);
 
+    // The menu entry that fixes every problem of the kind.
+    static const QString FixAllCaption;
+
     // The fixes of the problems under the point, put first in the menu.
     void addMenuEntries(QMenu *menu, const QPoint &viewportPoint);
 

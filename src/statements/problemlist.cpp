@@ -18,6 +18,8 @@
 // The problem list's rows, its slices through the document and its
 // following of edits.
 
+const QString ProblemList::LookingText = QStringLiteral("調べています…");
+
 namespace {
 
 // A slice's time: well inside a frame, so keys are never held back.
@@ -210,7 +212,7 @@ void ProblemList::refresh()
     if (m_total > MaxRows)
         text += QStringLiteral("（最初の%1件を表示）").arg(MaxRows);
     if (!isComplete())
-        text += QStringLiteral("　調べています…");
+        text += QStringLiteral("　") + LookingText;
     m_summary->setText(text);
 }
 

@@ -25,6 +25,8 @@ class ProblemList : public QWidget
     Q_OBJECT
 public:
     static constexpr int MaxRows = 1000;
+    // Said after the count while the look through the document goes on.
+    static const QString LookingText;
 
     ProblemList(EditorText *editor, ProblemFixes::Checker checker, int reach, QWidget *parent = nullptr);
 

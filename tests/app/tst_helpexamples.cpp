@@ -21,6 +21,8 @@
 #include "statements/frmLineinterval.h"
 #include "statements/frmmenubmp.h"
 #include "statements/frmtextin.h"
+#include "statements/problemfixer.h"
+#include "statements/problemlist.h"
 #include "statements/statementchecks.h"
 #include "statements/textincompose.h"
 #include "statements/textinformat.h"
@@ -388,6 +390,12 @@ void tst_helpexamples::everyQuotedCaptionIsShown()
     for (const LineProblem &p : StatementChecks::check(QStringList{u"textn={\\b a}"_s, u"nowpx"_s}))
         for (auto it = sentence.globalMatch(p.message); it.hasNext();)
             shown << it.next().captured(0);
+    // The fixes' titles in the context menu, its entry that fixes a kind,
+    // and what the problem list says while it looks.
+    for (const LineProblem &p : StatementChecks::check(QStringList{u"textin={\\fz24 a}"_s, u"ｎｏｗｐｃ"_s, u"textin={\\b a"_s}))
+        for (const TextFix &fix : p.fixes)
+            shown << fix.title;
+    shown << ProblemFixer::FixAllCaption << ProblemList::LookingText;
     s.prompter.answers.enqueue(Prompter::Answer::No);
     action(w, "mnuFileNew")->trigger();
     action(w, "mnuStatementComments")->trigger();

@@ -5,7 +5,9 @@
 # capital filter on committed text, a statement from the toolbar while a word
 # is being composed, the Japanese-input toggle unchecked and checked again
 # while the input method is on, and the find bar, the comment box and a
-# builder's text box taking Japanese while the editor keeps it out.
+# builder's text box taking Japanese while the editor keeps it out;
+# completion's list as the author types and never for the toolbar's keys or
+# a composition; a statement typed full-width put right by its fix.
 source "$(dirname "$0")/lib.sh"
 start_x
 
@@ -97,6 +99,10 @@ menu_shown() {
   done
   return 1
 }
+
+# The completion list beside the caret is, as a menu is, a window of the
+# program's that the window manager leaves alone.
+popup_shown() { menu_shown; }
 
 MAIN="Brisvane Shortcut Editor"
 DOC="$E2E_WORK/japanese.exs"
@@ -229,6 +235,40 @@ shot builder
 key Return
 wait_no_window "textin関数ダイアログボックス"
 saved_as '\x82\xdcxka\r\n\x27\x82\xab\r\ntextin={\\fs22\\cf4\\f2\\ql \x82\xad}\r\n'
+
+# Completion, with Japanese input still kept out of the editor: "\c" lists
+# the sixteen colours (the sixteenth is the last: one more Down stays on
+# it), Enter writes the chosen one, a capital typed on arrives lowered.
+key ctrl+a Delete
+type_text 'textin={\c'
+wait_until 10 popup_shown || fail "no completion list after \\c"
+shot completion
+key Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+key Return
+wait_for '! popup_shown' 10 || fail "the completion list stayed after Enter"
+key space backslash shift+u
+wait_until 10 popup_shown || fail "no completion list after a capital"
+key Escape
+saved_as 'textin={\\cf16 \\u\r\n'
+# A toolbar statement's keys open no list.
+key ctrl+a Delete
+click_nowpc
+saved_as 'nowpc\r\n'
+popup_shown && fail "a toolbar statement opened the completion list"
+
+# A statement typed with the input method on comes out full-width (F9 is
+# the input method's full-width latin): marked, and put right by Ctrl+.;
+# while it is composed no completion list appears.
+key ctrl+a Delete
+key alt+e j
+im_is 2 || im_on
+compose "nowpc"
+popup_shown && fail "the completion list opened during composition"
+key F9 Return
+saved_as '\x82\x8e\x82\x8f\x82\x97\x82\x90\x82\x83\r\n'
+key alt+e j
+key ctrl+period
+saved_as 'nowpc\r\n'
 
 key alt+f e
 wait_exit
