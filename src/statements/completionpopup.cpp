@@ -5,7 +5,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -33,16 +34,20 @@ QIcon swatch(Textin::Rgb rgb)
 
 CompletionPopup::CompletionPopup(EditorText *editor) : QObject(editor), m_editor(editor)
 {
-    m_list = new QListWidget(editor);
+    m_list = new QTreeWidget(editor);
     m_list->setObjectName(QStringLiteral("CompletionList"));
     m_list->setAccessibleName(QStringLiteral("入力候補"));
     // A list beside the editor that never takes the keyboard from it.
     m_list->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     m_list->setAttribute(Qt::WA_ShowWithoutActivating);
     m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setUniformItemSizes(true);
+    m_list->setUniformRowHeights(true);
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderHidden(true);
+    m_list->setColumnCount(2);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->setIconSize(QSize(14, 14));
-    connect(m_list, &QListWidget::itemClicked, this, [this] { accept(); });
+    connect(m_list, &QTreeWidget::itemClicked, this, [this] { accept(); });
     editor->installEventFilter(this);
     editor->viewport()->installEventFilter(this);
 }
@@ -118,17 +123,22 @@ void CompletionPopup::offerAtCaret()
         return;
     }
     m_list->clear();
+    QList<QTreeWidgetItem *> entries;
     for (const Completion::Item &i : m_offer.items.mid(0, MaxEntries)) {
-        auto *entry = new QListWidgetItem(i.detail.isEmpty() ? i.text : QStringLiteral("%1　　%2").arg(i.text, i.detail),
-                                          m_list);
+        auto *entry = new QTreeWidgetItem({i.text, i.detail});
+        entry->setForeground(1, m_list->palette().brush(QPalette::Disabled, QPalette::Text));
         if (i.swatch)
-            entry->setIcon(swatch(*i.swatch));
+            entry->setIcon(0, swatch(*i.swatch));
+        entries << entry;
     }
-    m_list->setCurrentRow(0);
+    m_list->addTopLevelItems(entries);
+    m_list->setCurrentItem(entries.first());
     // Below the caret, as wide as its entries, at most ten rows high.
-    const int rows = std::min(m_list->count(), 10);
+    const int rows = std::min(int(entries.size()), 10);
     const int height = rows * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth();
-    const int width = std::max(160, m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + 24);
+    m_list->resizeColumnToContents(0);
+    m_list->resizeColumnToContents(1);
+    const int width = std::max(160, m_list->columnWidth(0) + m_list->columnWidth(1) + 2 * m_list->frameWidth() + 24);
     const QRect caretRect = m_editor->cursorRect(caret);
     QPoint at = m_editor->viewport()->mapToGlobal(caretRect.bottomLeft());
     if (const QScreen *screen = m_editor->screen()) {
@@ -143,7 +153,7 @@ void CompletionPopup::offerAtCaret()
 
 void CompletionPopup::accept()
 {
-    const int row = m_list->currentRow();
+    const int row = m_list->currentItem() ? m_list->indexOfTopLevelItem(m_list->currentItem()) : -1;
     if (row < 0 || row >= m_offer.items.size()) {
         close();
         return;
@@ -176,7 +186,9 @@ bool CompletionPopup::eventFilter(QObject *watched, QEvent *event)
             case Qt::Key_PageDown: {
                 const int step = key->key() == Qt::Key_Up ? -1 : key->key() == Qt::Key_Down ? 1
                                  : key->key() == Qt::Key_PageUp ? -9 : 9;
-                m_list->setCurrentRow(std::clamp(m_list->currentRow() + step, 0, m_list->count() - 1));
+                const int now = m_list->indexOfTopLevelItem(m_list->currentItem());
+                m_list->setCurrentItem(
+                    m_list->topLevelItem(std::clamp(now + step, 0, m_list->topLevelItemCount() - 1)));
                 return true;
             }
             case Qt::Key_Return:

@@ -11,7 +11,7 @@
 // The list of what may be written at the caret, as the author types.
 
 class EditorText;
-class QListWidget;
+class QTreeWidget;
 
 // Appears below the caret when a key the author typed leaves a word that
 // completion has offers for; Enter or Tab writes the chosen one, Esc closes
@@ -36,7 +36,8 @@ public:
     // The folder whose files' context IDs are offered: the document's.
     void setFolderOf(std::function<FilePath()> folder) { m_folderOf = std::move(folder); }
 
-    QListWidget *list() const { return m_list; }
+    // Its entries: what is written, and what it means.
+    QTreeWidget *list() const { return m_list; }
     bool isShown() const;
     // What may be written at the caret now: shown, or closed when nothing.
     void offerAtCaret();
@@ -52,7 +53,7 @@ private:
     void gatherFolder(const FilePath &folder);
 
     EditorText *m_editor;
-    QListWidget *m_list;
+    QTreeWidget *m_list;
     bool m_enabled = true;
     Completion::Offer m_offer;
     std::function<FilePath()> m_folderOf;

@@ -12,11 +12,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
-#include <QTreeWidget>
 
 // The checks' fixes, the problem list and completion in the main window.
 class tst_problemtools : public QObject
@@ -147,11 +146,11 @@ void tst_problemtools::completionListsColoursAndWritesTheChosenOne()
     CompletionPopup *completion = f.w.statementAids()->completion();
     QTest::keyClicks(editor, u8("\\c"));
     QTRY_VERIFY(completion->isShown());
-    QListWidget *list = completion->list();
-    QCOMPARE(list->count(), 16);
-    QVERIFY(list->item(0)->text().contains(u8("黒")));
-    QVERIFY(list->item(1)->text().startsWith(u8("cf2")));
-    QVERIFY(!list->item(1)->icon().isNull());
+    QTreeWidget *list = completion->list();
+    QCOMPARE(list->topLevelItemCount(), 16);
+    QCOMPARE(list->topLevelItem(0)->text(1), u8("黒"));
+    QCOMPARE(list->topLevelItem(1)->text(0), u8("cf2"));
+    QVERIFY(!list->topLevelItem(1)->icon(0).isNull());
     QTest::keyClick(editor, Qt::Key_Down);
     QTest::keyClick(editor, Qt::Key_Return);
     QVERIFY(!completion->isShown());
@@ -192,7 +191,7 @@ void tst_problemtools::completionStaysAwayFromTheProgramsOwnKeysAndPastes()
     // The author's own key after it does open it.
     QTest::keyClicks(editor, u8("p"));
     QTRY_VERIFY(completion->isShown());
-    QCOMPARE(completion->list()->count(), 5);
+    QCOMPARE(completion->list()->topLevelItemCount(), 5);
 }
 
 QTEST_MAIN(tst_problemtools)
