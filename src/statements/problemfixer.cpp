@@ -1,5 +1,6 @@
 #include "problemfixer.h"
 
+#include "editor/editorlines.h"
 #include "editor/editortext.h"
 #include "editor/problemmarks.h"
 #include "widgets/waitcursor.h"
@@ -68,7 +69,7 @@ bool ProblemFixer::apply(qsizetype line, const TextFix &fix)
 int ProblemFixer::fixAll(const QString &kind)
 {
     WaitCursor wait;
-    QList<ProblemFixes::LineFix> fixes = ProblemFixes::fixesOfKind(m_editor->document()->blockCount(), m_checker, kind);
+    QList<ProblemFixes::LineFix> fixes = ProblemFixes::fixesOfKind(EditorLines(m_editor), m_checker, kind);
     if (fixes.isEmpty())
         return 0;
     QTextDocument *document = m_editor->document();

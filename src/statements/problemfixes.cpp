@@ -1,5 +1,7 @@
 #include "problemfixes.h"
 
+#include "statements/statementchecks.h"
+
 #include <algorithm>
 
 // Fixes made on lines, and the fixes of one kind gathered over a document.
@@ -12,11 +14,15 @@ QString applied(const QString &line, const TextFix &fix)
     return out;
 }
 
-QList<LineFix> fixesOfKind(qsizetype lineCount, const Checker &check, const QString &kind)
+QList<LineFix> fixesOfKind(const DocumentLines &lines, const Checker &check, const QString &kind)
 {
     QList<LineFix> out;
     QList<TextFix> line;
-    for (qsizetype l = 0; l < lineCount; ++l) {
+    const qsizetype count = lines.count();
+    for (qsizetype l = 0; l < count; ++l) {
+        // Every kind is marked on the line that holds its word.
+        if (!StatementChecks::mayHave(kind, lines.text(l)))
+            continue;
         line.clear();
         for (const LineProblem &p : check(l))
             if (p.kind == kind && !p.fixes.isEmpty() && !line.contains(p.fixes.first()))

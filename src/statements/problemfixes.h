@@ -26,8 +26,9 @@ using Checker = std::function<QList<LineProblem>(qsizetype line)>;
 // The fixes that put every problem of the kind right: the first fix of each
 // such problem, a fix the line's problems share made once, a fix that would
 // overlap an earlier one of its line left out. In line order, and in each
-// line from its end to its start, so that each may be made in turn.
-QList<LineFix> fixesOfKind(qsizetype lineCount, const Checker &check, const QString &kind);
+// line from its end to its start, so that each may be made in turn. Only
+// the lines that may hold the kind are checked.
+QList<LineFix> fixesOfKind(const DocumentLines &lines, const Checker &check, const QString &kind);
 
 // The document's lines with the fixes made, for the core's tests and tools.
 QStringList applied(QStringList lines, const QList<LineFix> &fixes);

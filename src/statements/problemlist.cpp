@@ -57,8 +57,12 @@ ProblemList::ProblemList(EditorText *editor, ProblemFixes::Checker checker, int 
     m_rows->setUniformRowHeights(true);
     m_rows->setAllColumnsShowFocus(true);
     m_rows->setHeaderLabels({QStringLiteral("行"), QStringLiteral("桁"), QStringLiteral("種類"), QStringLiteral("内容")});
+    // Widths set once: measuring a thousand rows at every refresh would hold keys back.
     m_rows->header()->setStretchLastSection(true);
-    m_rows->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const QFontMetrics metrics(m_rows->font());
+    m_rows->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("0000000")) + 8);
+    m_rows->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("00000")) + 8);
+    m_rows->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("エラー")) + 12);
     layout->addWidget(m_rows, 1);
     connect(m_rows, &QTreeWidget::itemActivated, this, &ProblemList::goTo);
     connect(m_rows, &QTreeWidget::itemClicked, this, &ProblemList::goTo);

@@ -263,6 +263,40 @@ void checkSlips(const QString &text, Report &report)
 
 }  // namespace
 
+bool mayHave(const QString &kind, QStringView line)
+{
+    // A statement typed full-width is read as meant before any other check.
+    for (QChar c : line)
+        if (!FullWidthSlips::halfWidthOf(c).isNull())
+            return true;
+    if (kind == Kinds::FullWidth)
+        return false;
+    if (kind == Kinds::LeadingBlank)
+        return !line.isEmpty() && StatementReading::isBlank(line.front());
+    if (kind == Kinds::TrailingBlank)
+        return !line.isEmpty() && StatementReading::isBlank(line.back());
+    static const QList<std::pair<QString, QString>> words = {
+        {Kinds::MenubmpNumber, Vocabulary::Menubmp}, {Kinds::WordNumber, Vocabulary::Word},
+        {Kinds::EditTarget, EditForm},               {Kinds::CommandShell, EditForm},
+        {Kinds::DialogKind, DialogForm},             {Kinds::DialogData, DialogForm},
+        {Kinds::ComboAdd, DialogForm},               {Kinds::AddBlock, AddForm},
+        {Kinds::ShellForm, ShellWord},               {Kinds::ShellPlace, ShellWord},
+        {Kinds::DataPlace, Vocabulary::Data},
+    };
+    for (const auto &[k, word] : words)
+        if (k == kind)
+            return line.contains(word);
+    static const QStringList textinKinds = {
+        Kinds::TextinEmpty, Kinds::GroupOpening,  Kinds::TrailingBackslash, Kinds::StrayBrace,
+        Kinds::OpenBrace,   Kinds::ControlWord,   Kinds::ColourNumber,      Kinds::FontNumber,
+        Kinds::MissingNumber, Kinds::StatementAfterGroup, Kinds::ParagraphGroup, Kinds::FormatGroup,
+        Kinds::LinkTarget,  Kinds::Placeholder,
+    };
+    if (textinKinds.contains(kind))
+        return line.contains(TextinForm);
+    return true;
+}
+
 int statementStart(QStringView line)
 {
     return StatementReading::statementStart(line);

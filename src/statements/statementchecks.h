@@ -60,6 +60,11 @@ constexpr int Reach = 2;
 // The problems of one line, in the order of their columns.
 QList<LineProblem> checkLine(const DocumentLines &lines, qsizetype line);
 
+// Whether a line may hold a problem of the kind: false only when it
+// certainly holds none (a line without "dialog=" has no dialog kind to fix),
+// so that going through a whole document for one kind checks few lines.
+bool mayHave(const QString &kind, QStringView line);
+
 // How a problem's severity is named: エラー, 警告, 注意.
 QString severityWord(LineProblem::Severity severity);
 

@@ -135,6 +135,7 @@ private slots:
     void fixes_data();
     void fixes();
     void fixingAllOfAKindLeavesOtherLinesAlone();
+    void aKindIsFoundOnlyWhereItMayBe();
     void nearestForms_data();
     void nearestForms();
     void aLineDependsOnItsReachOnly();
@@ -407,19 +408,49 @@ void tst_statementchecks::fixes()
         QVERIFY2(p.kind != withFix->kind || p.kind == StatementChecks::Kinds::LinkTarget, qPrintable(p.message));
 }
 
+void tst_statementchecks::aKindIsFoundOnlyWhereItMayBe()
+{
+    // Every problem of the rule and fix tables is on a line that may hold
+    // its kind, so fixing all of a kind passes over none.
+    int seen = 0;
+    QList<QStringList> documents;
+    const QStringList samples = {
+        u8("ｎｏｗｐｃ"), u8("edit＝topic"), u8("  nowpc"), u8("edit=topic "), u8("edit=topc"), u8("dialog=textbox"),
+        u8("menubmp=0"), u8("word=x"), u8(R"(textin={\fz24 a})"), u8(R"(textin={\cf99 a})"), u8(R"(textin={\f99 a})"),
+        u8(R"(textin={\fs a})"), u8("textin= "), u8(R"(textin={\uldb a})"), u8("textin=a}"), u8(R"(textin={\b a)"),
+        u8(R"(textin={\b a}\)"), u8(R"(textin={\b a}nowpc)"), u8("textin=}"), u8(R"(textin=\li200 )"),
+        u8(R"(textin={\b )"), u8("add=a"), u8("data"), u8("dialog=combbox"), u8("edit=command"),
+        u8("shell(x)"), u8("nowpx"), u8(R"({\b a})"), u8("'café"), ContextIdPlaceholder,
+        QStringLiteral("textin=") + ContextIdPlaceholder};
+    for (const QString &line : samples)
+        documents << QStringList{line} << QStringList{u8("nowpc"), line, u8("seltext")} << QStringList{u8("edit=command"), line};
+    for (const QStringList &lines : documents) {
+        const LineList list(lines);
+        for (qsizetype l = 0; l < lines.size(); ++l)
+            for (const LineProblem &p : StatementChecks::checkLine(list, l)) {
+                ++seen;
+                QVERIFY2(StatementChecks::mayHave(p.kind, lines[l]), qPrintable(p.kind + u' ' + lines[l]));
+            }
+    }
+    QVERIFY(seen > 50);
+    QVERIFY(!StatementChecks::mayHave(StatementChecks::Kinds::DialogData, u8("edit=topic")));
+    QVERIFY(!StatementChecks::mayHave(StatementChecks::Kinds::FullWidth, u8(R"(textin={\b 見出し})")));
+}
+
 void tst_statementchecks::fixingAllOfAKindLeavesOtherLinesAlone()
 {
     const QStringList lines = {u8("ｎｏｗｐｃ"), u8(R"(textin={\b 「重要」　です})"), u8("ｔｅｘｔｉｎ＝｛＼ｂ 見出し｝"),
                                u8("  edit=ｔｏｐｉｃ"), u8("’メモ"), u8("nowpx")};
     const LineList list(lines);
     const auto check = [&](qsizetype l) { return StatementChecks::checkLine(list, l); };
-    const QList<ProblemFixes::LineFix> fixes = ProblemFixes::fixesOfKind(lines.size(), check, StatementChecks::Kinds::FullWidth);
+    const QList<ProblemFixes::LineFix> fixes = ProblemFixes::fixesOfKind(list, check, StatementChecks::Kinds::FullWidth);
     const QStringList made = ProblemFixes::applied(lines, fixes);
     QCOMPARE(made, (QStringList{u8("nowpc"), lines[1], u8(R"(textin={\b 見出し})"), u8("  edit=topic"), u8("'メモ"),
                                 u8("nowpx")}));
     // Blanks in front are another kind: left for their own fix.
-    const QStringList blanks = ProblemFixes::applied(made, ProblemFixes::fixesOfKind(made.size(), [&](qsizetype l) {
-        return StatementChecks::checkLine(LineList(made), l); }, StatementChecks::Kinds::LeadingBlank));
+    const LineList madeList(made);
+    const QStringList blanks = ProblemFixes::applied(made, ProblemFixes::fixesOfKind(madeList, [&](qsizetype l) {
+        return StatementChecks::checkLine(madeList, l); }, StatementChecks::Kinds::LeadingBlank));
     QCOMPARE(blanks[3], u8("edit=topic"));
     QCOMPARE(blanks.size(), made.size());
 }
