@@ -164,7 +164,12 @@ void largeDocument(int mb)
     t.start();
     QTest::keyClick(w.editor, Qt::Key_A);
     QCoreApplication::processEvents();
-    std::printf("  a fix at the caret: %.2f ms; a typed key: %.2f ms\n", fixMs, msSince(t));
+    const double keyMs = msSince(t);
+    t.start();
+    QTest::keyClick(w.editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    std::printf("  a fix at the caret: %.2f ms; a typed key: %.2f ms; Return: %.2f ms\n", fixMs, keyMs, msSince(t));
+    w.editor->undo();
 
     // Completion in the middle and at the end.
     w.caretTo(middle + 1, 0);
@@ -200,7 +205,12 @@ void largeDocument(int mb)
     std::printf("  6 keys with the list open: %.2f ms each\n", msSince(t) / 6);
     list->close();
 
-    // Every problem of the kind, against replace-all per match.
+    // Every problem of the kind, against replace-all per match: gathering
+    // the fixes alone first.
+    t.start();
+    const qsizetype gathered = ProblemFixes::fixesOfKind(editorLines, [&](qsizetype l) {
+        return StatementChecks::checkLine(editorLines, l); }, kind).size();
+    std::printf("  gathering the %lld fixes of \"%s\": %.0f ms\n", qlonglong(gathered), qPrintable(kind), msSince(t));
     t.start();
     const int fixes = w.aids->fixer()->fixAll(kind);
     QCoreApplication::processEvents();
@@ -209,15 +219,18 @@ void largeDocument(int mb)
                 fixes ? allMs * 1000 / fixes : 0.0);
     w.editor->undo();
     w.bar->openReplace();
-    w.bar->findText->setText(u"作成者"_s);
-    w.bar->replaceText->setText(u"作成者名"_s);
-    w.editor->moveCursor(QTextCursor::Start);
-    t.start();
-    const qsizetype replaced = w.bar->replaceAll();
-    QCoreApplication::processEvents();
-    const double replaceMs = msSince(t);
-    std::printf("  replace-all: %lld matches in %.0f ms (%.2f us each)\n", qlonglong(replaced), replaceMs,
-                replaced ? replaceMs * 1000 / replaced : 0.0);
+    for (const QString &word : {u"作成者"_s, u"次へ進む"_s, u"確認"_s}) {
+        w.bar->findText->setText(word);
+        w.bar->replaceText->setText(word + u"名"_s);
+        w.editor->moveCursor(QTextCursor::Start);
+        t.start();
+        const qsizetype replaced = w.bar->replaceAll();
+        QCoreApplication::processEvents();
+        const double replaceMs = msSince(t);
+        std::printf("  replace-all: %lld matches in %.0f ms (%.2f us each)\n", qlonglong(replaced), replaceMs,
+                    replaced ? replaceMs * 1000 / replaced : 0.0);
+        w.editor->undo();
+    }
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ void ProblemList::open()
         m_checkedTo = 0;
         m_total = 0;
         m_rows->clear();
+        m_rowsDirty = true;
         m_slice.start();
         refresh();
     }
@@ -145,11 +146,14 @@ void ProblemList::gather()
     slice.start();
     const qsizetype count = m_editor->document()->blockCount();
     const bool hadRows = !m_found.empty();
+    const qsizetype foundBefore = m_total;
     while (m_checkedTo < count && slice.elapsed() < SliceMs) {
         const qsizetype to = std::min(count, m_checkedTo + 256);
         check(m_checkedTo, to);
         m_checkedTo = to;
     }
+    if (m_total != foundBefore && m_rows->topLevelItemCount() < MaxRows)
+        m_rowsDirty = true;
     if (m_checkedTo >= count)
         m_slice.stop();
     // The first rows at once; the rest as the look goes on.
@@ -162,6 +166,8 @@ void ProblemList::gather()
 void ProblemList::linesReplaced(qsizetype first, qsizetype oldLast, qsizetype newLast)
 {
     const qsizetype delta = newLast - oldLast;
+    if (first - m_reach <= m_lastRowLine || m_rows->topLevelItemCount() < MaxRows)
+        m_rowsDirty = true;
     const qsizetype from = std::max<qsizetype>(0, first - m_reach);
     const qsizetype oldTo = oldLast + m_reach + 1;  // the lines whose problems may have changed, as they were
     const qsizetype newTo = std::min<qsizetype>(m_editor->document()->blockCount(), newLast + m_reach + 1);
@@ -187,9 +193,19 @@ void ProblemList::linesReplaced(qsizetype first, qsizetype oldLast, qsizetype ne
 
 void ProblemList::refresh()
 {
+    QString text = QStringLiteral("問題 %1件").arg(m_total);
+    if (m_total > MaxRows)
+        text += QStringLiteral("（最初の%1件を表示）").arg(MaxRows);
+    if (!isComplete())
+        text += QStringLiteral("　") + LookingText;
+    m_summary->setText(text);
+    if (!m_rowsDirty)
+        return;
+    m_rowsDirty = false;
     m_rows->setUpdatesEnabled(false);
-    const QString current = m_rows->currentItem() ? m_rows->currentItem()->text(3) : QString();
+    const int current = m_rows->currentItem() ? m_rows->indexOfTopLevelItem(m_rows->currentItem()) : 0;
     m_rows->clear();
+    m_lastRowLine = -1;
     QList<QTreeWidgetItem *> items;
     for (const auto &[line, count] : m_found) {
         if (items.size() >= MaxRows)
@@ -204,20 +220,13 @@ void ProblemList::refresh()
             item->setData(0, LengthRole, p.length);
             item->setToolTip(3, p.message);
             items << item;
+            m_lastRowLine = line;
         }
     }
     m_rows->addTopLevelItems(items);
     if (!items.isEmpty())
-        m_rows->setCurrentItem(items.first());
+        m_rows->setCurrentItem(items.value(current, items.first()));
     m_rows->setUpdatesEnabled(true);
-    Q_UNUSED(current);
-
-    QString text = QStringLiteral("問題 %1件").arg(m_total);
-    if (m_total > MaxRows)
-        text += QStringLiteral("（最初の%1件を表示）").arg(MaxRows);
-    if (!isComplete())
-        text += QStringLiteral("　") + LookingText;
-    m_summary->setText(text);
 }
 
 void ProblemList::goTo(QTreeWidgetItem *item)

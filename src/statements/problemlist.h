@@ -61,6 +61,11 @@ private:
     std::vector<std::pair<qsizetype, int>> m_found;
     qsizetype m_checkedTo = 0;  // lines before it are in m_found
     qsizetype m_total = 0;
+    // The rows shown are made again only when what they show may have
+    // changed: an edit at or above their last line, or fewer rows than may
+    // be shown while the look finds more.
+    bool m_rowsDirty = true;
+    qsizetype m_lastRowLine = -1;
     QTimer m_slice;
     QTimer m_refresh;
 };

@@ -265,10 +265,11 @@ void checkSlips(const QString &text, Report &report)
 
 bool mayHave(const QString &kind, QStringView line)
 {
-    // A statement typed full-width is read as meant before any other check.
-    for (QChar c : line)
-        if (!FullWidthSlips::halfWidthOf(c).isNull())
-            return true;
+    // A statement typed full-width is read as meant before any other check;
+    // full-width text (a "：" in a comment) is no statement's.
+    if (std::any_of(line.begin(), line.end(), [](QChar c) { return !FullWidthSlips::halfWidthOf(c).isNull(); })
+        && FullWidthSlips::read(line).hasSlips())
+        return true;
     if (kind == Kinds::FullWidth)
         return false;
     if (kind == Kinds::LeadingBlank)
