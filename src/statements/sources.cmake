@@ -30,5 +30,6 @@ target_sources(brvn_core PRIVATE statements/statementchecks.h statements/stateme
 target_sources(brvn_core PRIVATE statements/textinpreview.h statements/textinpreview.cpp)
 target_sources(brvn_ui PRIVATE statements/frmPreview.h statements/frmPreview.cpp
                                statements/previewlist.h statements/previewlist.cpp
+                               statements/previewaccessible.h statements/previewaccessible.cpp
                                statements/statementaids.h statements/statementaids.cpp)
 target_sources(brvn_ui PRIVATE statements/statementcolours.h statements/statementcolours.cpp)

@@ -55,6 +55,14 @@ void PaletteChoice::press(int label, bool leftButton)
     cell = label;
 }
 
+bool PaletteChoice::shownBy(int label) const
+{
+    if (isArrow(cell))
+        return isArrow(label);
+    const auto chosen = place();
+    return chosen && colourPlace(label) == chosen;
+}
+
 QStringList fontSizeEntries()
 {
     QStringList entries;
