@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -23,15 +24,17 @@ public:
         }
     }
 
-    // The drop-down list, as Qt gives it for its own combo boxes.
-    int childCount() const override { return 1; }
+    // The box typed into (when there is one) and the drop-down list, as Qt
+    // gives them for its own combo boxes.
+    int childCount() const override { return int(parts().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+        const QList<QWidget *> all = parts();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child && child->object() == box()->view() ? 0 : -1;
+        return child ? int(parts().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
     }
 
     QAccessible::State state() const override
@@ -58,6 +61,12 @@ public:
 
 private:
     NamedComboBox *box() const { return static_cast<NamedComboBox *>(widget()); }
+    QList<QWidget *> parts() const
+    {
+        if (box()->lineEdit())
+            return {box()->lineEdit(), box()->view()};
+        return {box()->view()};
+    }
 };
 
 QAccessibleInterface *namedComboBoxAccessible(const QString &className, QObject *object)
