@@ -363,6 +363,8 @@ void frmtextin::choosePage(Page page)
         pageRule(page);
     else
         option->setChecked(true);
+    // Opened on a page, the window opens on that page's option.
+    option->setFocus();
 }
 
 void frmtextin::setSelectedText(const QString &text)
