@@ -39,11 +39,6 @@ public:
             painter->fillRect(r, QColor(0xdd, 0xe8, 0xff));
             painter->fillRect(QRect(r.left(), r.top(), 3, r.height()), QColor(0x30, 0x60, 0xc0));
         }
-        // The row the keys move, while the list has them.
-        if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
-            painter->setPen(QPen(QColor(0x30, 0x60, 0xc0), 1, Qt::DotLine));
-            painter->drawRect(r.adjusted(0, 0, -1, -1));
-        }
         painter->setPen(QColor(0x80, 0x80, 0x80));
         QFont small = option.font;
         small.setPointSizeF(option.font.pointSizeF() * 0.85);
@@ -53,6 +48,11 @@ public:
                           Qt::AlignRight | Qt::AlignTop, QString::number(first));
         painter->setPen(QColor(0xe0, 0xe0, 0xe0));
         painter->drawLine(r.bottomLeft(), r.bottomRight());
+        // The row the keys move, while the list has them, over the line below it.
+        if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
+            painter->setPen(QPen(QColor(0x30, 0x60, 0xc0), 1, Qt::DotLine));
+            painter->drawRect(r.adjusted(0, 0, -1, -1));
+        }
 
         QTextDocument &document = laidOut(option.font, index.data().toString());
         painter->translate(r.left() + NumberWidth, r.top() + Padding);
