@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xdotool openbox xclip imagemagick x11-utils
   fcitx5 fcitx5-anthy fcitx5-frontend-qt6 dbus
+  at-spi2-core python3-pyatspi
   desktop-file-utils appstream lintian xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info
   libxml2-utils man-db
   unrtf libkf5syntaxhighlighting-tools

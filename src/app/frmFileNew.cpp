@@ -23,13 +23,16 @@ frmFileNew::frmFileNew(QWidget *owner)
                                 QStringLiteral("Label1"));
     Label1->move(Twips::toPixels(75), Twips::toPixels(135));
     Label1->adjustSize();
-    DialogParts::etchedRule(this, QStringLiteral("Line1"), 2205, 2820, 195);
+    for (QFrame *line : DialogParts::etchedRule(this, QStringLiteral("Line1"), 2205, 2820, 195))
+        line->setAccessibleName(QStringLiteral("区切り線"));
 
     Option1 = placed(new QRadioButton(QStringLiteral("空白ページ"), this), QStringLiteral("Option1"), 435, 540, 1995,
                      210, QStringLiteral("何も入力されていない状態で拡張ショートカットを作成します"));
     Option2 = placed(new QRadioButton(QStringLiteral("ウィザードを使用"), this), QStringLiteral("Option2"), 435, 930,
                      1995, 210, QStringLiteral("ウィザードを使用して拡張ショートカットを作成します"));
     Option2->setChecked(true);
+    // The dialog opens on the chosen method, so that it is the first thing read.
+    Option2->setFocus();
 
     Command1[0] = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command1(0)"), 135, 1215,
                          2535, 285, QStringLiteral("指定された方法で拡張ショートカットを作成します"));

@@ -16,6 +16,7 @@ frmHelp::frmHelp(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_browser = new QTextBrowser(this);
+    m_browser->setAccessibleName(QStringLiteral("ヘルプ"));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     // Pages link only to one another; nothing leaves the program.
     m_browser->setOpenExternalLinks(false);

@@ -180,7 +180,11 @@ QString volumeEntry(const Volume &volume)
         {VolumeKind::CdRom, QStringLiteral("/ CD-ROM")},
         {VolumeKind::RamDisk, QStringLiteral("/ RAMディスク")},
     };
-    return volume.mountPoint + texts.value(volume.kind);
+    const QString kind = texts.value(volume.kind);
+    // The root's name already ends in the separator the kind text opens with.
+    if (volume.mountPoint.endsWith(u'/') && kind.startsWith(u'/'))
+        return volume.mountPoint + kind.mid(1);
+    return volume.mountPoint + kind;
 }
 
 QString resolution(int width, int height)

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "prefs/fontchoice.h"
 #include "widgets/dialogparts.h"
+#include "widgets/namedcombobox.h"
 #include "widgets/waitcursor.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ frmFontSelect::frmFontSelect(QWidget *owner, const QFont &editorFont, Prompter *
     DialogParts::comeBackWhenMinimised(this);
     setFixedSize(Twips::toPixels(2475), Twips::toPixels(3210));
 
-    Combo1 = placed(new QComboBox(this), QStringLiteral("Combo1"), 60, 45, 2310, 300,
+    Combo1 = placed(new NamedComboBox(this), QStringLiteral("Combo1"), 60, 45, 2310, 300,
                     QStringLiteral("コンピューターにインストールされているフォントのリストです"));
     Combo1->setEditable(true);
     // The box typed into inside the list names itself as the list does.

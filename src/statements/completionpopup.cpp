@@ -45,7 +45,7 @@ CompletionPopup::CompletionPopup(EditorText *editor) : QObject(editor), m_editor
     m_list->setRootIsDecorated(false);
     m_list->setHeaderHidden(true);
     m_list->setColumnCount(2);
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(false);
     m_list->setIconSize(QSize(14, 14));
     connect(m_list, &QTreeWidget::itemClicked, this, [this] { accept(); });
     editor->installEventFilter(this);
@@ -126,7 +126,7 @@ void CompletionPopup::offerAtCaret()
     QList<QTreeWidgetItem *> entries;
     for (const Completion::Item &i : m_offer.items.mid(0, MaxEntries)) {
         auto *entry = new QTreeWidgetItem({i.text, i.detail});
-        entry->setForeground(1, m_list->palette().brush(QPalette::Disabled, QPalette::Text));
+        entry->setForeground(1, QColor(0x60, 0x60, 0x60));
         if (i.swatch)
             entry->setIcon(0, swatch(*i.swatch));
         entries << entry;
@@ -136,6 +136,7 @@ void CompletionPopup::offerAtCaret()
     // Below the caret, as wide as its entries, at most ten rows high.
     const int rows = std::min(int(entries.size()), 10);
     const int height = rows * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth();
+    m_list->header()->setStretchLastSection(false);
     m_list->resizeColumnToContents(0);
     m_list->resizeColumnToContents(1);
     const int width = std::max(160, m_list->columnWidth(0) + m_list->columnWidth(1) + 2 * m_list->frameWidth() + 24);
@@ -148,6 +149,8 @@ void CompletionPopup::offerAtCaret()
         at.setX(std::min(at.x(), room.right() - width));
     }
     m_list->setGeometry(QRect(at, QSize(width, height)));
+    // The chosen row's mark across the whole list.
+    m_list->header()->setStretchLastSection(true);
     m_list->show();
 }
 

@@ -15,6 +15,8 @@ using namespace DialogParts;
 namespace {
 
 const QString Spaces(14, QChar(0x3000));
+// What a screen reader says for the etched rules beside the boxes.
+const QString RuleName = QStringLiteral("区切り線");
 
 }  // namespace
 
@@ -34,6 +36,8 @@ frmEditInsert::frmEditInsert(QWidget *owner, Prompter *prompter)
                     QStringLiteral("Label1"), 45, 45, 3585, 585);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A screen reader would read the spaces out one by one.
+    Label1->setAccessibleName(QString(Label1->text()).remove(QChar(0x3000)));
 
     // Where each target's box sits, in the table's order.
     const struct {
@@ -62,6 +66,8 @@ frmEditInsert::frmEditInsert(QWidget *owner, Prompter *prompter)
                       1740, 330, QStringLiteral("ウィンドウを閉じます"));
     Line1 = etchedRule(this, QStringLiteral("Line1"), 150, 925, 1785);
     Line2 = etchedRule(this, QStringLiteral("Line2"), 3660, 4435, 315);
+    for (QFrame *line : {Line1[0], Line1[1], Line2[0], Line2[1]})
+        line->setAccessibleName(RuleName);
 
     connect(Command1, &QPushButton::clicked, this, &frmEditInsert::confirm);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);

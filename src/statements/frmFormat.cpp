@@ -34,6 +34,7 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
         Label2[label->index()] = label;
         connect(label, &PaletteLabel::pressed, this, &frmFormat::pressPalette);
     }
+    showChoice(Label2, m_palette);
 
     Frame9 = named(new QGroupBox(QStringLiteral("揃える方向"), this), QStringLiteral("Frame9"),
                    QStringLiteral("左・右・中央揃えのいずれかに設定します"));
@@ -48,6 +49,9 @@ frmFormat::frmFormat(QWidget *owner, EditorText *editor)
                     QStringLiteral("右側に揃えます"));
     placeTwips(Option3, 45, 735, 1065, 180);
     Option1->setChecked(true);
+    // The window opens on the alignment: the palette, first in Tab order,
+    // would take Enter for a colour and not insert.
+    Option1->setFocus();
 
     Frame4 = named(new QGroupBox(QStringLiteral("文字の書式"), this), QStringLiteral("Frame4"));
     placeTwips(Frame4, 1470, 870, 1680, 1020);
@@ -104,6 +108,7 @@ void frmFormat::pressPalette(int index, Qt::MouseButton button)
     m_palette.press(index, button == Qt::LeftButton);
     PaletteLabel *arrow = Label2[Textin::PlainArrow];
     arrow->move(Twips::toPixels(m_palette.arrowLeft), arrow->y());
+    showChoice(Label2, m_palette);
 }
 
 Textin::FormatState frmFormat::state() const

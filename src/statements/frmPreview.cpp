@@ -2,6 +2,7 @@
 
 #include "editor/editortext.h"
 #include "editor/linechanges.h"
+#include "statements/previewaccessible.h"
 #include "statements/previewlist.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -47,6 +48,11 @@ public:
                           Qt::AlignRight | Qt::AlignTop, QString::number(first));
         painter->setPen(QColor(0xe0, 0xe0, 0xe0));
         painter->drawLine(r.bottomLeft(), r.bottomRight());
+        // The row the keys move, while the list has them, over the line below it.
+        if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
+            painter->setPen(QPen(QColor(0x30, 0x60, 0xc0), 1, Qt::DotLine));
+            painter->drawRect(r.adjusted(0, 0, -1, -1));
+        }
 
         QTextDocument &document = laidOut(option.font, index.data().toString());
         painter->translate(r.left() + NumberWidth, r.top() + Padding);
@@ -115,6 +121,7 @@ frmPreview::frmPreview(QWidget *owner, EditorText *editor)
       m_editor(editor),
       m_lines(editor), m_changes(new LineChanges(editor->document(), this))
 {
+    PreviewAccessible::install();
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("プレビュー"));
     // The author goes on typing in the editor while the window is shown.
@@ -126,7 +133,9 @@ frmPreview::frmPreview(QWidget *owner, EditorText *editor)
     List1->setAccessibleName(QStringLiteral("textin関数のプレビュー"));
     List1->setModel(&m_model);
     List1->setItemDelegate(new EntryDelegate(List1));
-    List1->setFocusPolicy(Qt::NoFocus);
+    // The window shows without taking the keys; once it is given them (F5
+    // again, or a click), the arrow and page keys move the current row.
+    List1->setFocusPolicy(Qt::StrongFocus);
     QPalette white = List1->palette();
     white.setColor(QPalette::Base, Qt::white);
     List1->setPalette(white);
@@ -155,7 +164,11 @@ void frmPreview::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: goToRow(currentRow()); return;
+    case Qt::Key_Enter: {
+        const QModelIndex current = List1->currentIndex();
+        goToRow(current.isValid() ? current.row() : currentRow());
+        return;
+    }
     case Qt::Key_Escape: close(); return;
     default: QWidget::keyPressEvent(event);
     }
@@ -172,6 +185,13 @@ void frmPreview::showBeside()
         const int left = std::max(screen.left(), std::min(frame.right() + 8, screen.right() - frameGeometry().width()));
         move(left, std::max(frame.top() + 40, screen.top()));
         m_placed = true;
+    }
+    if (isVisible()) {
+        // Asked for again while shown: the keys come here.
+        raise();
+        activateWindow();
+        List1->setFocus(Qt::OtherFocusReason);
+        return;
     }
     show();
     raise();

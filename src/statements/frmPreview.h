@@ -12,8 +12,9 @@ class PreviewList;
 // The window "プレビュー": every textin statement of the document as the
 // help will show it, in order, a group's seltext as a marked stand-in. It
 // follows the editor while it is shown: the statement at the caret is
-// highlighted and kept in view, and each edit shows as it is typed. It does
-// not take the keyboard from the editor.
+// highlighted and kept in view, and each edit shows as it is typed. It opens
+// without taking the keyboard from the editor; asked for again it takes it,
+// and the arrow and page keys move the current row, Enter goes to its line.
 class frmPreview : public QWidget
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     frmPreview(QWidget *owner, EditorText *editor);
 
     // Shows the window beside its owner (where it stood, once moved) with
-    // the document as it is now.
+    // the document as it is now; when it is shown already, gives it the keys.
     void showBeside();
 
     TextinPreviewModel *model() { return &m_model; }

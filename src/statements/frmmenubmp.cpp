@@ -1,6 +1,7 @@
 #include "frmmenubmp.h"
 
 #include "widgets/dialogparts.h"
+#include "widgets/namedcombobox.h"
 #include "documents/vocabulary.h"
 
 #include <QComboBox>
@@ -23,13 +24,15 @@ frmmenubmp::frmmenubmp(QWidget *owner)
     Label1->move(Twips::toPixels(105), Twips::toPixels(75));
     Label1->adjustSize();
 
-    Combo1 = new QComboBox(this);
+    Combo1 = new NamedComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setToolTip(QStringLiteral("番号を選択します"));
     for (int n = 1; n <= 9; ++n)
         Combo1->addItem(QString::number(n));
     Combo1->setCurrentIndex(0);
     placeTwips(Combo1, 1905, 30, 510, 300);
+    // The label names the number for a screen reader.
+    Label1->setBuddy(Combo1);
 
     Command1 = new QPushButton(QStringLiteral("挿入(&I)"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

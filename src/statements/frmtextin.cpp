@@ -110,6 +110,8 @@ frmtextin::frmtextin(QWidget *owner, EditorText *editor)
         QStringLiteral("Label1"), 240, 120, 3075, 375);
     Label1->setWordWrap(true);
     Line1 = etchedRule(this, QStringLiteral("Line1"), 3315, WidthTwips, 255);
+    for (QFrame *line : Line1)
+        line->setAccessibleName(QStringLiteral("区切り線"));
 
     Option1 = placed(new QRadioButton(QStringLiteral("自分で指定(&T)"), this), QStringLiteral("Option1"), 210,
                      585, 1425, 210, QStringLiteral("単にテキストを挿入するときに使います"));
@@ -272,6 +274,7 @@ void frmtextin::buildPage3()
         Label2[l->index()] = l;
     for (PaletteLabel *l : Label2)
         connect(l, &PaletteLabel::pressed, this, &frmtextin::onPalettePress);
+    showChoice(Label2, m_choice);
 
     Frame6 = placed(new QGroupBox(QStringLiteral("リンク方法"), p), QStringLiteral("Frame6"), 30, 675, 1365,
                     960);
@@ -360,6 +363,8 @@ void frmtextin::choosePage(Page page)
         pageRule(page);
     else
         option->setChecked(true);
+    // Opened on a page, the window opens on that page's option.
+    option->setFocus();
 }
 
 void frmtextin::setSelectedText(const QString &text)
@@ -403,6 +408,7 @@ void frmtextin::onPalettePress(int index, Qt::MouseButton button)
     m_choice.press(index, button == Qt::LeftButton);
     for (int arrow : {LinkArrow, PlainArrow})
         Label2[arrow]->move(Twips::toPixels(m_choice.arrowLeft), Label2[arrow]->y());
+    showChoice(Label2, m_choice);
     m_preview->setColour(labelColour(Label2[index]));
 }
 

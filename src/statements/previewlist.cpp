@@ -1,5 +1,8 @@
 #include "previewlist.h"
 
+#include "statements/previewaccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
@@ -17,6 +20,7 @@ PreviewList::PreviewList(QWidget *parent) : QAbstractItemView(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    PreviewAccessible::install();
 }
 
 int PreviewList::rows() const
@@ -317,4 +321,29 @@ void PreviewList::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int
     }
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
     viewport()->update();
+}
+
+void PreviewList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void PreviewList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    for (const QItemSelection *rows : {&deselected, &selected})
+        for (const QModelIndex &index : rows->indexes()) {
+            QAccessibleStateChangeEvent event(this, changed);
+            event.setChild(index.row());
+            QAccessible::updateAccessibility(&event);
+        }
 }

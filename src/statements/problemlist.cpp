@@ -44,6 +44,7 @@ ProblemList::ProblemList(EditorText *editor, ProblemFixes::Checker checker, int 
     closeButton->setObjectName(QStringLiteral("ProblemListClose"));
     closeButton->setText(QStringLiteral("×"));
     closeButton->setToolTip(QStringLiteral("問題の一覧を閉じる (Esc)"));
+    closeButton->setAccessibleName(QStringLiteral("問題の一覧を閉じる"));
     closeButton->setAutoRaise(true);
     connect(closeButton, &QToolButton::clicked, this, &ProblemList::close);
     head->addWidget(m_summary, 1);

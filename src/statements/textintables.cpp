@@ -64,6 +64,14 @@ QString colourName(int place)
     return place >= 1 && place <= PaletteSize ? QString::fromUtf16(names[place - 1]) : QString();
 }
 
+bool PaletteChoice::shownBy(int label) const
+{
+    if (isArrow(cell))
+        return isArrow(label);
+    const auto chosen = place();
+    return chosen && colourPlace(label) == chosen;
+}
+
 QStringList fontSizeEntries()
 {
     QStringList entries;

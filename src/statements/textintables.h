@@ -72,6 +72,10 @@ struct PaletteChoice
     void press(int label, bool leftButton);
 
     std::optional<int> place() const { return colourPlace(cell); }
+
+    // Whether a label stands for the choice: the chosen colour's cell on
+    // either palette, or either arrow when no colour is chosen.
+    bool shownBy(int label) const;
 };
 
 // The size lists' entries in points; the size word carries twice the entry.

@@ -18,6 +18,7 @@ private slots:
     void grouped_data();
     void grouped();
     void volumes();
+    void volumeEntries_data();
     void volumeEntries();
     void display();
     void userName_data();
@@ -103,14 +104,26 @@ void tst_aboutreport::volumes()
     QCOMPARE(AboutReport::volumes(mountinfo, {u"sdb"_s, u"sr0"_s}), expected);
 }
 
+void tst_aboutreport::volumeEntries_data()
+{
+    QTest::addColumn<QString>("mountPoint");
+    QTest::addColumn<VolumeKind>("kind");
+    QTest::addColumn<QString>("entry");
+    // The root is the drive "/" followed by its kind: one separator, not two.
+    QTest::newRow("root") << u"/"_s << VolumeKind::Fixed << u"/ ハードディスク"_s;
+    QTest::newRow("removable") << u"/media/a"_s << VolumeKind::Removable << u"/media/a/ リムーバブルディスク"_s;
+    QTest::newRow("network") << u"/n"_s << VolumeKind::Network << u"/n/ ネットワークドライブ"_s;
+    QTest::newRow("cd-rom") << u"/c"_s << VolumeKind::CdRom << u"/c/ CD-ROM"_s;
+    QTest::newRow("ram disk") << u"/r"_s << VolumeKind::RamDisk << u"/r/ RAMディスク"_s;
+    QTest::newRow("unknown") << u"/u"_s << VolumeKind::Unknown << u"/u/ 不明"_s;
+}
+
 void tst_aboutreport::volumeEntries()
 {
-    QCOMPARE(AboutReport::volumeEntry({u"/"_s, VolumeKind::Fixed}), u"// ハードディスク"_s);
-    QCOMPARE(AboutReport::volumeEntry({u"/media/a"_s, VolumeKind::Removable}), u"/media/a/ リムーバブルディスク"_s);
-    QCOMPARE(AboutReport::volumeEntry({u"/n"_s, VolumeKind::Network}), u"/n/ ネットワークドライブ"_s);
-    QCOMPARE(AboutReport::volumeEntry({u"/c"_s, VolumeKind::CdRom}), u"/c/ CD-ROM"_s);
-    QCOMPARE(AboutReport::volumeEntry({u"/r"_s, VolumeKind::RamDisk}), u"/r/ RAMディスク"_s);
-    QCOMPARE(AboutReport::volumeEntry({u"/u"_s, VolumeKind::Unknown}), u"/u/ 不明"_s);
+    QFETCH(QString, mountPoint);
+    QFETCH(VolumeKind, kind);
+    QFETCH(QString, entry);
+    QCOMPARE(AboutReport::volumeEntry({mountPoint, kind}), entry);
 }
 
 void tst_aboutreport::display()

@@ -180,7 +180,7 @@ void tst_prefswindows::aboutReports()
         QVERIFY(d->Label1[2]->text().startsWith(u"色数＝"_s));
         QVERIFY(d->Text1->toPlainText().contains(u"合計：　　1024000byte"_s));
         QCOMPARE(d->List1->count(), 2);
-        QCOMPARE(d->List1->item(0)->text(), u"// ハードディスク"_s);
+        QCOMPARE(d->List1->item(0)->text(), u"/ ハードディスク"_s);
         QCOMPARE(d->List1->item(1)->text(), u"/media/usb/ リムーバブルディスク"_s);
         QVERIFY(d->Text2->toPlainText().isEmpty());
         d->List1->setCurrentRow(0);

@@ -43,6 +43,7 @@ private slots:
     void statements_data();
     void statements();
     void paletteButtons();
+    void paletteByKeyboard();
     void sharedColourAndFontNumber();
     void pagesKeepTheirSettings();
     void previewControlsChangeTheirOwnPart();
@@ -208,6 +209,61 @@ void tst_frmtextin::paletteButtons()
         QCOMPARE(b->Label2[17]->x(), b->Label2[24]->x());
         QCOMPARE(b->Label3->palette().color(QPalette::WindowText), b->Label2[17]->palette().color(QPalette::Window));
         QVERIFY(!b->composeStatement().contains(QStringLiteral("\\cf")));
+    });
+}
+
+void tst_frmtextin::paletteByKeyboard()
+{
+    withBuilder(0, [](frmtextin *b) {
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        const auto focused = [] { return qobject_cast<PaletteLabel *>(QApplication::focusWidget()); };
+        // Tab enters the palette (after the buttons) on the chosen colour,
+        // place 4; the other cells are no stops of their own.
+        b->Command2->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), b->Command2);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), b->Label2[30]);
+        QVERIFY(b->Label2[30]->isChosen());
+        // The arrow keys move the focus along the places, not the choice.
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), b->Label2[28]);
+        QVERIFY(b->composeStatement().contains(u"\\cf4"));
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), b->Label2[29]);
+        // Leaving and coming back lands on the chosen colour again.
+        key(Qt::Key_Tab);
+        QVERIFY(!focused());
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), b->Label2[30]);
+        // Space picks as a left click does: the arrows move over place 6,
+        // and that cell is the chosen one on both palettes.
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Space);
+        QVERIFY(b->composeStatement().contains(u"\\cf6"));
+        QCOMPARE(b->Label2[17]->x(), b->Label2[28]->x());
+        QCOMPARE(b->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
+        for (int label = 0; label < Textin::LabelCount; ++label)
+            QCOMPARE(b->Label2[label]->isChosen(), label == 28 || label == 5);
+        // End reaches the arrow, "no colour"; Enter picks it and leaves the
+        // window open.
+        key(Qt::Key_End);
+        QCOMPARE(focused(), b->Label2[17]);
+        QCOMPARE(focused()->accessibleName(), u"色を指定しない");
+        key(Qt::Key_Return);
+        QVERIFY(b->isVisible());
+        QVERIFY(!b->composeStatement().contains(u"\\cf"));
+        QVERIFY(b->Label2[17]->isChosen() && b->Label2[16]->isChosen() && !b->Label2[28]->isChosen());
+        // The ends stop the arrow keys.
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), b->Label2[17]);
+        key(Qt::Key_Home);
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), b->Label2[33]);
+        b->reject();
     });
 }
 

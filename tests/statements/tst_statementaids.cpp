@@ -72,6 +72,7 @@ private slots:
     void contextMenuEntriesAndTheRememberedChoice();
     void previewFollowsTheCaretAndTheTyping();
     void previewRowTakesTheCaretThereEscapeCloses();
+    void previewTakesTheKeysOnF5Again();
 };
 
 void tst_statementaids::marksAppearAndVanishAsALineIsTypedAndFixed()
@@ -275,6 +276,49 @@ void tst_statementaids::previewRowTakesTheCaretThereEscapeCloses()
 
     QTest::keyClick(preview, Qt::Key_Escape);
     QVERIFY(!preview->isVisible());
+}
+
+void tst_statementaids::previewTakesTheKeysOnF5Again()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    EditorText *editor = f.w.editor();
+    QString text = u8("edit=topic");
+    for (int i = 1; i <= 40; ++i)
+        text += u8("\r\ntextin={entry %1}").arg(i);
+    f.setTextAndSelect(text, 0, 0);
+    QTest::keyClick(editor, Qt::Key_F5);
+    frmPreview *preview = f.w.statementAids()->preview();
+    QVERIFY(preview);
+    QTRY_VERIFY(preview->isVisible());
+    QCOMPARE(QApplication::focusWidget(), editor);
+    // F5 again: the list has the keys, the editor's caret stays.
+    QTest::keyClick(editor, Qt::Key_F5);
+    QTRY_COMPARE(QApplication::focusWidget(), preview->List1);
+    const auto key = [&](Qt::Key k) { QTest::keyClick(preview->List1, k); };
+    key(Qt::Key_Home);
+    QCOMPARE(preview->currentRow(), 0);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    QCOMPARE(preview->currentRow(), 2);
+    key(Qt::Key_Up);
+    QCOMPARE(preview->currentRow(), 1);
+    // A page is the rows in view less one; the current row stays in view.
+    const int before = preview->currentRow();
+    key(Qt::Key_PageDown);
+    const int paged = preview->currentRow();
+    QVERIFY2(paged > before + 1, qPrintable(QString::number(paged)));
+    QVERIFY(preview->List1->viewport()->rect().intersects(preview->List1->visualRect(preview->model()->index(paged))));
+    key(Qt::Key_PageUp);
+    QCOMPARE(preview->currentRow(), before);
+    key(Qt::Key_End);
+    QCOMPARE(preview->currentRow(), 39);
+    QCOMPARE(editor->textCursor().blockNumber(), 0);
+    // Enter goes to the current row's line and gives the editor the keys.
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    QCOMPARE(editor->textCursor().blockNumber(), 39);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
 }
 
 QTEST_MAIN(tst_statementaids)

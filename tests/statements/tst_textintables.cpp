@@ -91,33 +91,36 @@ void tst_textintables::palettePresses_data()
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("arrowLeft");
     QTest::addColumn<int>("place");  // -1: no colour
+    // The labels that show the choice as chosen: its colour on both
+    // palettes, or both arrows.
+    QTest::addColumn<QList<int>>("chosen");
 
     QTest::newRow("builder opens on place 4 with the arrows over it")
-        << false << QList<int>{} << QList<bool>{} << 30 << 585 << 4;
+        << false << QList<int>{} << QList<bool>{} << 30 << 585 << 4 << QList<int>{3, 30};
     QTest::newRow("left press on the link page moves the arrows over place 6 of both pages")
-        << false << QList<int>{5} << QList<bool>{true} << 5 << 945 << 6;
+        << false << QList<int>{5} << QList<bool>{true} << 5 << 945 << 6 << QList<int>{5, 28};
     QTest::newRow("left press on the plain page's place 12")
-        << false << QList<int>{22} << QList<bool>{true} << 22 << 2055 << 12;
+        << false << QList<int>{22} << QList<bool>{true} << 22 << 2055 << 12 << QList<int>{11, 22};
     QTest::newRow("right press chooses the colour and leaves the arrows")
-        << false << QList<int>{28} << QList<bool>{false} << 28 << 585 << 6;
+        << false << QList<int>{28} << QList<bool>{false} << 28 << 585 << 6 << QList<int>{5, 28};
     QTest::newRow("pressing an arrow keeps it in place and chooses no colour")
-        << false << QList<int>{17} << QList<bool>{true} << 17 << 585 << -1;
+        << false << QList<int>{17} << QList<bool>{true} << 17 << 585 << -1 << QList<int>{16, 17};
     QTest::newRow("pressing the link arrow after a move leaves it moved")
-        << false << QList<int>{24, 16} << QList<bool>{true, true} << 16 << 1680 << -1;
+        << false << QList<int>{24, 16} << QList<bool>{true, true} << 16 << 1680 << -1 << QList<int>{16, 17};
     QTest::newRow("a cell after an arrow brings the colour back")
-        << false << QList<int>{17, 33} << QList<bool>{true, true} << 33 << 45 << 1;
+        << false << QList<int>{17, 33} << QList<bool>{true, true} << 33 << 45 << 1 << QList<int>{0, 33};
     QTest::newRow("place 16 stands further right on the link page")
-        << false << QList<int>{15} << QList<bool>{true} << 15 << 2775 << 16;
+        << false << QList<int>{15} << QList<bool>{true} << 15 << 2775 << 16 << QList<int>{15, 18};
     QTest::newRow("place 16 on the plain page")
-        << false << QList<int>{18} << QList<bool>{true} << 18 << 2745 << 16;
+        << false << QList<int>{18} << QList<bool>{true} << 18 << 2745 << 16 << QList<int>{15, 18};
     QTest::newRow("a label that does not exist changes nothing")
-        << false << QList<int>{34, -1} << QList<bool>{true, false} << 30 << 585 << 4;
+        << false << QList<int>{34, -1} << QList<bool>{true, false} << 30 << 585 << 4 << QList<int>{3, 30};
     QTest::newRow("format dialog opens on black with the arrow over it")
-        << true << QList<int>{} << QList<bool>{} << 33 << 45 << 1;
+        << true << QList<int>{} << QList<bool>{} << 33 << 45 << 1 << QList<int>{0, 33};
     QTest::newRow("format dialog arrow press removes the colour")
-        << true << QList<int>{17} << QList<bool>{true} << 17 << 45 << -1;
+        << true << QList<int>{17} << QList<bool>{true} << 17 << 45 << -1 << QList<int>{16, 17};
     QTest::newRow("format dialog right press on place 12")
-        << true << QList<int>{22} << QList<bool>{false} << 22 << 45 << 12;
+        << true << QList<int>{22} << QList<bool>{false} << 22 << 45 << 12 << QList<int>{11, 22};
 }
 
 void tst_textintables::palettePresses()
@@ -128,6 +131,7 @@ void tst_textintables::palettePresses()
     QFETCH(int, cell);
     QFETCH(int, arrowLeft);
     QFETCH(int, place);
+    QFETCH(QList<int>, chosen);
 
     PaletteChoice choice = format ? PaletteChoice::forFormat() : PaletteChoice::forBuilder();
     for (qsizetype i = 0; i < labels.size(); ++i)
@@ -135,6 +139,11 @@ void tst_textintables::palettePresses()
     QCOMPARE(choice.cell, cell);
     QCOMPARE(choice.arrowLeft, arrowLeft);
     QCOMPARE(choice.place().value_or(-1), place);
+    QList<int> shown;
+    for (int label = -1; label <= LabelCount; ++label)
+        if (choice.shownBy(label))
+            shown << label;
+    QCOMPARE(shown, chosen);
 }
 
 void tst_textintables::fontsAndSizes()
