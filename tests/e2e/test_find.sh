@@ -42,7 +42,7 @@ key l
 sleep 0.3
 key alt+f e
 wait_exit
-assert_bytes "$APP_DIR/BRVNExtra.ini" "LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\n"
+assert_bytes "$APP_DIR/BRVNExtra.ini" "LineNumbers=#TRUE#\r\nProblemMarks=#TRUE#\r\nColours=#TRUE#\r\nCompletion=#TRUE#\r\n"
 launch_with "$DOC"
 wait_window "$MAIN" >/dev/null
 shot line-numbers
