@@ -35,13 +35,9 @@ target_sources(brvn_core PRIVATE statements/statementchecks.h statements/stateme
 target_sources(brvn_core PRIVATE statements/textinpreview.h statements/textinpreview.cpp)
 target_sources(brvn_ui PRIVATE statements/frmPreview.h statements/frmPreview.cpp
                                statements/previewlist.h statements/previewlist.cpp
-<<<<<<< HEAD
+                               statements/previewaccessible.h statements/previewaccessible.cpp
                                statements/statementaids.h statements/statementaids.cpp
                                statements/problemfixer.h statements/problemfixer.cpp
                                statements/problemlist.h statements/problemlist.cpp
                                statements/completionpopup.h statements/completionpopup.cpp)
-=======
-                               statements/previewaccessible.h statements/previewaccessible.cpp
-                               statements/statementaids.h statements/statementaids.cpp)
->>>>>>> a11y
 target_sources(brvn_ui PRIVATE statements/statementcolours.h statements/statementcolours.cpp)
