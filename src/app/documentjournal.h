@@ -1,20 +1,21 @@
 #pragma once
 
+#include "app/journalwriter.h"
 #include "documents/fileidentity.h"
 #include "documents/recoveryjournal.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
 
 // The writer of the open document's recovery journal (its format is
-// RecoveryJournal's): keeps it while the document has unsaved edits, written
-// about two seconds after the last edit, and at least every five seconds
-// while typing goes on. A snapshot of the document is taken on
-// the GUI thread (Qt's text document lives there); it is encoded and the file
-// written on a thread of its own, writes and removals in the order they were
-// asked for.
+// RecoveryJournal's): keeps it while the document has unsaved edits, each
+// edit on the disk within a second of being made. The first write holds the
+// whole document, the later ones append the lines changed since
+// (JournalWriter). The GUI thread only copies the editor's list of lines
+// (DocumentCopy, a few pointers per place edited); what changed is found,
+// encoded and written on a thread of its own, writes and removals in the
+// order they were asked for.
 
 class DocumentText;
 
@@ -59,7 +60,7 @@ private:
     FileIdentity m_file;
     bool m_failing = false;  // the last write failed
     QDateTime m_lastEdit;
-    QTimer m_quiet;
-    QElapsedTimer m_unwrittenSince;  // the first edit not in the journal yet
+    QTimer m_due;              // runs from the first edit not in the journal yet
+    JournalWriter m_journal;   // used on the writer's thread alone
     QThreadPool m_writer;
 };

@@ -31,14 +31,10 @@ DocumentSession::DocumentSession(DocumentText *editor, const Services &services)
     m_editor->setEditListener([this] { textEdited(); });
     // Unsaved work that is not being kept is the author's to know, once;
     // and once more when it is kept again.
-    connect(m_journal.get(), &DocumentJournal::notKept, this, [this](const QString &reason) {
-        m_services.prompter->message(Messages::journalNotKept(reason), Messages::RecoveryTitle,
-                                     Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
-    });
-    connect(m_journal.get(), &DocumentJournal::keptAgain, this, [this] {
-        m_services.prompter->message(Messages::JournalKeptAgain, Messages::RecoveryTitle,
-                                     Prompter::Icon::Information, Prompter::Buttons::Ok);
-    });
+    connect(m_journal.get(), &DocumentJournal::notKept, this,
+            [this](const QString &reason) { emit journalNotice(true, Messages::journalNotKept(reason)); });
+    connect(m_journal.get(), &DocumentJournal::keptAgain, this,
+            [this] { emit journalNotice(false, Messages::JournalKeptAgain); });
 }
 
 DocumentSession::~DocumentSession() = default;
@@ -458,16 +454,24 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
 {
     if (!askSaveBeforeDiscard())
         return false;
-    const std::optional<RecoveryJournal::Entry> read = RecoveryJournal::read(found.journalPath);
-    if (!read)
+    const QString name =
+        found.entry.documentPath.isEmpty() ? Messages::NewDocumentName : found.entry.documentPath.name();
+    const auto failed = [&](const QString &reason) {
+        m_services.prompter->message(Messages::openFailed(name, reason), Messages::ErrorTitle,
+                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
         return false;
+    };
+    QString reason;
+    const std::optional<RecoveryJournal::Entry> read = RecoveryJournal::read(found.journalPath, &reason);
+    if (!read)
+        return failed(reason);
     const RecoveryJournal::Entry &entry = *read;
     DocumentOpening::Incoming incoming;
     if (const auto tooLong = DocumentOpening::fromJournal(entry, incoming)) {
-        const QString name = entry.documentPath.isEmpty() ? Messages::NewDocumentName : entry.documentPath.name();
-        m_services.prompter->message(Messages::openFailed(name, Messages::lineTooLong(tooLong->line, tooLong->bytes)),
-                                     Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        if (saveElsewhere(found.journalPath, found.contentStart, found.contentBytes, nameOf(entry)))
+        failed(Messages::lineTooLong(tooLong->line, tooLong->bytes));
+        RecoveryJournal::Found whole = found;
+        if (RecoveryJournal::flatten(whole)
+            && saveElsewhere(whole.journalPath, whole.contentStart, whole.contentBytes, nameOf(entry)))
             FileSystem::remove(found.journalPath);
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "app/documentsession.h"
 #include "app/editortools.h"
+#include "app/journalnotice.h"
 #include "app/frmHelp.h"
 #include "app/maintoolbar.h"
 #include "app/mainmenubar.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -67,7 +69,15 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     m_extra = std::make_unique<ExtraSettingsStore>(m_services.dataDir);
     m_tools = std::make_unique<EditorTools>(this, Text1, m_services, *m_extra);
     m_aids = m_tools->statementAids();
-    setCentralWidget(m_tools->pane());
+    // The journal's notice above the editor, in the window's central part.
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_journalNotice = new JournalNotice(central);
+    column->addWidget(m_journalNotice);
+    column->addWidget(m_tools->pane(), 1);
+    setCentralWidget(central);
     Text1->setFocus();
 
     m_edit = EditCommands(Text1);
@@ -94,6 +104,7 @@ frmMain::frmMain(const Services &services, QWidget *parent)
         updateByteCount();
     });
     connect(m_session.get(), &DocumentSession::recentChanged, this, &frmMain::showRecentFiles);
+    connect(m_session.get(), &DocumentSession::journalNotice, m_journalNotice, &JournalNotice::tell);
     connect(Text1, &EditorText::documentChanged, this, &frmMain::updateByteCount);
     Text1->installEventFilter(this);
     // After any chain of dialogs the author types into the document again.

@@ -76,7 +76,10 @@ RecoveryOffer::Choice RecoveryOffer::choose(const SaveElsewhere &saveElsewhere) 
     Choice choice;
     for (const RecoveryJournal::Found &f : journals) {
         if (f.tooLarge() || f.lineTooLong()) {
-            if (saveElsewhere(f.journalPath, f.contentStart, f.contentBytes, nameOf(f.entry)))
+            // Its content as the records leave it, in one piece to copy.
+            RecoveryJournal::Found whole = f;
+            if (RecoveryJournal::flatten(whole)
+                && saveElsewhere(whole.journalPath, whole.contentStart, whole.contentBytes, nameOf(whole.entry)))
                 FileSystem::remove(f.journalPath);
         } else if (!choice.journal) {
             choice.journal = f;
