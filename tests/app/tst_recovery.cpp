@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
@@ -198,7 +199,11 @@ void tst_recovery::editsAfterTheFirstJournalAreAppended()
         [&] { atLine(3); QTest::keyClicks(f.w.Text1, u"seltext"_s); },
         [&] { atLine(5000); QTest::keyClick(f.w.Text1, Qt::Key_Return); },
         [&] { atLine(100); QTest::keyClick(f.w.Text1, Qt::Key_Backspace); },
-        [&] { atLine(200); QTest::keyClicks(f.w.Text1, u"亜"_s); },
+        [&] {
+            atLine(200);
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, u"亜"_s);
+            QApplication::sendEvent(f.w.Text1, &key);
+        },
     };
     for (const auto &edit : edits) {
         const qint64 before = QFileInfo(journal).size();
