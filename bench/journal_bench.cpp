@@ -14,6 +14,7 @@
 // journal on the disk holding it, for the first (whole) journal and for
 // later edits, each round a second and a half apart.
 #include "app/documentjournal.h"
+#include "app/journalwriter.h"
 #include "documents/documentfile.h"
 #include "documents/recoveryjournal.h"
 #include "editor/editortext.h"
@@ -130,6 +131,29 @@ int main(int argc, char **argv)
     const int middle = editor.document()->blockCount() / 2;
     const FilePath docPath = FilePath::fromName(doc);
     const FilePath folder = FilePath::fromName(dir.filePath(QStringLiteral("recovery")));
+
+    // ---- the first journal's parts, the machine quiet ---------------------
+    {
+        JournalWriter writer;
+        RecoveryJournal::Entry head;
+        head.documentPath = docPath;
+        head.lastEdit = QDateTime::currentDateTimeUtc();
+        const double cpu0 = threadCpuMs();
+        QElapsedTimer t;
+        t.start();
+        const EditorText::Snapshot taken = editor.snapshot();
+        const JournalWriter::Write w = writer.prepare(taken.lines, head);
+        const double prepareMs = t.nsecsElapsed() / 1e6, prepareCpu = threadCpuMs() - cpu0;
+        t.start();
+        FileSystem::makeFolder(folder);
+        if (!DocumentFile::write(folder / "parts.journal", w.bytes, &reason))
+            return 1;
+        const double writeMs = t.nsecsElapsed() / 1e6, writeCpu = threadCpuMs() - cpu0 - prepareCpu;
+        std::printf("first journal's parts: copy, encoding and head %.0f ms (CPU %.0f ms); written and synced %.0f ms "
+                    "(CPU %.0f ms)\n",
+                    prepareMs, prepareCpu, writeMs, writeCpu);
+        FileSystem::remove(folder / "parts.journal");
+    }
 
     // ---- typing, the machine quiet ---------------------------------------
     {

@@ -3,14 +3,15 @@
 #include "documentjournal.h"
 
 #include "documents/documentfile.h"
+#include "documents/messages.h"
 #include "editor/documenttext.h"
 #include "platform/filesystem.h"
-#include "platform/processes.h"
 #include "platform/systemreason.h"
 
 namespace {
 
-// From an edit to its write: the edits of a second go as one record.
+// From an edit to its write: the edits of a second go as one record. The
+// first write, the whole document, starts at once: it takes longest.
 constexpr int DueMs = 1000;
 
 // Appends bytes at offset at of the journal and syncs them; on failure the
@@ -56,12 +57,13 @@ void DocumentJournal::edited(const FilePath &documentPath, bool commandMode, con
     m_lastEdit = QDateTime::currentDateTimeUtc();
     // Not put off by later edits: typing that goes on is written as it goes.
     if (!m_due.isActive())
-        m_due.start(DueMs);
+        m_due.start(m_begun ? DueMs : 0);
 }
 
 void DocumentJournal::startWrite()
 {
     m_due.stop();
+    m_begun = true;
     RecoveryJournal::Entry head;
     head.documentPath = m_documentPath;
     head.lastEdit = m_lastEdit;
@@ -69,8 +71,10 @@ void DocumentJournal::startWrite()
     head.file = m_file;
     // Only the list of lines is copied here; what changed is found and
     // encoded on the writer's thread while the author goes on typing.
+    // The writer runs at the program's own priority: a record costs a few
+    // milliseconds, and at a lower one a busy machine kept even those
+    // from the disk for seconds.
     m_writer.start([this, path = m_path, head = std::move(head), document = m_editor->snapshot()] {
-        Processes::runInBackground();
         FileSystem::makeFolder(path.folder());
         QString reason;
         JournalWriter::Write w = m_journal.prepare(document.lines, head);
@@ -94,10 +98,7 @@ void DocumentJournal::written(bool ok, const QString &reason)
     if (ok == !m_failing)
         return;
     m_failing = !ok;
-    if (ok)
-        emit keptAgain();
-    else
-        emit notKept(reason);
+    emit notice(!ok, ok ? Messages::JournalKeptAgain : Messages::journalNotKept(reason));
 }
 
 void DocumentJournal::writeNow()
@@ -111,6 +112,7 @@ void DocumentJournal::writeNow()
 void DocumentJournal::remove()
 {
     m_due.stop();
+    m_begun = false;
     m_lastEdit = QDateTime();
     if (m_path.isEmpty())
         return;
@@ -127,6 +129,7 @@ bool DocumentJournal::adopt(const FilePath &earlierJournal)
     settle();
     // Another run's journal: this run's next write starts it anew.
     m_journal.forget();
+    m_begun = false;
     return FileSystem::rename(earlierJournal, m_path);
 }
 

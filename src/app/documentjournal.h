@@ -11,7 +11,8 @@
 // The writer of the open document's recovery journal (its format is
 // RecoveryJournal's): keeps it while the document has unsaved edits, each
 // edit on the disk within a second of being made. The first write holds the
-// whole document, the later ones append the lines changed since
+// whole document and starts at the first edit, the later ones append the
+// lines changed since
 // (JournalWriter). The GUI thread only copies the editor's list of lines
 // (DocumentCopy, a few pointers per place edited); what changed is found,
 // encoded and written on a thread of its own, writes and removals in the
@@ -42,11 +43,10 @@ public:
     void settle();
 
 signals:
-    // A write failed after the last one that succeeded: unsaved edits are
-    // not kept now.
-    void notKept(const QString &reason);
-    // A write succeeded after one that failed.
-    void keptAgain();
+    // Whether unsaved work is kept, told when it changes: a write failed
+    // after the last one that succeeded (notKept, with the whole text to
+    // show), or succeeded after one that failed.
+    void notice(bool notKept, const QString &text);
 
 private:
     // Takes the snapshot now and hands the write to the writer's thread.
@@ -59,6 +59,7 @@ private:
     bool m_commandMode = false;
     FileIdentity m_file;
     bool m_failing = false;  // the last write failed
+    bool m_begun = false;    // a write started since the journal was last removed
     QDateTime m_lastEdit;
     QTimer m_due;              // runs from the first edit not in the journal yet
     JournalWriter m_journal;   // used on the writer's thread alone

@@ -29,12 +29,8 @@ DocumentSession::DocumentSession(DocumentText *editor, const Services &services)
       m_marks(services.markDir, m_processKey, services.prompter, isRunning)
 {
     m_editor->setEditListener([this] { textEdited(); });
-    // Unsaved work that is not being kept is the author's to know, once;
-    // and once more when it is kept again.
-    connect(m_journal.get(), &DocumentJournal::notKept, this,
-            [this](const QString &reason) { emit journalNotice(true, Messages::journalNotKept(reason)); });
-    connect(m_journal.get(), &DocumentJournal::keptAgain, this,
-            [this] { emit journalNotice(false, Messages::JournalKeptAgain); });
+    // Unsaved work not being kept is the author's to know, once; and once more when it is kept again.
+    connect(m_journal.get(), &DocumentJournal::notice, this, &DocumentSession::journalNotice);
 }
 
 DocumentSession::~DocumentSession() = default;
@@ -454,8 +450,8 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
 {
     if (!askSaveBeforeDiscard())
         return false;
-    const QString name =
-        found.entry.documentPath.isEmpty() ? Messages::NewDocumentName : found.entry.documentPath.name();
+    const FilePath &doc = found.entry.documentPath;
+    const QString name = doc.isEmpty() ? Messages::NewDocumentName : doc.name();
     const auto failed = [&](const QString &reason) {
         m_services.prompter->message(Messages::openFailed(name, reason), Messages::ErrorTitle,
                                      Prompter::Icon::Critical, Prompter::Buttons::Ok);
@@ -469,10 +465,7 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
     DocumentOpening::Incoming incoming;
     if (const auto tooLong = DocumentOpening::fromJournal(entry, incoming)) {
         failed(Messages::lineTooLong(tooLong->line, tooLong->bytes));
-        RecoveryJournal::Found whole = found;
-        if (RecoveryJournal::flatten(whole)
-            && saveElsewhere(whole.journalPath, whole.contentStart, whole.contentBytes, nameOf(entry)))
-            FileSystem::remove(found.journalPath);
+        saveJournalElsewhere(found, [this](const auto &...part) { return saveElsewhere(part...); });
         return false;
     }
     putIntoEditor(incoming, false);

@@ -133,14 +133,19 @@ JournalWriter::Write JournalWriter::whole(const DocumentCopy &document, const Re
     RecoveryJournal::Entry e = head;
     std::vector<qint64> sizes;
     Write w;
-    // The bytes a save would write; a document that no save could write (a
-    // character outside the code page) is kept as its text, whole each time.
-    if (document.encode(e.content, nullptr, &sizes)) {
-        e.encoding = RecoveryJournal::Encoding::CodePage;
-        e.longestLine = LineFile::longestLine(e.content);
-        w.bytes = RecoveryJournal::serialize(e);
+    // The bytes a save would write, encoded straight after the head, whose
+    // figures go in once they are known; a document that no save could
+    // write (a character outside the code page) is kept as its text, whole
+    // each time.
+    e.encoding = RecoveryJournal::Encoding::CodePage;
+    w.bytes = RecoveryJournal::wholeHead(e, 0, 0);
+    const qsizetype headBytes = w.bytes.size();
+    if (document.encode(w.bytes, nullptr, &sizes)) {
         Written written{document, {}, head.documentPath, w.bytes.size(), 0};
         written.lines.reset(sizes);
+        const QByteArray figures =
+            RecoveryJournal::wholeHead(e, w.bytes.size() - headBytes, std::max<qint64>(0, written.lines.longest() - 2));
+        std::copy(figures.begin(), figures.end(), w.bytes.begin());
         m_written = std::move(written);
     } else {
         e.encoding = RecoveryJournal::Encoding::Utf8;

@@ -24,6 +24,30 @@ const QByteArray Suffix = QByteArrayLiteral(".journal");
 
 }  // namespace
 
+namespace {
+
+// A head without its figures, which follow it.
+QByteArray headLines(const Entry &e)
+{
+    QByteArray out = Magic;
+    // The path as the file system's bytes: a name that is not UTF-8 comes back.
+    out += "path=" + e.documentPath.bytes().toPercentEncoding() + '\n';
+    out += "edited=" + e.lastEdit.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n';
+    out += "command=" + QByteArray(e.commandMode ? "1" : "0") + '\n';
+    out += "encoding=" + QByteArray(e.encoding == Encoding::Utf8 ? "utf-8" : "cp932") + '\n';
+    if (e.file.isKnown())
+        out += "file=" + JournalRecords::fileValue(e.file) + '\n';
+    return out;
+}
+
+}  // namespace
+
+QByteArray wholeHead(const Entry &e, qint64 length, qint64 longest)
+{
+    return headLines(e) + "longest=" + QByteArray::number(longest).rightJustified(20, '0') + "\nlength="
+           + QByteArray::number(length).rightJustified(20, '0') + "\n\n";
+}
+
 QByteArray serialize(const Entry &e)
 {
     // A text head in UTF-8, an empty line, then the content as it is. The

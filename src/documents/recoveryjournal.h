@@ -43,6 +43,11 @@ struct Entry {
 
 // A whole journal: its head and content, no records.
 QByteArray serialize(const Entry &entry);
+// The head of a whole journal whose content (length bytes, the longest
+// line longest bytes) follows it. Both figures take the same room whatever
+// they are, so that a writer can encode the content straight after a head
+// and put the figures in once it knows them.
+QByteArray wholeHead(const Entry &entry, qint64 length, qint64 longest);
 // None for a file that is not a whole journal (a cut write is never
 // offered). The records after the content are replayed up to the first one
 // cut short or damaged: the last whole state, never a wrong one.
