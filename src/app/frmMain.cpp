@@ -69,14 +69,17 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     m_extra = std::make_unique<ExtraSettingsStore>(m_services.dataDir);
     m_tools = std::make_unique<EditorTools>(this, Text1, m_services, *m_extra);
     m_aids = m_tools->statementAids();
-    // The journal's notice above the editor, in the window's central part.
+    setCentralWidget(m_tools->pane());
+    Text1->setFocus();
+    // The journal's notice above the editor; moving the pane under it took
+    // the editor's focus.
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_journalNotice = new JournalNotice(central);
     column->addWidget(m_journalNotice);
-    column->addWidget(m_tools->pane(), 1);
+    column->addWidget(takeCentralWidget(), 1);
     setCentralWidget(central);
     Text1->setFocus();
 
