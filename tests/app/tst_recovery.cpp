@@ -241,6 +241,7 @@ void tst_recovery::keysGoOnPastTheNoticeThatWorkIsNotKept()
     f.w.Text1->setDocumentText(QString());
     typeAtEnd(f.w.Text1, u"a"_s);
     QTRY_VERIFY_WITH_TIMEOUT(f.w.journalNotice()->isVisible(), 8000);
+    QVERIFY(f.w.Text1->isVisible());
     QVERIFY(f.w.journalNotice()->text().startsWith(Messages::journalNotKept(QString()).trimmed()));
     QVERIFY(f.s.prompter.shown.isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
