@@ -12,11 +12,10 @@
 // RecoveryJournal's): keeps it while the document has unsaved edits, each
 // edit on the disk within a second of being made. The first write holds the
 // whole document and starts at the first edit, the later ones append the
-// lines changed since
-// (JournalWriter). The GUI thread only copies the editor's list of lines
-// (DocumentCopy, a few pointers per place edited); what changed is found,
-// encoded and written on a thread of its own, writes and removals in the
-// order they were asked for.
+// lines changed since (JournalWriter). The GUI thread only copies the
+// editor's list of lines (DocumentCopy, a few pointers per place edited);
+// what changed is found, encoded and written on a thread of its own, writes
+// and removals in the order they were asked for.
 
 class DocumentText;
 
@@ -49,7 +48,7 @@ signals:
     void notice(bool notKept, const QString &text);
 
 private:
-    // Takes the snapshot now and hands the write to the writer's thread.
+    // Copies the list of lines now and hands the write to the writer's thread.
     void startWrite();
     void written(bool ok, const QString &reason);
 
@@ -61,7 +60,7 @@ private:
     bool m_failing = false;  // the last write failed
     bool m_begun = false;    // a write started since the journal was last removed
     QDateTime m_lastEdit;
-    QTimer m_due;              // runs from the first edit not in the journal yet
-    JournalWriter m_journal;   // used on the writer's thread alone
+    QTimer m_due;             // runs from the first edit not in the journal yet
+    JournalWriter m_journal;  // used on the writer's thread alone
     QThreadPool m_writer;
 };
