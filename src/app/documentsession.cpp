@@ -465,7 +465,7 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
     DocumentOpening::Incoming incoming;
     if (const auto tooLong = DocumentOpening::fromJournal(entry, incoming)) {
         failed(Messages::lineTooLong(tooLong->line, tooLong->bytes));
-        saveJournalElsewhere(found, [this](const auto &...part) { return saveElsewhere(part...); });
+        saveJournalElsewhere(found, [this](const auto &...arg) { return saveElsewhere(arg...); });
         return false;
     }
     putIntoEditor(incoming, false);
