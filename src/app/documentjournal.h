@@ -1,20 +1,21 @@
 #pragma once
 
+#include "app/journalwriter.h"
 #include "documents/fileidentity.h"
 #include "documents/recoveryjournal.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
 
 // The writer of the open document's recovery journal (its format is
-// RecoveryJournal's): keeps it while the document has unsaved edits, written
-// about two seconds after the last edit, and at least every five seconds
-// while typing goes on. A snapshot of the document is taken on
-// the GUI thread (Qt's text document lives there); it is encoded and the file
-// written on a thread of its own, writes and removals in the order they were
-// asked for.
+// RecoveryJournal's): keeps it while the document has unsaved edits, each
+// edit on the disk within a second of being made. The first write holds the
+// whole document and starts at the first edit, the later ones append the
+// lines changed since (JournalWriter). The GUI thread only copies the
+// editor's list of lines (DocumentCopy, a few pointers per place edited);
+// what changed is found, encoded and written on a thread of its own, writes
+// and removals in the order they were asked for.
 
 class DocumentText;
 
@@ -41,14 +42,13 @@ public:
     void settle();
 
 signals:
-    // A write failed after the last one that succeeded: unsaved edits are
-    // not kept now.
-    void notKept(const QString &reason);
-    // A write succeeded after one that failed.
-    void keptAgain();
+    // Whether unsaved work is kept, told when it changes: a write failed
+    // after the last one that succeeded (notKept, with the whole text to
+    // show), or succeeded after one that failed.
+    void notice(bool notKept, const QString &text);
 
 private:
-    // Takes the snapshot now and hands the write to the writer's thread.
+    // Copies the list of lines now and hands the write to the writer's thread.
     void startWrite();
     void written(bool ok, const QString &reason);
 
@@ -58,8 +58,9 @@ private:
     bool m_commandMode = false;
     FileIdentity m_file;
     bool m_failing = false;  // the last write failed
+    bool m_begun = false;    // a write started since the journal was last removed
     QDateTime m_lastEdit;
-    QTimer m_quiet;
-    QElapsedTimer m_unwrittenSince;  // the first edit not in the journal yet
+    QTimer m_due;             // runs from the first edit not in the journal yet
+    JournalWriter m_journal;  // used on the writer's thread alone
     QThreadPool m_writer;
 };

@@ -29,16 +29,8 @@ DocumentSession::DocumentSession(DocumentText *editor, const Services &services)
       m_marks(services.markDir, m_processKey, services.prompter, isRunning)
 {
     m_editor->setEditListener([this] { textEdited(); });
-    // Unsaved work that is not being kept is the author's to know, once;
-    // and once more when it is kept again.
-    connect(m_journal.get(), &DocumentJournal::notKept, this, [this](const QString &reason) {
-        m_services.prompter->message(Messages::journalNotKept(reason), Messages::RecoveryTitle,
-                                     Prompter::Icon::Exclamation, Prompter::Buttons::Ok);
-    });
-    connect(m_journal.get(), &DocumentJournal::keptAgain, this, [this] {
-        m_services.prompter->message(Messages::JournalKeptAgain, Messages::RecoveryTitle,
-                                     Prompter::Icon::Information, Prompter::Buttons::Ok);
-    });
+    // Unsaved work not being kept is the author's to know, once; and once more when it is kept again.
+    connect(m_journal.get(), &DocumentJournal::notice, this, &DocumentSession::journalNotice);
 }
 
 DocumentSession::~DocumentSession() = default;
@@ -458,17 +450,22 @@ bool DocumentSession::restore(const RecoveryJournal::Found &found)
 {
     if (!askSaveBeforeDiscard())
         return false;
-    const std::optional<RecoveryJournal::Entry> read = RecoveryJournal::read(found.journalPath);
-    if (!read)
+    const FilePath &doc = found.entry.documentPath;
+    const QString name = doc.isEmpty() ? Messages::NewDocumentName : doc.name();
+    const auto failed = [&](const QString &reason) {
+        m_services.prompter->message(Messages::openFailed(name, reason), Messages::ErrorTitle,
+                                     Prompter::Icon::Critical, Prompter::Buttons::Ok);
         return false;
+    };
+    QString reason;
+    const std::optional<RecoveryJournal::Entry> read = RecoveryJournal::read(found.journalPath, &reason);
+    if (!read)
+        return failed(reason);
     const RecoveryJournal::Entry &entry = *read;
     DocumentOpening::Incoming incoming;
     if (const auto tooLong = DocumentOpening::fromJournal(entry, incoming)) {
-        const QString name = entry.documentPath.isEmpty() ? Messages::NewDocumentName : entry.documentPath.name();
-        m_services.prompter->message(Messages::openFailed(name, Messages::lineTooLong(tooLong->line, tooLong->bytes)),
-                                     Messages::ErrorTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        if (saveElsewhere(found.journalPath, found.contentStart, found.contentBytes, nameOf(entry)))
-            FileSystem::remove(found.journalPath);
+        failed(Messages::lineTooLong(tooLong->line, tooLong->bytes));
+        saveJournalElsewhere(found, [this](const auto &...arg) { return saveElsewhere(arg...); });
         return false;
     }
     putIntoEditor(incoming, false);

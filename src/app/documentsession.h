@@ -107,6 +107,10 @@ signals:
     void aboutToReplaceText();
     // The document was written to path.
     void saved(const QString &path);
+    // Whether unsaved work is being kept, said in a bar the window shows
+    // (a box would take the keys typed while it appears): notKept true
+    // with the reason's whole text, false once it is kept again.
+    void journalNotice(bool notKept, const QString &text);
 
 private:
     // The author edited the text.

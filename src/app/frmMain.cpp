@@ -4,6 +4,7 @@
 
 #include "app/documentsession.h"
 #include "app/editortools.h"
+#include "app/journalnotice.h"
 #include "app/frmHelp.h"
 #include "app/maintoolbar.h"
 #include "app/mainmenubar.h"
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -74,6 +76,17 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     });
     setCentralWidget(m_tools->pane());
     Text1->setFocus();
+    // The journal's notice above the editor; moving the pane under it took
+    // the editor's focus.
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_journalNotice = new JournalNotice(central);
+    column->addWidget(m_journalNotice);
+    column->addWidget(takeCentralWidget(), 1);
+    setCentralWidget(central);
+    Text1->setFocus();
 
     m_edit = EditCommands(Text1);
     m_statements = std::make_unique<StatementHost>(this, Text1, m_services);
@@ -99,6 +112,7 @@ frmMain::frmMain(const Services &services, QWidget *parent)
         updateByteCount();
     });
     connect(m_session.get(), &DocumentSession::recentChanged, this, &frmMain::showRecentFiles);
+    connect(m_session.get(), &DocumentSession::journalNotice, m_journalNotice, &JournalNotice::tell);
     connect(Text1, &EditorText::documentChanged, this, &frmMain::updateByteCount);
     Text1->installEventFilter(this);
     // After any chain of dialogs the author types into the document again.

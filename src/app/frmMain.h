@@ -28,6 +28,7 @@ class QMenu;
 class StatementAids;
 class StatementHost;
 class frmHelp;
+class JournalNotice;
 
 class frmMain : public QMainWindow
 {
@@ -51,6 +52,7 @@ public:
     StatementAids *statementAids() const { return m_aids; }
     EditorTools *editorTools() const { return m_tools.get(); }
     ExtraSettingsStore *extraSettings() const { return m_extra.get(); }
+    JournalNotice *journalNotice() const { return m_journalNotice; }
 
     // A command as its menu item runs it, whatever the menus enable at the
     // moment (the toolbar's way).
@@ -103,6 +105,7 @@ private:
     bool m_splash = true;                                 // the splash setting's check
     QFont m_editorFont;                                   // the editor's font as set
     frmHelp *m_help = nullptr;                            // made at the first F1
+    JournalNotice *m_journalNotice = nullptr;             // whether unsaved work is kept
     StatementAids *m_aids = nullptr;                      // marks and preview, made by the tools
 
 public:

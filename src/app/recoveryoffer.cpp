@@ -75,12 +75,10 @@ RecoveryOffer::Choice RecoveryOffer::choose(const SaveElsewhere &saveElsewhere) 
 {
     Choice choice;
     for (const RecoveryJournal::Found &f : journals) {
-        if (f.tooLarge() || f.lineTooLong()) {
-            if (saveElsewhere(f.journalPath, f.contentStart, f.contentBytes, nameOf(f.entry)))
-                FileSystem::remove(f.journalPath);
-        } else if (!choice.journal) {
+        if (f.tooLarge() || f.lineTooLong())
+            saveJournalElsewhere(f, saveElsewhere);
+        else if (!choice.journal)
             choice.journal = f;
-        }
     }
     for (const LeftoverCopies::Copy &c : copies) {
         const qint64 size = sizeOf(c.copy);
@@ -92,6 +90,14 @@ RecoveryOffer::Choice RecoveryOffer::choose(const SaveElsewhere &saveElsewhere) 
         }
     }
     return choice;
+}
+
+void saveJournalElsewhere(RecoveryJournal::Found found, const RecoveryOffer::SaveElsewhere &saveElsewhere)
+{
+    const FilePath journal = found.journalPath;
+    if (RecoveryJournal::flatten(found)
+        && saveElsewhere(found.journalPath, found.contentStart, found.contentBytes, nameOf(found.entry)))
+        FileSystem::remove(journal);
 }
 
 bool saveElsewhere(const Services &services, const FileDialogRequest &request, const LeftoverCopies &copies,

@@ -41,6 +41,10 @@ struct RecoveryOffer {
     Choice choose(const SaveElsewhere &saveElsewhere) const;
 };
 
+// A journal's work saved through saveElsewhere, its records replayed into
+// one piece first; the journal is given up once its work is saved.
+void saveJournalElsewhere(RecoveryJournal::Found found, const RecoveryOffer::SaveElsewhere &saveElsewhere);
+
 // Work no document could hold, length bytes of source from offset, saved as
 // a file the author chooses in the save dialog of request (its name
 // proposed): true once it is written; a failure is told.

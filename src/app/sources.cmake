@@ -11,10 +11,12 @@ target_sources(brvn_ui PRIVATE app/frmMain.h app/frmMain.cpp app/windowdialogs.h
 target_sources(brvn_core PRIVATE app/documentsession.h app/documentsession.cpp
                                  app/documentopening.h app/documentopening.cpp
                                  app/documentjournal.h app/documentjournal.cpp
+                                 app/journalwriter.h app/journalwriter.cpp
                                  app/changewatch.h app/changewatch.cpp
                                  app/openfilemarks.h app/openfilemarks.cpp
                                  app/recoveryoffer.h app/recoveryoffer.cpp)
 target_sources(brvn_ui PRIVATE app/frmSplash.h app/frmSplash.cpp)
+target_sources(brvn_ui PRIVATE app/journalnotice.h app/journalnotice.cpp)
 target_sources(brvn_ui PRIVATE app/maintoolbar.h app/maintoolbar.cpp)
 file(GLOB toolbar_pictures CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/icons/*.svg)
 list(TRANSFORM toolbar_pictures PREPEND app/)

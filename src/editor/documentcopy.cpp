@@ -2,7 +2,9 @@
 
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 // Keeping the copy of the document's lines up to date edit by edit, and encoding it line by line.
 
@@ -164,12 +166,26 @@ void DocumentCopy::replace(qsizetype first, qsizetype removed, QList<Line> lines
 }
 
 template<typename Visit>
-bool DocumentCopy::forEachLine(Visit &&visit) const
+bool DocumentCopy::forEachLine(Visit &&visit, qsizetype first, qsizetype count) const
 {
+    if (count < 0)
+        count = m_count - first;
     Base::Walk walk{*m_base};
+    qsizetype start = 0;  // line number of the piece's first line
     for (const Piece &p : m_pieces) {
+        if (count <= 0)
+            break;
+        const qsizetype end = start + p.size();
+        if (end <= first) {
+            start = end;
+            continue;
+        }
+        const qsizetype from = p.from + std::max<qsizetype>(0, first - start);
+        const qsizetype to = std::min(p.to, from + count);
+        count -= to - from;
+        start = end;
         if (p.lines) {
-            for (qsizetype i = p.from; i < p.to; ++i) {
+            for (qsizetype i = from; i < to; ++i) {
                 const Line &l = p.lines->at(i);
                 BaseLine text;
                 text.text = l.text;
@@ -178,8 +194,8 @@ bool DocumentCopy::forEachLine(Visit &&visit) const
             }
             continue;
         }
-        walk.skipTo(p.from);
-        while (walk.line < p.to) {
+        walk.skipTo(from);
+        while (walk.line < to) {
             const BaseLine l = walk.current();
             if (!visit(l, nullptr))
                 return false;
@@ -189,13 +205,16 @@ bool DocumentCopy::forEachLine(Visit &&visit) const
     return true;
 }
 
-bool DocumentCopy::encode(QByteArray &out, LineFile::Problem *problem) const
+bool DocumentCopy::encode(QByteArray &out, LineFile::Problem *problem, std::vector<qint64> *lineBytes) const
 {
     if (m_base->isRaw)
         out.reserve(out.size() + m_base->bytes.size() + 2 * m_count);
+    if (lineBytes)
+        lineBytes->reserve(lineBytes->size() + m_count);
     qsizetype line = 0;
     return forEachLine([&](const BaseLine &l, const QByteArray *kept) {
         ++line;
+        const qsizetype before = out.size();
         if (l.isRaw) {
             out.append(l.raw);
         } else if (!LineFile::encodeLine(l.text, kept, out, problem)) {
@@ -204,8 +223,74 @@ bool DocumentCopy::encode(QByteArray &out, LineFile::Problem *problem) const
             return false;
         }
         out.append("\r\n");
+        if (lineBytes)
+            lineBytes->push_back(out.size() - before);
         return true;
     });
+}
+
+bool DocumentCopy::encodeLines(qsizetype first, qsizetype count, QByteArray &out, std::vector<qint64> &lineBytes) const
+{
+    return forEachLine(
+        [&](const BaseLine &l, const QByteArray *kept) {
+            const qsizetype before = out.size();
+            if (l.isRaw)
+                out.append(l.raw);
+            else if (!LineFile::encodeLine(l.text, kept, out, static_cast<LineFile::Problem *>(nullptr)))
+                return false;
+            out.append("\r\n");
+            lineBytes.push_back(out.size() - before);
+            return true;
+        },
+        first, count);
+}
+
+std::optional<std::vector<DocumentCopy::Change>> DocumentCopy::changesSince(const DocumentCopy &earlier) const
+{
+    if (m_base != earlier.m_base)
+        return std::nullopt;
+    // A line is known by the list it lives in (none: the base) and its place
+    // there; a list is only ever cut, so the pieces of one list stand in the
+    // order of its lines in both copies.
+    struct Seg {
+        qsizetype from, to, at;  // lines [from, to) of the list, at line `at` of the copy
+    };
+    std::unordered_map<const void *, std::vector<Seg>> earlierSegs;
+    qsizetype at = 0;
+    for (const Piece &p : earlier.m_pieces) {
+        earlierSegs[p.lines.get()].push_back({p.from, p.to, at});
+        at += p.size();
+    }
+    std::vector<Change> changes;
+    qsizetype oldDone = 0, newDone = 0;  // lines settled so far in each copy
+    const auto match = [&](qsizetype oldAt, qsizetype newAt, qsizetype length) {
+        if (oldAt > oldDone || newAt > newDone)
+            changes.push_back({oldDone, oldAt - oldDone, newDone, newAt - newDone});
+        oldDone = oldAt + length;
+        newDone = newAt + length;
+    };
+    at = 0;
+    for (const Piece &p : m_pieces) {
+        const auto found = earlierSegs.find(p.lines.get());
+        if (found != earlierSegs.end()) {
+            const std::vector<Seg> &segs = found->second;
+            auto s = std::lower_bound(segs.begin(), segs.end(), p.from,
+                                      [](const Seg &seg, qsizetype line) { return seg.to <= line; });
+            for (; s != segs.end() && s->from < p.to; ++s) {
+                const qsizetype lo = std::max(s->from, p.from), hi = std::min(s->to, p.to);
+                if (lo >= hi)
+                    continue;
+                const qsizetype oldAt = s->at + (lo - s->from);
+                // Shared lines out of order would be no edit this copy knows.
+                if (oldAt < oldDone)
+                    return std::nullopt;
+                match(oldAt, at + (lo - p.from), hi - lo);
+            }
+        }
+        at += p.size();
+    }
+    match(earlier.m_count, m_count, 0);
+    return changes;
 }
 
 QString DocumentCopy::text() const

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A copy of the document's lines for the save and the recovery journal, cheap to take and to keep up to date.
@@ -43,8 +44,24 @@ public:
     qsizetype lineCount() const { return m_count; }
 
     // The bytes a save writes: every line followed by CR LF. False with the
-    // problem (its line counted from 1) when a line cannot be saved.
-    bool encode(QByteArray &out, LineFile::Problem *problem) const;
+    // problem (its line counted from 1) when a line cannot be saved. Given
+    // lineBytes, each line's bytes with its CR LF are appended to it.
+    bool encode(QByteArray &out, LineFile::Problem *problem, std::vector<qint64> *lineBytes = nullptr) const;
+    // The same for lines [first, first + count) alone.
+    bool encodeLines(qsizetype first, qsizetype count, QByteArray &out, std::vector<qint64> &lineBytes) const;
+
+    // Where this copy differs from an earlier copy of the same document:
+    // lines [first, first + removed) of the earlier became lines
+    // [newFirst, newFirst + added) of this one, in order. Found from the
+    // lines both copies share, so it costs the pieces, not the lines. None
+    // when the two share nothing (a whole text was put in since).
+    struct Change {
+        qsizetype first = 0;
+        qsizetype removed = 0;
+        qsizetype newFirst = 0;
+        qsizetype added = 0;
+    };
+    std::optional<std::vector<Change>> changesSince(const DocumentCopy &earlier) const;
     // The lines joined with CR LF.
     QString text() const;
 
@@ -58,7 +75,7 @@ private:
         qsizetype size() const { return to - from; }
     };
     template<typename Visit>
-    bool forEachLine(Visit &&visit) const;
+    bool forEachLine(Visit &&visit, qsizetype first = 0, qsizetype count = -1) const;
 
     std::shared_ptr<const Base> m_base;
     std::vector<Piece> m_pieces;

@@ -2,7 +2,8 @@
 // the program does after a crash: the kill test of the recovery journal
 // drives it (tests/app/test_typing_kills.sh).
 //
-//   brvn_typetool type WORK      writes WORK/doc.exs (about 5 MB), says
+//   brvn_typetool type WORK      writes WORK/doc.exs (about 5 MB, or the
+//                                megabytes BRVN_TYPING_MB says), says
 //                                "document written" on its output, opens it
 //                                and types into the middle of it until killed
 //   brvn_typetool restore WORK   offers what the killed run left, answers
@@ -30,8 +31,9 @@
 
 namespace {
 
-constexpr int Lines = 180000;
-constexpr int TypingLine = Lines / 2;
+// About 5 MB of lines, or as many megabytes as BRVN_TYPING_MB asks for.
+const int Lines = 36000 * (qEnvironmentVariableIsSet("BRVN_TYPING_MB") ? qEnvironmentVariableIntValue("BRVN_TYPING_MB") : 5);
+const int TypingLine = Lines / 2;
 
 // Lines of statements with Japanese text, a kept duplicate code and a
 // stray byte, so that only a lossless journal gives the bytes back.

@@ -26,3 +26,4 @@ target_compile_definitions(tst_helpexamples PRIVATE BRVN_HELP_DIR="${BRVN_HELP_B
 brvn_add_test(tst_accessiblenames app/tst_accessiblenames.cpp)
 brvn_add_core_test(tst_documentsession app/tst_documentsession.cpp)
 brvn_add_core_test(tst_documentparts app/tst_documentparts.cpp)
+brvn_add_core_test(tst_journalwriter app/tst_journalwriter.cpp)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <unistd.h>
@@ -439,26 +440,31 @@ void tst_documentsession::restoredDocumentAsksBeforeOverwritingAChange()
 void tst_documentsession::journalThatCannotBeWrittenIsSaid()
 {
     Session f;
+    QSignalSpy notices(f.session.get(), &DocumentSession::journalNotice);
     // The cache folder cannot be made: a file stands where it would be.
     const QString blocked = f.s.services().recoveryDir.name();
     writeBytes(blocked, "not a folder");
     const QString a = f.file(u"a.exs"_s, "read\r\n");
     QVERIFY(f.session->openDocument(FilePath::fromName(a), DocumentSession::OpenSource::Dialog));
     f.edit(u"one"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(f.s.prompter.shown.size(), 1, 10000);
-    QVERIFY(f.s.prompter.shown[0].text.startsWith(Messages::journalNotKept(QString()).trimmed()));
-    QCOMPARE(f.s.prompter.shown[0].title, Messages::RecoveryTitle);
+    QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 10000);
+    QVERIFY(notices[0][0].toBool());
+    QVERIFY(notices[0][1].toString().startsWith(Messages::journalNotKept(QString()).trimmed()));
+    // A notice for the window, never a box that takes the keys typed meanwhile.
+    QVERIFY(f.s.prompter.shown.isEmpty());
     // Said once, not at every write that fails.
     f.edit(u"two"_s);
     f.session->keepForRecovery();
     // The writer has settled: what it has to tell is in the event queue.
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(f.s.prompter.shown.size(), 1);
+    QCOMPARE(notices.size(), 1);
     // Kept once more: said as well.
     QVERIFY(QFile::remove(blocked));
     f.edit(u"three"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(f.s.prompter.shown.size(), 2, 10000);
-    QCOMPARE(f.s.prompter.shown[1].text, Messages::JournalKeptAgain);
+    QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 2, 10000);
+    QVERIFY(!notices[1][0].toBool());
+    QCOMPARE(notices[1][1].toString(), Messages::JournalKeptAgain);
+    QVERIFY(f.s.prompter.shown.isEmpty());
 }
 
 void tst_documentsession::declinedLeftoverCopyIsKept()

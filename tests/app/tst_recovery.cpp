@@ -1,7 +1,9 @@
 #include "app/documentsession.h"
 #include "app/frmMain.h"
+#include "app/journalnotice.h"
 #include "documents/documentfile.h"
 #include "documents/linefile.h"
+#include "documents/messages.h"
 #include "documents/openmarks.h"
 #include "documents/recoveryjournal.h"
 #include "editor/editortext.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
@@ -86,6 +89,8 @@ private slots:
     void journalHoldsWhatASaveWrites_data();
     void journalHoldsWhatASaveWrites();
     void journalGoesWithTheEdits();
+    void editsAfterTheFirstJournalAreAppended();
+    void keysGoOnPastTheNoticeThatWorkIsNotKept();
     void restoredAtStart();
     void discardAndLater();
     void outsideChangeBeforeSave();
@@ -169,6 +174,89 @@ void tst_recovery::journalGoesWithTheEdits()
         }
         QTRY_VERIFY2(!QFile::exists(f.w.session()->journalPath()), end);
     }
+}
+
+void tst_recovery::editsAfterTheFirstJournalAreAppended()
+{
+    MainWindowFixture f;
+    QVERIFY(f.show());
+    // About a megabyte of lines that only a lossless journal gives back.
+    QByteArray file;
+    while (file.size() < (1 << 20))
+        file += Lossless;
+    const QString path = f.s.path(u"doc.exs"_s);
+    writeBytes(path, file);
+    QVERIFY(f.w.session()->openDocument(FilePath::fromName(path), DocumentSession::OpenSource::Listed));
+    typeAtEnd(f.w.Text1, u"x"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(journalOf(f.w), 8000);
+    const QString journal = f.w.session()->journalPath();
+    // Typing, a new line and a line taken away, each in its own place.
+    const auto atLine = [&](int line) {
+        QTextCursor c(f.w.Text1->document()->findBlockByNumber(line));
+        f.w.Text1->setTextCursor(c);
+    };
+    const std::function<void()> edits[] = {
+        [&] { atLine(3); QTest::keyClicks(f.w.Text1, u"seltext"_s); },
+        [&] { atLine(5000); QTest::keyClick(f.w.Text1, Qt::Key_Return); },
+        [&] { atLine(100); QTest::keyClick(f.w.Text1, Qt::Key_Backspace); },
+        [&] {
+            atLine(200);
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, u"亜"_s);
+            QApplication::sendEvent(f.w.Text1, &key);
+        },
+    };
+    for (const auto &edit : edits) {
+        const qint64 before = QFileInfo(journal).size();
+        edit();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(journal).size() != before, 8000);
+        // A few lines' bytes appended, not the document's megabyte again.
+        const qint64 grown = QFileInfo(journal).size() - before;
+        QVERIFY2(grown > 0 && grown < 1024, qPrintable(QString::number(grown)));
+        QByteArray saved;
+        QVERIFY(f.w.Text1->encodeDocument(saved, nullptr));
+        QCOMPARE(journalOf(f.w)->content, saved);
+    }
+
+    // Restored by the next start as a killed run's, and saved: the same bytes.
+    QByteArray saved;
+    QVERIFY(f.w.Text1->encodeDocument(saved, nullptr));
+    ScriptedServices s;
+    QDir().mkpath(s.services().recoveryDir.name());
+    writeBytes(RecoveryJournal::pathFor(s.services().recoveryDir, u"999999999-7"_s).name(), readBytes(journal));
+    f.w.session()->closeNormally();
+    s.prompter.choiceAnswers.enqueue(0);  // 復元
+    StartedWindow w(s.services(), QStringList{});
+    QCOMPARE(w.session()->filePass(), path);
+    QVERIFY(w.session()->FileSave());
+    QCOMPARE(readBytes(path), saved);
+}
+
+void tst_recovery::keysGoOnPastTheNoticeThatWorkIsNotKept()
+{
+    MainWindowFixture f;
+    // The cache folder cannot be made: a file stands where it would be.
+    const QString blocked = f.s.services().recoveryDir.name();
+    writeBytes(blocked, "not a folder");
+    QVERIFY(f.show());
+    f.w.Text1->setDocumentText(QString());
+    typeAtEnd(f.w.Text1, u"a"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(f.w.journalNotice()->isVisible(), 8000);
+    QVERIFY(f.w.Text1->isVisible());
+    QVERIFY(f.w.journalNotice()->text().startsWith(Messages::journalNotKept(QString()).trimmed()));
+    QVERIFY(f.s.prompter.shown.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+    // A space and Enter, typed as the notice appears, go into the document
+    // and leave the notice up.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(f.w.Text1->toPlainText(), u"a \n"_s);
+    QVERIFY(f.w.journalNotice()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.w.Text1);
+    // Kept again: the notice says so.
+    QVERIFY(QFile::remove(blocked));
+    typeAtEnd(f.w.Text1, u"b"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(f.w.journalNotice()->text(), Messages::JournalKeptAgain, 8000);
 }
 
 void tst_recovery::restoredAtStart()

@@ -1,4 +1,5 @@
 #include "documents/fileidentity.h"
+#include "documents/journalrecords.h"
 #include "documents/linefile.h"
 #include "documents/recoveryjournal.h"
 #include "platform/processes.h"
@@ -20,6 +21,7 @@ using RecoveryJournal::Encoding;
 using RecoveryJournal::Entry;
 
 Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(JournalRecords::Record)
 
 namespace {
 
@@ -56,6 +58,13 @@ private slots:
     void roundTrips_data();
     void roundTrips();
     void damagedJournalsAreNotTaken();
+    void earlierFormatStillRestores();
+    void recordsAreReplayedInTurn();
+    void cutOrDamagedLastRecordGivesTheStateBefore();
+    void recordsThatDoNotFitAreNotReplayed_data();
+    void recordsThatDoNotFitAreNotReplayed();
+    void orphanIsJudgedByItsRecords();
+    void journalOfTheLargestDocumentIsRead();
     void orphansAreJournalsOfEndedProcesses();
     void journalsAreJudgedByTheirHeadAndSize();
     void relativePathIsNoFile();
@@ -101,9 +110,188 @@ void tst_recoveryjournal::damagedJournalsAreNotTaken()
     // Cut anywhere, as a killed write leaves it: never offered.
     for (qsizetype n = 0; n < whole.size(); ++n)
         QVERIFY2(!RecoveryJournal::parse(whole.left(n)), qPrintable(QString::number(n)));
-    QVERIFY(!RecoveryJournal::parse(whole + "x"));
-    QVERIFY(!RecoveryJournal::parse(QByteArray(whole).replace("BRVN-RECOVERY 1", "BRVN-RECOVERY 9")));
+    // What follows the content is a record cut short: the content stands.
+    QCOMPARE(RecoveryJournal::parse(whole + "x")->content, QByteArray("nowpc\r\nnowpt\r\n"));
+    QVERIFY(!RecoveryJournal::parse(QByteArray(whole).replace("BRVN-RECOVERY 2", "BRVN-RECOVERY 9")));
     QVERIFY(!RecoveryJournal::parse(QByteArray(whole).replace("cp932", "latin1")));
+}
+
+namespace {
+
+// A journal as the program wrote it before it appended records.
+const QByteArray EarlierJournal = "BRVN-RECOVERY 1\npath=%2Fhome%2Fa%2Fdoc.exs\nedited=2026-12-13T07:00:01.250Z\n"
+                                  "command=1\nencoding=cp932\nlongest=6\nfile=8 1765609201000000001 "
+                                  "1765609201000000002 12 34 "
+                                  "00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff"
+                                  "\nlength=8\n\n\xed\x40 ok\x82\r\n";
+
+JournalRecords::Record record(const QString &when, qint64 length, QList<JournalRecords::Edit> edits,
+                              bool command = false)
+{
+    JournalRecords::Record r;
+    r.state.lastEdit = QDateTime::fromString(when, Qt::ISODateWithMs);
+    r.state.commandMode = command;
+    r.state.length = length;
+    r.state.longestLine = 7;
+    r.edits = std::move(edits);
+    return r;
+}
+
+// A whole journal and three records: what each leaves is below.
+struct Journal {
+    QByteArray bytes;
+    qsizetype lastRecordStart = 0;
+};
+const QByteArray AfterSecond = "Line1X\r\nnew\r\n";
+const QByteArray AfterThird = "Line1X\r\nnew\r\n\x82\xa0\xed\x40\r\n";
+
+Journal threeRecords()
+{
+    Journal j;
+    j.bytes = RecoveryJournal::serialize(entry(u"/a.exs"_s, "line1\r\nline2\r\n"));
+    j.bytes += JournalRecords::encode(record(u"2026-12-13T08:00:00.000Z"_s, 15, {{5, 0, "X"}}));
+    // Several edits in one record: each at its place as the one before leaves it.
+    j.bytes += JournalRecords::encode(record(u"2026-12-13T08:00:01.000Z"_s, 13, {{8, 7, "new\r\n"}, {0, 1, "L"}}));
+    j.lastRecordStart = j.bytes.size();
+    JournalRecords::Record third = record(u"2026-12-13T08:00:02.000Z"_s, 19, {{13, 0, "\x82\xa0\xed\x40\r\n"}}, true);
+    third.state.file = {5, 1, 2, 3, 4, QByteArray(32, '\x01')};
+    j.bytes += JournalRecords::encode(third);
+    return j;
+}
+
+}  // namespace
+
+void tst_recoveryjournal::earlierFormatStillRestores()
+{
+    const auto e = RecoveryJournal::parse(EarlierJournal);
+    QVERIFY(e);
+    QCOMPARE(e->content, QByteArray("\xed\x40 ok\x82\r\n"));
+    QCOMPARE(e->documentPath, fp(u"/home/a/doc.exs"_s));
+    QVERIFY(e->commandMode);
+    QCOMPARE(e->longestLine, 6);
+    QCOMPARE(e->file.inode, 12u);
+    QCOMPARE(e->file.hash.size(), 32);
+    // That format had no records: anything after its content is damage.
+    QVERIFY(!RecoveryJournal::parse(EarlierJournal + JournalRecords::encode(record(u"2026-12-13T08:00:00.000Z"_s, 9, {{0, 0, "x"}}))));
+}
+
+void tst_recoveryjournal::recordsAreReplayedInTurn()
+{
+    const auto e = RecoveryJournal::parse(threeRecords().bytes);
+    QVERIFY(e);
+    QCOMPARE(e->content, AfterThird);
+    QCOMPARE(e->documentPath, fp(u"/a.exs"_s));
+    // The head as the last record left it.
+    QCOMPARE(e->lastEdit, QDateTime::fromString(u"2026-12-13T08:00:02.000Z"_s, Qt::ISODateWithMs));
+    QVERIFY(e->commandMode);
+    QCOMPARE(e->file.inode, 3u);
+    QCOMPARE(e->longestLine, 7);
+}
+
+void tst_recoveryjournal::cutOrDamagedLastRecordGivesTheStateBefore()
+{
+    const Journal j = threeRecords();
+    const auto check = [&](const QByteArray &bytes, const QString &what) {
+        const auto e = RecoveryJournal::parse(bytes);
+        QVERIFY2(e, qPrintable(what));
+        QVERIFY2(e->content == AfterSecond, qPrintable(what));
+        QVERIFY2(!e->commandMode && !e->file.isKnown(), qPrintable(what));
+        QVERIFY2(e->lastEdit == QDateTime::fromString(u"2026-12-13T08:00:01.000Z"_s, Qt::ISODateWithMs),
+                 qPrintable(what));
+    };
+    // Cut at every byte of the last record, as a killed append leaves it.
+    for (qsizetype n = j.lastRecordStart; n < j.bytes.size(); ++n)
+        check(j.bytes.left(n), u"cut at %1"_s.arg(n));
+    // Any one byte of it changed on the disk.
+    for (qsizetype n = j.lastRecordStart; n < j.bytes.size(); ++n) {
+        QByteArray damaged = j.bytes;
+        damaged[n] = char(damaged[n] ^ 0x24);
+        check(damaged, u"byte %1 changed"_s.arg(n));
+    }
+    // A whole record after a damaged one is not replayed either.
+    QByteArray middle = j.bytes;
+    middle[j.lastRecordStart - 3] = char(middle[j.lastRecordStart - 3] ^ 1);
+    QCOMPARE(RecoveryJournal::parse(middle)->content, QByteArray("line1X\r\nline2\r\n"));
+}
+
+void tst_recoveryjournal::recordsThatDoNotFitAreNotReplayed_data()
+{
+    // Records whose checksum holds but whose edits do not fit what the
+    // records before left (15 bytes after the first).
+    QTest::addColumn<JournalRecords::Record>("bad");
+    QTest::newRow("edit past the end") << record(u"2026-12-13T09:00:00.000Z"_s, 16, {{16, 0, "x"}});
+    QTest::newRow("removes past the end") << record(u"2026-12-13T09:00:00.000Z"_s, 14, {{14, 2, ""}});
+    QTest::newRow("length not what the edits leave") << record(u"2026-12-13T09:00:00.000Z"_s, 99, {{0, 0, "x"}});
+}
+
+void tst_recoveryjournal::recordsThatDoNotFitAreNotReplayed()
+{
+    QFETCH(JournalRecords::Record, bad);
+    QByteArray bytes = RecoveryJournal::serialize(entry(u"/a.exs"_s, "line1\r\nline2\r\n"));
+    bytes += JournalRecords::encode(record(u"2026-12-13T08:00:00.000Z"_s, 15, {{5, 0, "X"}}));
+    bytes += JournalRecords::encode(bad);
+    bytes += JournalRecords::encode(record(u"2026-12-13T10:00:00.000Z"_s, 16, {{0, 0, "y"}}));
+    const auto e = RecoveryJournal::parse(bytes);
+    QVERIFY(e);
+    QCOMPARE(e->content, QByteArray("line1X\r\nline2\r\n"));
+    QCOMPARE(e->lastEdit, QDateTime::fromString(u"2026-12-13T08:00:00.000Z"_s, Qt::ISODateWithMs));
+}
+
+void tst_recoveryjournal::orphanIsJudgedByItsRecords()
+{
+    QTemporaryDir dir;
+    const FilePath folder = fp(dir.path());
+    const FilePath path = RecoveryJournal::pathFor(folder, u"1-1"_s);
+    write(path, threeRecords().bytes + "@99 0000");  // and a record cut short
+    auto found = RecoveryJournal::orphans(folder, [](QStringView) { return false; });
+    QCOMPARE(found.size(), 1);
+    RecoveryJournal::Found f = found[0];
+    QVERIFY(f.hasRecords);
+    QCOMPARE(f.contentBytes, AfterThird.size());
+    QVERIFY(f.entry.commandMode);
+    QCOMPARE(f.entry.longestLine, 7);
+    QCOMPARE(f.entry.lastEdit, QDateTime::fromString(u"2026-12-13T08:00:02.000Z"_s, Qt::ISODateWithMs));
+    QCOMPARE(RecoveryJournal::read(path)->content, AfterThird);
+
+    // Written anew as a whole journal, its content is one piece to copy.
+    QVERIFY(RecoveryJournal::flatten(f));
+    QVERIFY(!f.hasRecords);
+    const QString saved = dir.filePath(u"saved.exs"_s);
+    QVERIFY(RecoveryJournal::copyPart(f.journalPath, f.contentStart, f.contentBytes, fp(saved), nullptr));
+    QFile back(saved);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), AfterThird);
+    QCOMPARE(RecoveryJournal::read(path)->content, AfterThird);
+}
+
+void tst_recoveryjournal::journalOfTheLargestDocumentIsRead()
+{
+    // The largest document less a few hundred bytes: with its head, the
+    // journal is larger than any document, and is read all the same.
+    QTemporaryDir dir;
+    const FilePath folder = fp(dir.path());
+    const qint64 length = LineFile::LargestFileBytes - 300;
+    const QByteArray head = RecoveryJournal::serialize(entry(u"/big.exs"_s, {})).replace("length=0", "length=" + QByteArray::number(length));
+    {
+        QFile f(RecoveryJournal::pathFor(folder, u"1-1"_s).name());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(head);
+        QVERIFY(f.resize(head.size() + length));
+    }
+    const auto found = RecoveryJournal::orphans(folder, [](QStringView) { return false; });
+    QCOMPARE(found.size(), 1);
+    QVERIFY(!found[0].tooLarge());
+    QString reason;
+    const auto e = RecoveryJournal::read(found[0].journalPath, &reason);
+    QVERIFY2(e, qPrintable(reason));
+    QCOMPARE(e->content.size(), length);
+
+    // What cannot be read says why.
+    QVERIFY(!RecoveryJournal::read(folder / "missing.journal", &reason));
+    QVERIFY(!reason.isEmpty());
+    write(folder / "cut.journal", head);
+    QVERIFY(!RecoveryJournal::read(folder / "cut.journal", &reason));
+    QCOMPARE(reason, RecoveryJournal::DamagedReason);
 }
 
 void tst_recoveryjournal::orphansAreJournalsOfEndedProcesses()

@@ -4,7 +4,9 @@
 // saved file reads back as the editor's text, or the save is refused for a
 // line the edit touched. BRVN_ROUNDTRIP_FILES sets how many files (default
 // 1000); BRVN_ROUNDTRIP_SEED the first seed.
+#include "app/journalwriter.h"
 #include "documents/linefile.h"
+#include "documents/recoveryjournal.h"
 #include "editor/editortext.h"
 #include "platform/cp932.h"
 
@@ -212,6 +214,42 @@ bool journalCopyIsTheSave(const EditorText &editor)
     return copied == saved && copy.text() == editor.documentText();
 }
 
+// The recovery journal as the program writes it, kept in memory: the whole
+// document first, then a record of what each change did. After every
+// write, a restore gives what a save writes (or, where no save could, the
+// text).
+struct MemoryJournal {
+    JournalWriter writer;
+    QByteArray bytes;
+    int wholes = 0, records = 0;
+
+    void restart() { writer.forget(); }
+    bool restoresTheSave(const EditorText &editor)
+    {
+        RecoveryJournal::Entry head;
+        head.lastEdit = QDateTime::currentDateTimeUtc();
+        const JournalWriter::Write w = writer.prepare(editor.snapshot().lines, head);
+        if (w.whole) {
+            bytes = w.bytes;
+            ++wholes;
+        } else {
+            if (w.at != bytes.size())
+                return false;
+            bytes += w.bytes;
+            ++records;
+        }
+        writer.done(true);
+        const auto e = RecoveryJournal::parse(bytes);
+        if (!e)
+            return false;
+        QByteArray saved;
+        if (!editor.encodeDocument(saved, nullptr))
+            return e->encoding == RecoveryJournal::Encoding::Utf8 && QString::fromUtf8(e->content) == editor.documentText();
+        return e->encoding == RecoveryJournal::Encoding::CodePage && e->content == saved
+               && e->longestLine == LineFile::longestLine(saved);
+    }
+};
+
 }  // namespace
 
 class tst_documentroundtrip : public QObject
@@ -271,6 +309,7 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
     const QString typings[] = {QStringLiteral("ab"), QStringLiteral("亜"), QStringLiteral("\u301c"),
                                QString()};
     EditorText editor;
+    MemoryJournal journal;
     int checked = 0, refused = 0;
     for (int n = 0; n < files; ++n) {
         const quint32 seed = firstSeed + quint32(n);
@@ -289,6 +328,8 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
         QVERIFY2(out == unedited, qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(describe(file))));
         // The count taken while reading is the count of the bytes written.
         QCOMPARE(editor.byteCount() + 2, out.size());
+        journal.restart();
+        QVERIFY2(journal.restoresTheSave(editor), qPrintable(describe(file)));
 
         for (const Edit edit : edits) {
             const int line = gen.pick(0, editor.document()->blockCount() - 1);
@@ -297,6 +338,7 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
             const QString where = QStringLiteral("seed %1, edit %2 at line %3: %4")
                                       .arg(seed).arg(int(edit)).arg(line).arg(describe(file));
             QVERIFY2(journalCopyIsTheSave(editor), qPrintable(where));
+            QVERIFY2(journal.restoresTheSave(editor), qPrintable(where));
             QByteArray saved;
             LineFile::Problem problem;
             if (editor.encodeDocument(saved, &problem)) {
@@ -323,8 +365,10 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
             }
             editor.document()->undo();
             QVERIFY2(journalCopyIsTheSave(editor), qPrintable(where + QStringLiteral(" (after undo)")));
+            QVERIFY2(journal.restoresTheSave(editor), qPrintable(where + QStringLiteral(" (journal after undo)")));
             editor.document()->redo();
             QVERIFY2(journalCopyIsTheSave(editor), qPrintable(where + QStringLiteral(" (after redo)")));
+            QVERIFY2(journal.restoresTheSave(editor), qPrintable(where + QStringLiteral(" (journal after redo)")));
             editor.document()->undo();
             QByteArray back;
             QVERIFY2(editor.encodeDocument(back, nullptr), qPrintable(where));
@@ -332,8 +376,11 @@ void tst_documentroundtrip::randomFilesSurviveEveryEdit()
             QCOMPARE(editor.byteCount() + 2, back.size());
         }
     }
-    qInfo("%d files, %d saves checked, %d refused", files, checked, refused);
+    qInfo("%d files, %d saves checked, %d refused; journal: %d whole, %d records", files, checked, refused,
+          journal.wholes, journal.records);
     QVERIFY(checked > refused);
+    // Most writes after the first are records, not the whole document.
+    QVERIFY(journal.records > journal.wholes);
 }
 
 void tst_documentroundtrip::journalCopyOfAWholeTextFollowsItsEdits()
