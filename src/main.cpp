@@ -28,7 +28,13 @@ int main(int argc, char *argv[])
     if (!arguments.isEmpty() && arguments.constFirst() == QLatin1String("--check")) {
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);
-        const int status = FileChecks::run(arguments.mid(1), out);
+        const FileChecks::Arguments check = FileChecks::parseArguments(arguments.mid(1));
+        if (!check.error.isEmpty()) {
+            out << check.error << '\n';
+            out.flush();
+            return FileChecks::Unreadable;
+        }
+        const int status = FileChecks::run(check.paths, out, nullptr, check.unit);
         return std::fflush(stdout) == 0 ? status : FileChecks::Unreadable;
     }
     if (const auto answer = CommandLine::answerWithoutWindow(arguments)) {

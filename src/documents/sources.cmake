@@ -23,3 +23,4 @@ target_sources(brvn_core PRIVATE documents/recoveryjournal.h documents/recoveryj
 target_sources(brvn_core PRIVATE documents/fileidentity.h documents/fileidentity.cpp)
 target_sources(brvn_core PRIVATE documents/openmarks.h documents/openmarks.cpp)
 target_sources(brvn_core PRIVATE documents/lineproblem.h documents/documentlines.h)
+target_sources(brvn_core PRIVATE documents/columns.h documents/columns.cpp)

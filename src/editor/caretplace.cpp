@@ -1,6 +1,7 @@
 #include "caretplace.h"
 
 #include "editor/editortext.h"
+#include "documents/columns.h"
 
 #include <QTextBlock>
 
@@ -16,7 +17,8 @@ void putNow(EditorText *editor, qsizetype line, qsizetype column)
     if (!block.isValid())
         block = document->lastBlock();
     QTextCursor cursor(block);
-    cursor.setPosition(block.position() + int(std::min<qsizetype>(column - 1, block.length() - 1)));
+    const int index = Columns::indexOf(block.text(), int(std::min<qsizetype>(column, INT_MAX)), Columns::Unit::Display);
+    cursor.setPosition(block.position() + index);
     editor->setTextCursor(cursor);
     editor->centerCursor();
 }

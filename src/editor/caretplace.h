@@ -9,8 +9,9 @@ class EditorText;
 
 namespace CaretPlace {
 
-// Line and column from 1, the column in characters as the checks count
-// them; past the end of a line or of the document, its end. A file still
+// Line and column from 1, the column counted as --check prints it
+// (display columns: a wide character takes two, a tab runs to the next
+// multiple of eight); past the end of a line or of the document, its end. A file still
 // arriving in pieces gets the caret when it is in, unless the author has
 // moved it by then.
 void put(EditorText *editor, qsizetype line, qsizetype column);

@@ -109,6 +109,7 @@ void CompletionPopup::gatherFolder(const FilePath &folder)
 
 void CompletionPopup::offerAtCaret()
 {
+    m_stale = false;
     const QTextCursor caret = m_editor->textCursor();
     if (!m_enabled || caret.hasSelection() || !m_editor->composingText().isEmpty() || !m_editor->hasFocus()) {
         close();
@@ -181,6 +182,11 @@ bool CompletionPopup::eventFilter(QObject *watched, QEvent *event)
         if (watched != m_editor)
             break;
         auto *key = static_cast<QKeyEvent *>(event);
+        const bool listKey = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp
+                             || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_Return
+                             || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab;
+        if (isShown() && m_stale && listKey)
+            offerAtCaret();
         if (isShown()) {
             switch (key->key()) {
             case Qt::Key_Up:
@@ -215,7 +221,11 @@ bool CompletionPopup::eventFilter(QObject *watched, QEvent *event)
                                || (isShown() && key->key() == Qt::Key_Backspace));
         if (typed) {
             // Asked once the editor has taken the key.
-            QTimer::singleShot(0, this, [this] { offerAtCaret(); });
+            m_stale = true;
+            QTimer::singleShot(0, this, [this] {
+                if (m_stale)
+                    offerAtCaret();
+            });
         } else if (isShown() && key->key() != Qt::Key_Shift) {
             close();
         }

@@ -59,4 +59,7 @@ private:
     std::function<FilePath()> m_folderOf;
     FilePath m_gathered;          // the folder whose IDs are known or asked for
     QStringList m_folderIds;
+    // A key was typed since the entries were made: made again before a key
+    // of the list acts on them, however fast the next key comes.
+    bool m_stale = false;
 };

@@ -3,6 +3,8 @@
 #include "documents/documentfile.h"
 #include "documents/documentlines.h"
 #include "documents/messages.h"
+#include "documents/utf8document.h"
+#include "documents/columns.h"
 #include "statements/statementchecks.h"
 
 #include <QDirIterator>
@@ -11,6 +13,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 // brvn --check: files read as the editor reads them, folders walked for
@@ -47,9 +50,17 @@ QString oneLine(QString text)
     return text.replace(QStringLiteral("\r\n"), QString());
 }
 
-// The file's content as the editor opens it, or why it cannot be opened, in
+// A file's lines as the editor opens them, and whether it was read as UTF-8.
+struct ReadFile
+{
+    std::unique_ptr<DocumentLines> lines;
+    bool utf8 = false;
+};
+
+// The file's content as the editor opens it (a file another editor wrote in
+// UTF-8 as UTF-8, which the editor offers), or why it cannot be opened, in
 // the words the editor shows.
-std::optional<LineFile::Content> readAsTheEditor(const QString &path, QString *failure)
+std::optional<ReadFile> readAsTheEditor(const QString &path, QString *failure)
 {
     QByteArray bytes;
     DocumentFile::ReadError error = DocumentFile::ReadError::None;
@@ -72,10 +83,32 @@ std::optional<LineFile::Content> readAsTheEditor(const QString &path, QString *f
         *failure = Messages::lineTooLong(tooLong->line, tooLong->bytes);
         return std::nullopt;
     }
-    return LineFile::parse(bytes);
+    if (Utf8Document::worthOffering(bytes))
+        return ReadFile{std::make_unique<LineList>(Utf8Document::text(bytes).split(QStringLiteral("\r\n"))), true};
+    return ReadFile{std::make_unique<FileLines>(LineFile::parse(bytes)), false};
 }
 
 }  // namespace
+
+Arguments parseArguments(const QStringList &arguments)
+{
+    Arguments a;
+    const QString option = QStringLiteral("--column-unit=");
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(option)) {
+            a.paths << argument;
+            continue;
+        }
+        const QStringView unit = QStringView(argument).mid(option.size());
+        if (unit == QLatin1String("display"))
+            a.unit = Columns::Unit::Display;
+        else if (unit == QLatin1String("byte"))
+            a.unit = Columns::Unit::Byte;
+        else
+            a.error = QStringLiteral("brvn --check: --column-unit= の後ろには display か byte を書いて下さい。");
+    }
+    return a;
+}
 
 QStringList filesOf(const QString &path)
 {
@@ -86,14 +119,14 @@ QStringList filesOf(const QString &path)
     QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (file.endsWith(QStringLiteral(".exs")))
+        if (file.endsWith(QStringLiteral(".exs"), Qt::CaseInsensitive))
             files << file;
     }
     std::sort(files.begin(), files.end());
     return files;
 }
 
-int run(const QStringList &paths, QTextStream &out, Totals *totalsOut)
+int run(const QStringList &paths, QTextStream &out, Totals *totalsOut, Columns::Unit unit)
 {
     Totals totals;
     if (paths.isEmpty()) {
@@ -105,21 +138,26 @@ int run(const QStringList &paths, QTextStream &out, Totals *totalsOut)
         for (const QString &path : filesOf(named)) {
             ++totals.files;
             QString failure;
-            const std::optional<LineFile::Content> content = readAsTheEditor(path, &failure);
-            if (!content) {
+            const std::optional<ReadFile> read = readAsTheEditor(path, &failure);
+            if (!read) {
                 ++totals.unreadable;
                 out << path << QStringLiteral(": エラー: ") << failure << '\n';
                 continue;
             }
-            const FileLines lines(*content);
+            if (read->utf8) {
+                ++totals.notes;
+                out << path << QStringLiteral(": 注意: ") << Utf8Note << '\n';
+            }
+            const DocumentLines &lines = *read->lines;
             for (qsizetype line = 0; line < lines.count(); ++line) {
+                const QString text = lines.text(line);
                 for (const LineProblem &p : StatementChecks::checkLine(lines, line)) {
                     switch (p.severity) {
                     case LineProblem::Severity::Error: ++totals.errors; break;
                     case LineProblem::Severity::Warning: ++totals.warnings; break;
                     case LineProblem::Severity::Note: ++totals.notes; break;
                     }
-                    out << path << ':' << (line + 1) << ':' << (p.start + 1) << QStringLiteral(": ")
+                    out << path << ':' << (line + 1) << ':' << Columns::of(text, p.start, unit) << QStringLiteral(": ")
                         << StatementChecks::severityWord(p.severity) << QStringLiteral(": ") << p.message << '\n';
                 }
             }

@@ -1,5 +1,6 @@
 #include "problemlist.h"
 
+#include "documents/columns.h"
 #include "editor/editortext.h"
 #include "editor/linechanges.h"
 #include "statements/statementchecks.h"
@@ -211,10 +212,13 @@ void ProblemList::refresh()
     for (const auto &[line, count] : m_found) {
         if (items.size() >= MaxRows)
             break;
+        const QString text = m_editor->document()->findBlockByNumber(int(line)).text();
         for (const LineProblem &p : m_checker(line)) {
             if (items.size() >= MaxRows)
                 break;
-            auto *item = new QTreeWidgetItem({QString::number(line + 1), QString::number(p.start + 1),
+            // Columns as --check prints them.
+            const int column = Columns::of(text, p.start, Columns::Unit::Display);
+            auto *item = new QTreeWidgetItem({QString::number(line + 1), QString::number(column),
                                               StatementChecks::severityWord(p.severity), p.message});
             item->setData(0, LineRole, line);
             item->setData(0, StartRole, p.start);

@@ -75,11 +75,11 @@ key alt+f e
 wait_exit
 
 # Opened at a place, as an editor's "open at line" or a check's line asks:
-# the caret at line 3, column 4 (after a Japanese character, counted as
-# --check counts), so the typed word lands there.
+# the caret at line 3, column 4, counted as --check counts (the full-width
+# blank takes two columns, then "a"), so the typed letter lands there.
 P="$E2E_WORK/place.exs"
 printf 'edit=topic\r\nnowpc\r\n\x81\x40ab\r\n' >"$P"
-launch_with --line 3 --column 3 "$P"
+launch_with --line 3 --column 4 "$P"
 wait_window "$MAIN" >/dev/null
 type_text "x"
 key ctrl+s

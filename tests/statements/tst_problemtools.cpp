@@ -164,6 +164,15 @@ void tst_problemtools::completionListsColoursAndWritesTheChosenOne()
     QVERIFY(!completion->isShown());
     QCOMPARE(lineText(editor, 0), u8(R"(textin={\cf2 \u)"));
 
+    // Keys that come faster than the list is made again act on the text as it
+    // is: a word ended by a space, then Enter, is a line break, not a choice.
+    f.setTextAndSelect(QString(), 0, 0);
+    QTest::keyClicks(editor, u8("a"));
+    QTRY_VERIFY(completion->isShown());
+    QTest::keyClick(editor, Qt::Key_Space);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(editor->toPlainText(), u8("a \n"));
+
     // Turned off from the context menu, kept in the extra settings.
     f.w.findChild<QAction *>(u8("completion"))->trigger();
     QTest::keyClicks(editor, u8("l"));
